@@ -1,0 +1,151 @@
+// A scene owns its objects, its clock, its random source and its physics world, and
+// runs one frame at a time in a fixed order:
+//
+//   1. (the caller has polled input)
+//   2. physics: while the scaled-time accumulator holds a fixed step: onPhysicsStep of
+//      every active behaviour, one world step, bodies copied back, buffered sensor and
+//      contact events dispatched;
+//   3. onFirstFrame of behaviours that have not had it (also run before step 2, so a
+//      behaviour never sees onPhysicsStep before onFirstFrame);
+//   4. onFrame of every active behaviour in creation order (objects created during the
+//      pass start next frame);
+//   5. sequences and delayed calls that are due;
+//   6. objects marked for destruction are destroyed. The caller then renders.
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/os/random.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/services.hpp"
+#include "platform/time/time.hpp"
+
+namespace lf {
+
+class PhysicsWorld;
+
+// A reusable recipe for an object tree ("prefab"): build adds components and children
+// to the fresh root object. Behaviours' onCreate runs after build, before instantiate returns.
+struct Template {
+    std::string name;
+    std::function<void(GameObject& root)> build;
+};
+
+class Scene {
+public:
+    explicit Scene(Services services);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // Creates an empty object (under parent when given). Behaviours added to it get their
+    // onCreate inside addComponent, unless a build batch is open.
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    GameObject& instantiate(const Template& t, Vec2 position, GameObject* parent = nullptr);
+    // Runs f with onCreate calls held back until f returns (they then run in creation order),
+    // so a builder can set fields of behaviours before they start.
+    void build(const std::function<void()>& f);
+
+    // Finds an object by a '/'-separated path of names from a root object.
+    GameObject* find(std::string_view path) const;
+    GameObject* findWithTag(std::string_view tag) const;  // active objects only
+    void findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
+    int countActiveWithTag(std::string_view tag) const;
+    const std::vector<GameObject*>& roots() const { return roots_; }
+    std::size_t objectCount() const { return liveObjects_; }
+
+    // Runs one frame (steps 2 to 6 above) with this much unscaled wall time.
+    void frame(float unscaledDt);
+
+    Time& time() { return time_; }
+    Random& random() { return random_; }
+    Services& services() { return services_; }
+    PhysicsWorld& physics() { return *physics_; }
+
+    // Called when the scene is unloaded, after its objects are gone (managers clear their instance).
+    void addUnloadHook(std::function<void()> f) { unloadHooks_.push_back(std::move(f)); }
+
+    // Internal plumbing used by GameObject and Behaviour.
+    GameObject* slotObject(std::uint32_t index, std::uint32_t generation) const;
+    std::uint32_t slotGeneration(std::uint32_t index) const { return slots_[index].generation; }
+    void bumpGeneration(std::uint32_t index) { ++slots_[index].generation; }
+    void registerBehaviour(Behaviour& b);
+    void markForDestroy(GameObject& o);
+    void attachRoot(GameObject& o);
+    void detachRoot(GameObject& o);
+    std::uint64_t addSequence(Behaviour& owner, TimedSequence::Handle h);
+    void stopSequence(std::uint64_t id);
+    void stopSequencesOf(const Behaviour& owner);
+    void addDelayedCall(Behaviour& owner, std::string name, float seconds, float repeat);
+    void cancelDelayedCalls(const Behaviour& owner, std::string_view name, bool all);
+    bool hasDelayedCall(const Behaviour& owner, std::string_view name) const;
+
+private:
+    struct Slot {
+        GameObject* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+    struct Sequence {
+        std::uint64_t id;
+        Behaviour* owner;
+        ObjectRef ownerRef;
+        TimedSequence::Handle handle;
+        double due;
+        std::uint64_t dueFrame;
+    };
+    struct DelayedCall {
+        Behaviour* owner;
+        std::string name;
+        double due;
+        float repeat;
+        bool cancelled = false;
+    };
+
+    void runFirstFrames();
+    void runSequences();
+    void runDelayedCalls();
+    void flushDestroyed();
+    void destroyNow(GameObject& o);
+    void scheduleSequence(Sequence& s);
+    void compact();
+
+    Services services_;
+    Time time_;
+    Random random_;
+    std::unique_ptr<PhysicsWorld> physics_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;  // indexed by slot
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<GameObject*> roots_;
+    std::size_t liveObjects_ = 0;
+
+    std::vector<Behaviour*> frameList_;    // creation order, null where destroyed
+    std::vector<Behaviour*> physicsList_;  // behaviours with onPhysicsStep
+    std::vector<Behaviour*> pendingFirst_;
+    std::vector<Behaviour*> pendingCreate_;
+    int buildDepth_ = 0;
+    bool listsDirty_ = false;
+
+    std::vector<GameObject*> toDestroy_;
+    std::vector<std::uint32_t> dying_;
+    std::vector<Sequence> sequences_;
+    std::vector<Sequence> newSequences_;
+    std::uint64_t nextSequenceId_ = 1;
+    std::vector<DelayedCall> delayed_;
+    std::vector<DelayedCall> newDelayed_;
+    std::vector<std::function<void()>> unloadHooks_;
+    bool unloading_ = false;
+};
+
+inline GameObject* ObjectRef::get() const {
+    return scene ? scene->slotObject(index, generation) : nullptr;
+}
+
+}  // namespace lf

@@ -1,0 +1,1 @@
+namespace lf::test { int harnessAnchor = 0; }
