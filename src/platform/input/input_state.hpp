@@ -1,0 +1,63 @@
+// Input of one frame, gathered from whatever the player uses: the floating on-screen
+// joystick (touch or mouse), keyboard (WASD and arrows) and gamepad all end up as the same
+// two axes; pointer presses go to the interface first. Backends and scripted tests feed it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/scene/math.hpp"
+
+namespace lf {
+
+enum class Key : std::uint8_t {
+    Up, Down, Left, Right,   // arrows and WASD alike
+    Attack, Skill,           // J / Space and K / L (gamepad A and B)
+    Pause,                   // Escape, gamepad Start
+    Confirm, Back,           // Enter, Backspace (text editing)
+    Count
+};
+
+struct PointerEvent {
+    enum class Kind : std::uint8_t { Down, Move, Up };
+    Kind kind = Kind::Down;
+    int id = 0;        // finger id; the mouse is 0
+    Vec2 position;     // window pixels
+};
+
+class InputState {
+public:
+    // Joystick, keys and gamepad combined; each in [-1, 1], up is +1.
+    float horizontal() const;
+    float vertical() const;
+
+    bool keyHeld(Key k) const { return held_[idx(k)]; }
+    bool keyPressed(Key k) const { return pressed_[idx(k)]; }  // went down this frame
+
+    // Feeding (backends, scripted tests).
+    void setKey(Key k, bool down);
+    void setGamepadAxes(float x, float y) { gamepad_ = {x, y}; }
+    void setJoystickAxes(float x, float y) { joystick_ = {x, y}; }
+    void pushPointer(const PointerEvent& e) { pointers_.push_back(e); }
+    void pushText(const std::string& utf8) { text_ += utf8; }
+
+    // Consumed by the interface each frame.
+    const std::vector<PointerEvent>& pointerEvents() const { return pointers_; }
+    const std::string& textTyped() const { return text_; }
+
+    // Clears what belongs to one frame (presses, pointer events, text); called after the frame.
+    void endFrame();
+
+private:
+    static constexpr std::size_t idx(Key k) { return static_cast<std::size_t>(k); }
+    std::array<bool, std::size_t(Key::Count)> held_{};
+    std::array<bool, std::size_t(Key::Count)> pressed_{};
+    Vec2 gamepad_{};
+    Vec2 joystick_{};
+    std::vector<PointerEvent> pointers_;
+    std::string text_;
+};
+
+}  // namespace lf
