@@ -47,6 +47,13 @@ public:
     const std::vector<PointerEvent>& pointerEvents() const { return pointers_; }
     const std::string& textTyped() const { return text_; }
 
+    // Text entry: an input field asks for the on-screen keyboard / IME; the window honours it.
+    void requestTextInput(bool on, Rect where = {}) { textWanted_ = on; textRect_ = where; }
+    bool textInputWanted() const { return textWanted_; }
+    Rect textInputRect() const { return textRect_; }
+    void setComposition(const std::string& utf8) { composition_ = utf8; }  // IME text in progress
+    const std::string& composition() const { return composition_; }
+
     // Clears what belongs to one frame (presses, pointer events, text); called after the frame.
     void endFrame();
 
@@ -58,6 +65,9 @@ private:
     Vec2 joystick_{};
     std::vector<PointerEvent> pointers_;
     std::string text_;
+    std::string composition_;
+    bool textWanted_ = false;
+    Rect textRect_{};
 };
 
 }  // namespace lf
