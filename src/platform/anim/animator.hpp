@@ -1,0 +1,58 @@
+// Plays an AnimatorController on an object: parameters set by the game, the current state's
+// clip time advancing with scaled time, events calling named operations, transitions taken
+// when their conditions hold. Reactivating the object starts again from the defaults.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/anim/animator_controller.hpp"
+#include "platform/scene/behaviour.hpp"
+
+namespace lf {
+
+class Animator : public Behaviour {
+public:
+    void setController(std::shared_ptr<const AnimatorController> c);
+    const AnimatorController* controller() const { return controller_.get(); }
+
+    void setBool(std::string_view name, bool value);
+    bool getBool(std::string_view name) const;
+    void setTrigger(std::string_view name);
+    void resetTrigger(std::string_view name);
+
+    // Jumps to a state from its start.
+    void play(std::string_view state);
+    const std::string& stateName() const;
+    bool isInState(std::string_view state) const { return stateName() == state; }
+    float stateTime() const { return time_; }
+    float normalizedTime() const;
+    float speed = 1.f;
+
+    // Told whenever the state changes (the visual side switches its frame strip).
+    std::function<void(const AnimState&)> onStateChanged;
+
+    void onFrame() override;
+    // Advances by dt seconds (what onFrame does with the frame's scaled delta).
+    void advance(float dt);
+
+protected:
+    void onActiveChanged(bool active) override;
+
+private:
+    void reset();
+    void enter(int state);
+    bool tryTransitions();
+    bool conditionsHold(const AnimTransition& t) const;
+    void fireEvents(float from, float to, bool includeFrom);
+
+    std::shared_ptr<const AnimatorController> controller_;
+    std::vector<bool> values_;
+    int state_ = -1;
+    float time_ = 0.f;
+};
+
+}  // namespace lf
