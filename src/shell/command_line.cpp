@@ -1,0 +1,131 @@
+#include "shell/command_line.hpp"
+
+#include <charconv>
+#include <cmath>
+
+namespace lf {
+
+namespace {
+
+template <class T>
+bool parseWhole(const std::string& s, T& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc{} && p == s.data() + s.size() && !s.empty();
+}
+
+bool parseFloat(const std::string& s, float& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc{} && p == s.data() + s.size() && !s.empty() && std::isfinite(out);
+}
+
+}  // namespace
+
+std::string usageText() {
+    return "usage: lingfu [options]\n"
+           "       lingfu prefs dump | get KEY | set KEY int|float|string VALUE | delete KEY"
+           " [--save FILE]\n"
+           "\n"
+           "  --save FILE            use FILE as the saved data\n"
+           "  --headless             run with no window (null renderer and audio)\n"
+           "  --frames N             stop after N frames\n"
+           "  --dt SECONDS           headless frame delta (default 1/60)\n"
+           "  --screenshot FILE.png  render --frames N frames in the window, write a PNG, quit\n"
+           "  --scene N              open scene N directly\n"
+           "  --bot kite|idle        let the autopilot play (headless)\n"
+           "  --seed S               seed of the scene's random source\n"
+           "  --minutes M            stop when the run clock reaches M minutes\n"
+           "  --loop continue|end    the autopilot's answer at the twenty-minute prompt\n"
+           "  --summary              print one JSON line about the run at the end\n"
+           "  --help, --version\n";
+}
+
+CommandLine parseCommandLine(const std::vector<std::string>& args) {
+    CommandLine c;
+    bool headless = false;
+    auto fail = [&c](std::string msg) {
+        if (c.error.empty()) c.error = std::move(msg);
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                fail(a + " needs " + what);
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "prefs" && c.mode == CommandLine::Mode::Window && !headless) {
+            c.mode = CommandLine::Mode::Prefs;
+            // Everything after "prefs" belongs to it, except --save FILE.
+            for (++i; i < args.size(); ++i) {
+                if (args[i] == "--save") {
+                    if (i + 1 >= args.size()) {
+                        fail("--save needs a file");
+                        break;
+                    }
+                    c.savePath = args[++i];
+                } else {
+                    c.prefsArgs.push_back(args[i]);
+                }
+            }
+            break;
+        } else if (a == "--help" || a == "-h") {
+            c.mode = CommandLine::Mode::Help;
+        } else if (a == "--version") {
+            c.mode = CommandLine::Mode::Version;
+        } else if (a == "--headless") {
+            headless = true;
+        } else if (a == "--save") {
+            if (auto v = value("a file")) c.savePath = *v;
+        } else if (a == "--frames") {
+            long n = 0;
+            if (auto v = value("a number of frames"))
+                parseWhole(*v, n) && n >= 0 ? void(c.frames = n)
+                                            : fail("--frames wants a whole number >= 0, not '" + *v + "'");
+        } else if (a == "--dt") {
+            float d = 0;
+            if (auto v = value("seconds"))
+                parseFloat(*v, d) && d > 0.f && d <= 1.f
+                    ? void(c.dt = d)
+                    : fail("--dt wants seconds between 0 and 1, not '" + *v + "'");
+        } else if (a == "--screenshot") {
+            if (auto v = value("a PNG file")) c.screenshotPath = *v;
+        } else if (a == "--scene") {
+            int n = 0;
+            if (auto v = value("a scene number"))
+                parseWhole(*v, n) && n >= 0 && n <= 3 ? void(c.scene = n)
+                                                      : fail("--scene wants 0 to 3, not '" + *v + "'");
+        } else if (a == "--bot") {
+            if (auto v = value("kite or idle"))
+                (*v == "kite" || *v == "idle") ? void(c.bot = *v)
+                                               : fail("--bot wants kite or idle, not '" + *v + "'");
+        } else if (a == "--seed") {
+            std::uint64_t s = 0;
+            if (auto v = value("a seed"))
+                parseWhole(*v, s) ? void(c.seed = s) : fail("--seed wants a whole number, not '" + *v + "'");
+        } else if (a == "--minutes") {
+            float m = 0;
+            if (auto v = value("minutes"))
+                parseFloat(*v, m) && m >= 0.f ? void(c.minutes = m)
+                                              : fail("--minutes wants a number >= 0, not '" + *v + "'");
+        } else if (a == "--loop") {
+            if (auto v = value("continue or end"))
+                (*v == "continue" || *v == "end") ? void(c.loop = *v)
+                                                  : fail("--loop wants continue or end, not '" + *v + "'");
+        } else if (a == "--summary") {
+            c.summary = true;
+        } else {
+            fail("unknown option '" + a + "'");
+        }
+    }
+    if (c.mode == CommandLine::Mode::Window && headless) c.mode = CommandLine::Mode::Headless;
+    if (c.error.empty() && c.mode == CommandLine::Mode::Headless && !c.screenshotPath.empty())
+        fail("--screenshot needs the window; leave out --headless");
+    if (c.error.empty() && !c.screenshotPath.empty() && !c.frames)
+        fail("--screenshot needs --frames N");
+    if (c.error.empty() && !c.bot.empty() && c.mode != CommandLine::Mode::Headless)
+        fail("--bot plays headless; add --headless");
+    return c;
+}
+
+}  // namespace lf

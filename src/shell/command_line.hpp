@@ -1,0 +1,35 @@
+// The developer command line of the lingfu executable (a player never needs it).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lf {
+
+struct CommandLine {
+    enum class Mode { Window, Headless, Prefs, Help, Version };
+    Mode mode = Mode::Window;
+
+    std::string savePath;  // empty: the player's own save (window) or a fresh one in memory (headless)
+    std::optional<long> frames;
+    float dt = 1.f / 60.f;  // headless frame delta
+    std::string screenshotPath;
+
+    int scene = -1;  // -1: the game's first scene
+    std::string bot;  // "", "kite" or "idle"
+    std::uint64_t seed = 1;
+    std::optional<float> minutes;
+    std::string loop = "continue";  // what the autopilot answers at the twenty-minute prompt
+    bool summary = false;
+
+    std::vector<std::string> prefsArgs;  // what follows "prefs"
+
+    std::string error;  // set when the command line is wrong: print it with usage, exit 2
+};
+
+CommandLine parseCommandLine(const std::vector<std::string>& args);
+std::string usageText();
+
+}  // namespace lf

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "shell/command_line.hpp"
+
+namespace lf {
+namespace {
+
+CommandLine parse(std::vector<std::string> a) { return parseCommandLine(a); }
+
+TEST(CommandLineTest, ModesAndValues) {
+    EXPECT_EQ(parse({}).mode, CommandLine::Mode::Window);
+    auto h = parse({"--headless", "--frames", "120", "--dt", "0.02", "--save", "x.db"});
+    EXPECT_EQ(h.mode, CommandLine::Mode::Headless);
+    EXPECT_EQ(*h.frames, 120);
+    EXPECT_FLOAT_EQ(h.dt, 0.02f);
+    EXPECT_EQ(h.savePath, "x.db");
+    EXPECT_TRUE(h.error.empty());
+
+    auto p = parse({"prefs", "set", "Name", "string", "道长", "--save", "s.db"});
+    EXPECT_EQ(p.mode, CommandLine::Mode::Prefs);
+    EXPECT_EQ(p.prefsArgs, (std::vector<std::string>{"set", "Name", "string", "道长"}));
+    EXPECT_EQ(p.savePath, "s.db");
+
+    auto b = parse({"--headless", "--scene", "3", "--bot", "kite", "--seed", "9", "--minutes",
+                    "5", "--loop", "end", "--summary"});
+    EXPECT_TRUE(b.error.empty()) << b.error;
+    EXPECT_EQ(b.scene, 3);
+    EXPECT_EQ(b.bot, "kite");
+    EXPECT_EQ(b.seed, 9u);
+    EXPECT_FLOAT_EQ(*b.minutes, 5.f);
+    EXPECT_EQ(b.loop, "end");
+}
+
+TEST(CommandLineTest, WrongInputIsAnErrorWithAMessage) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--fly"},
+        {"--frames"},
+        {"--frames", "12abc"},
+        {"--frames", "-3"},
+        {"--dt", "0"},
+        {"--dt", "nan"},
+        {"--scene", "7"},
+        {"--headless", "--bot", "fast"},
+        {"--bot", "kite"},  // the autopilot needs --headless
+        {"--screenshot", "a.png"},  // needs --frames
+        {"--headless", "--screenshot", "a.png", "--frames", "3"},
+        {"--headless", "--minutes", "x"},
+        {"prefs", "get", "--save"},
+    };
+    for (auto& args : bad) {
+        auto c = parse(args);
+        EXPECT_FALSE(c.error.empty()) << args[0];
+    }
+}
+
+}  // namespace
+}  // namespace lf
