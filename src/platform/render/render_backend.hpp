@@ -26,8 +26,8 @@ enum class TextAlign { Left, Center, Right };
 
 struct QuadDraw {
     TextureId texture;
-    Rect source;       // texture pixels; w == 0 means the whole texture
-    Rect destination;  // window pixels
+    Rect source;        // texture pixels; w == 0 means the whole texture
+    Rect destination;   // window pixels
     float angle = 0.f;  // degrees, clockwise on screen, around the destination's centre
     Color tint{};
     bool flipX = false;
@@ -44,6 +44,11 @@ public:
     // Textures from straight RGBA8 pixels (row-major, width*height values 0xRRGGBBAA).
     virtual TextureId createTexture(int width, int height, const std::uint32_t* rgba) = 0;
     virtual Vec2 textureSize(TextureId t) const = 0;
+    // Replaces every pixel of a texture (same size as created); for images that change
+    // every frame, such as the night overlay's light map.
+    virtual void updateTexture(TextureId t, const std::uint32_t* rgba) {}
+    // Frees a texture; its id is not reused.
+    virtual void destroyTexture(TextureId t) {}
 
     virtual void beginFrame(Color clear) = 0;
     virtual void drawQuad(const QuadDraw& q) = 0;
