@@ -1,0 +1,89 @@
+// The player stat record and the base of the four roles: the damage entry PlayerHurt with its
+// blink and contact invulnerability, the experience and level rules, the death check and the
+// knock-back on enemy contact. Roles, skills, enemies, pickups and panels read and change the
+// fields directly; the live player is Globalmanager::player.
+#pragma once
+
+#include "platform/scene/behaviour.hpp"
+#include "platform/scene/math.hpp"
+
+namespace lf {
+
+class Collider2D;
+class Animator;
+class Rigidbody2D;
+class SpriteRenderer;
+class GameObject;
+class FloatingJoystick;
+struct Template;
+
+class PlayerController : public Behaviour {
+public:
+    Collider2D* coll = nullptr;
+    Animator* anim = nullptr;
+    Rigidbody2D* rb = nullptr;
+    GameObject* playerLight = nullptr;
+    GameObject* playerDangerCheck = nullptr;
+    int level = 1;
+    float currentExp = 0.f;
+    float maxExp = 100.f;
+    float upExp = 1.f;
+    float currentHealth = 0.f;
+    float maxHealth = 0.f;
+    float attackPower = 0.f;
+    float defend = 0.f;
+    float speed = 0.f;
+    float lifeRecover = 0.f;
+    float addExp = 0.f;
+    float magicPower = 0.f;
+    float suckBlood = 0.f;
+    float attackDefend = 0.f;
+    float petAttackSpeed = 1.f;
+    int x_direction = 1;
+    float x_move = 0.f;
+    float y_move = 0.f;
+    bool isHurt = false;
+    bool noHurt = false;
+    int flashes = 3;
+    float duration = 1.f;
+    float noHurtTime = 0.f;
+    float isHurtTime = 0.f;
+    SpriteRenderer* sr = nullptr;
+    bool attackBtn = false;
+    bool isAttack = true;
+    bool attacking = false;
+    float afterAttackTime = 1.f;
+    float attackSpeed = 1.f;
+    float attackRange = 1.f;
+    bool startAttackTime = false;
+    const Template* damageNum = nullptr;
+    bool skillBtn = false;
+    float noSkillTime = 5.f;
+    bool startSkillTime = false;
+    float skillingTime = 1.f;
+    bool isPassiveSkill = false;
+    float attackBuff = 0.f;
+    float speedBuff = 0.f;
+    float attackSpeedBuff = 0.f;
+    float defendBuff = 0.f;
+    FloatingJoystick* joystick = nullptr;
+
+    // The only way enemies damage the player; callers pass their attack with the night bonus.
+    void PlayerHurt(float enemyAttack);
+    TimedSequence IsBlinking(int flashes, float duration);
+    void LevelSystem();
+
+    void onContactEnter(Collider2D& other) override;
+
+protected:
+    // The steps each role calls explicitly from its own moments.
+    void BaseFirstFrame();
+    void BaseFrame();
+
+private:
+    void DeathDetection();
+    void Death();
+    bool deathStarted_ = false;
+};
+
+}  // namespace lf
