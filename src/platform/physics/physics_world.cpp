@@ -1,9 +1,113 @@
 #include "platform/physics/physics_world.hpp"
 
+#include <box2d/box2d.h>
+
+#include "platform/physics/collider2d.hpp"
+#include "platform/physics/rigidbody2d.hpp"
+
 namespace lf {
 
-PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene) {}
+namespace {
+Collider2D& colliderOf(b2Fixture* f) {
+    return *reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
+}  // namespace
+
+// Asked by Box2D about new fixture pairs, and about pairs refiltered after a change.
+class PhysicsWorld::LayerFilter final : public b2ContactFilter {
+public:
+    explicit LayerFilter(const LayerMatrix& m) : matrix_(m) {}
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        return matrix_.collides(colliderOf(a).layer(), colliderOf(b).layer());
+    }
+
+private:
+    const LayerMatrix& matrix_;
+};
+
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : scene_(scene),
+      filter_(std::make_unique<LayerFilter>(matrix_)),
+      world_(std::make_unique<b2World>(b2Vec2(0.f, 0.f))) {
+    world_->SetContactFilter(filter_.get());
+    // A sleeping body is not paired with a static collider moved onto it; the crowd moves
+    // all the time anyway, so sleeping would save little.
+    world_->SetAllowSleeping(false);
+}
+
 PhysicsWorld::~PhysicsWorld() = default;
-void PhysicsWorld::step(float) {}
+
+void PhysicsWorld::step(float dt) {
+    if (dt <= 0.f) return;
+    for (Rigidbody2D* b : bodies_) b->prepareStep(dt);
+    for (Collider2D* c : colliders_) c->syncBeforeStep();
+    world_->Step(dt, kVelocityIterations, kPositionIterations);
+    for (Rigidbody2D* b : bodies_) b->copyBack();
+
+    tracker_.beginStep();
+    for (b2Contact* k = world_->GetContactList(); k; k = k->GetNext()) {
+        if (!k->IsTouching() || !k->IsEnabled()) continue;
+        Collider2D& a = colliderOf(k->GetFixtureA());
+        Collider2D& b = colliderOf(k->GetFixtureB());
+        if (!matrix_.collides(a.layer(), b.layer())) continue;
+        tracker_.touch(a, b);
+    }
+    tracker_.finishStep();
+    tracker_.dispatch();
+}
+
+void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
+    if (!matrix_.set(a, b, collide)) return;
+    a = LayerMatrix::clampLayer(a);
+    b = LayerMatrix::clampLayer(b);
+    // Every affected contact has a fixture on each layer, so refiltering the smaller side
+    // drops them all, and its proxies touched again find the re-allowed pairs.
+    const int pick = layerCounts_[a] <= layerCounts_[b] ? a : b;
+    for (Collider2D* c : colliders_)
+        if (c->layer() == pick && c->fixture_) c->fixture_->Refilter();
+}
+
+void PhysicsWorld::addBody(Rigidbody2D& b) {
+    b.index_ = bodies_.size();
+    bodies_.push_back(&b);
+}
+
+void PhysicsWorld::removeBody(Rigidbody2D& b) {
+    Rigidbody2D* last = bodies_.back();
+    bodies_[b.index_] = last;
+    last->index_ = b.index_;
+    bodies_.pop_back();
+}
+
+void PhysicsWorld::addCollider(Collider2D& c) {
+    c.index_ = colliders_.size();
+    colliders_.push_back(&c);
+    ++layerCounts_[c.layer()];
+}
+
+void PhysicsWorld::removeCollider(Collider2D& c) {
+    Collider2D* last = colliders_.back();
+    colliders_[c.index_] = last;
+    last->index_ = c.index_;
+    colliders_.pop_back();
+    --layerCounts_[c.layer()];
+}
+
+void PhysicsWorld::moveLayer(int from, int to) {
+    --layerCounts_[from];
+    ++layerCounts_[to];
+}
+
+const std::vector<std::uint64_t>& PhysicsWorld::likelyPairs(const Collider2D& c) {
+    likely_.clear();
+    if (!c.fixture_ || c.touching_ == 0) return likely_;
+    for (b2ContactEdge* e = c.fixture_->GetBody()->GetContactList(); e; e = e->next) {
+        b2Fixture* fa = e->contact->GetFixtureA();
+        b2Fixture* fb = e->contact->GetFixtureB();
+        if (fa != c.fixture_ && fb != c.fixture_) continue;
+        likely_.push_back(ContactTracker::keyOf(c, colliderOf(fa == c.fixture_ ? fb : fa)));
+    }
+    return likely_;
+}
 
 }  // namespace lf

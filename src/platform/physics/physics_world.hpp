@@ -2,14 +2,27 @@
 // Rigidbody2D and Collider2D components register themselves with it.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <vector>
+
+#include "platform/physics/contact_tracker.hpp"
+#include "platform/physics/layer_matrix.hpp"
+
+class b2World;
 
 namespace lf {
 
+class Collider2D;
+class Rigidbody2D;
 class Scene;
 
 class PhysicsWorld {
 public:
+    static constexpr int kVelocityIterations = 8;
+    static constexpr int kPositionIterations = 3;
+
     explicit PhysicsWorld(Scene& scene);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -19,8 +32,47 @@ public:
     // sensor and contact events dispatched to behaviours.
     void step(float dt);
 
+    // The layer collision matrix (layers 0..31), symmetric. A change applies to pairs
+    // already touching: an ignored pair stops pushing and reports exit at the next step;
+    // re-allowed, it is found again and reports enter.
+    void setLayerCollision(int a, int b, bool collide);
+    void ignoreLayerCollision(int a, int b, bool ignore = true) {
+        setLayerCollision(a, b, !ignore);
+    }
+    bool layersCollide(int a, int b) const { return matrix_.collides(a, b); }
+
+    std::size_t bodyCount() const { return bodies_.size(); }
+    std::size_t colliderCount() const { return colliders_.size(); }
+    // Touching pairs that someone listens to (the ones that raise events).
+    std::size_t trackedPairCount() const { return tracker_.pairCount(); }
+    Scene& scene() const { return scene_; }
+
 private:
+    friend class Collider2D;
+    friend class Rigidbody2D;
+    class LayerFilter;
+
+    void addBody(Rigidbody2D& b);
+    void removeBody(Rigidbody2D& b);
+    void addCollider(Collider2D& c);
+    void removeCollider(Collider2D& c);
+    void moveLayer(int from, int to);
+    // Keys of the pairs Box2D still has contacts for, so dropping c needs no scan.
+    const std::vector<std::uint64_t>& likelyPairs(const Collider2D& c);
+    std::uint32_t nextColliderId() { return ++lastColliderId_; }
+    b2World& box2d() { return *world_; }
+    ContactTracker& tracker() { return tracker_; }
+
     Scene& scene_;
+    LayerMatrix matrix_;
+    std::unique_ptr<LayerFilter> filter_;
+    std::unique_ptr<b2World> world_;
+    ContactTracker tracker_;
+    std::vector<Rigidbody2D*> bodies_;
+    std::vector<Collider2D*> colliders_;  // the live ones
+    std::array<int, LayerMatrix::kLayers> layerCounts_{};
+    std::vector<std::uint64_t> likely_;
+    std::uint32_t lastColliderId_ = 0;
 };
 
 }  // namespace lf
