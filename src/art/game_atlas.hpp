@@ -1,0 +1,31 @@
+// The game's sprites painted and packed at start-up: atlas pages plus, per sprite name, where
+// it sits on which page and where its pivot is.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "art/image.hpp"
+#include "art/sprite_atlas.hpp"
+#include "platform/scene/math.hpp"
+
+namespace lf::art {
+
+struct GameSprite {
+    int page = 0;
+    AtlasRect source;  // pixels on the page
+    Vec2 pivot;        // pixels from the source's top-left
+};
+
+struct GameAtlas {
+    std::vector<Image> pages;  // at most 2048x2048 each
+    std::unordered_map<std::string, GameSprite> sprites;
+
+    const GameSprite* find(std::string_view name) const;
+};
+
+GameAtlas buildGameAtlas();
+
+}  // namespace lf::art

@@ -1,0 +1,17 @@
+// The recipe groups the registry gathers, one source file each.
+#pragma once
+
+#include <vector>
+
+#include "art/sprite_registry.hpp"
+
+namespace lf::art {
+
+void addRoleSprites(std::vector<SpriteRecipe>& out);
+void addEnemySprites(std::vector<SpriteRecipe>& out);
+void addEffectSprites(std::vector<SpriteRecipe>& out);
+void addPickupSprites(std::vector<SpriteRecipe>& out);
+void addSceneSprites(std::vector<SpriteRecipe>& out);
+void addHudSprites(std::vector<SpriteRecipe>& out);
+
+}  // namespace lf::art
