@@ -1,0 +1,18 @@
+#include "prefs_cli.hpp"
+
+#include <iostream>
+
+#include "platform/os/log.hpp"
+#include "platform/store/save_path.hpp"
+#include "platform/store/sqlite_pref_store.hpp"
+#include "shell/prefs_command.hpp"
+
+namespace lf {
+
+int runPrefsCli(const std::vector<std::string>& args, const std::string& savePath) {
+    Log log;
+    SqlitePrefStore store(savePath.empty() ? defaultSavePath() : savePath, log);
+    return runPrefsCommand(args, store, std::cout, std::cerr);
+}
+
+}  // namespace lf

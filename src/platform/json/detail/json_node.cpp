@@ -1,0 +1,54 @@
+#include "platform/json/detail/json_node.hpp"
+
+#include <cmath>
+#include <limits>
+
+namespace lf::detail {
+
+std::string dumpTree(const JsonTree& tree, int indent) {
+    return tree.dump(indent, ' ', false, nlohmann::detail::error_handler_t::replace);
+}
+
+bool parseTree(std::string_view text, JsonTree& out, std::string* error) {
+    try {
+        out = JsonTree::parse(text.begin(), text.end());
+        return true;
+    } catch (const nlohmann::json::exception& e) {
+        if (error) *error = e.what();
+        return false;
+    }
+}
+
+std::optional<std::int32_t> treeToInt(const JsonTree& t) {
+    constexpr auto lo = std::numeric_limits<std::int32_t>::min();
+    constexpr auto hi = std::numeric_limits<std::int32_t>::max();
+    if (t.is_number_unsigned()) {
+        auto v = t.get<std::uint64_t>();
+        if (v <= std::uint64_t(hi)) return std::int32_t(v);
+    } else if (t.is_number_integer()) {
+        auto v = t.get<std::int64_t>();
+        if (v >= lo && v <= hi) return std::int32_t(v);
+    }
+    return std::nullopt;
+}
+
+std::optional<float> treeToFloat(const JsonTree& t) {
+    if (!t.is_number()) return std::nullopt;
+    float v = t.is_number_float()      ? t.get<float>()
+              : t.is_number_unsigned() ? float(t.get<std::uint64_t>())
+                                       : float(t.get<std::int64_t>());
+    if (!std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::optional<std::string> treeToString(const JsonTree& t) {
+    if (!t.is_string()) return std::nullopt;
+    return t.get<std::string>();
+}
+
+std::optional<bool> treeToBool(const JsonTree& t) {
+    if (!t.is_boolean()) return std::nullopt;
+    return t.get<bool>();
+}
+
+}  // namespace lf::detail

@@ -1,0 +1,50 @@
+#include "platform/store/save_file_recovery.hpp"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/os/os.hpp"
+
+namespace lf {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kSideSuffixes[] = {"-wal", "-shm", "-journal"};
+}
+
+std::string damagedFileName(const std::string& path, const LocalDate& when) {
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, ".corrupt-%04d%02d%02d-%02d%02d%02d", when.year % 10000,
+                  when.month % 100, when.day % 100, when.hour % 100, when.minute % 100,
+                  when.second % 100);
+    return path + stamp;
+}
+
+std::string moveDamagedFileAside(const std::string& path, std::string& error) {
+    std::string base = damagedFileName(path, Os().now());
+    std::string target = base;
+    std::error_code ec;
+    for (int n = 1; fs::exists(target, ec) || fs::exists(target + "-wal", ec); ++n)
+        target = base + "-" + std::to_string(n);
+
+    fs::rename(path, target, ec);
+    if (ec) {
+        error = ec.message();
+        return {};
+    }
+    for (const char* suffix : kSideSuffixes) {
+        std::string side = path + suffix;
+        if (!fs::exists(side, ec)) continue;
+        fs::rename(side, target + suffix, ec);
+        if (ec) fs::remove(side, ec);
+        if (ec) {
+            error = "could not move " + side + " aside: " + ec.message();
+            return target;
+        }
+    }
+    return target;
+}
+
+}  // namespace lf

@@ -1,0 +1,22 @@
+// Moving a damaged save file out of the way so that a fresh one can start at its path,
+// keeping the old bytes for whoever wants to rescue them.
+#pragma once
+
+#include <string>
+
+namespace lf {
+
+struct LocalDate;
+
+// The name a damaged file gets: "<path>.corrupt-YYYYmmdd-HHMMSS" at the given local time.
+std::string damagedFileName(const std::string& path, const LocalDate& when);
+
+// Renames path and its SQLite side files (-wal, -shm, -journal) to damagedFileName(path, now),
+// adding "-1", "-2" ... when that name is taken. The side files must go too: left behind, a
+// write-ahead log of the damaged file would be replayed into the fresh database. Returns the
+// new name of path, or an empty string when path stays where it was. error is set in both
+// that case and when a side file could be neither moved nor removed: then no fresh
+// database may be opened at path.
+std::string moveDamagedFileAside(const std::string& path, std::string& error);
+
+}  // namespace lf

@@ -1,0 +1,26 @@
+// The developer's "lingfu prefs ..." command: reads and writes the saved-data store from the
+// command line (dump, get, set, delete).
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace lf {
+
+class PrefStore;
+
+// args are the words after "prefs" (the caller has taken out --save FILE). Output goes to
+// out, messages to err. Returns the exit status: 0 done, 1 the key is absent (get) or the
+// store could not write, 2 a usage error or a malformed value (nothing is written then).
+//   dump                           one JSON object of every key and value, in key order
+//   get KEY                        the bare value; floats as "%.7g"
+//   set KEY int|float|string VALUE
+//   delete KEY                     deleting an absent key is not an error
+int runPrefsCommand(const std::vector<std::string>& args, PrefStore& store, std::ostream& out,
+                    std::ostream& err);
+
+// The usage lines of the command, for --help.
+const char* prefsUsage();
+
+}  // namespace lf
