@@ -1,0 +1,160 @@
+#include "platform/render/scene_renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/camera2d.hpp"
+#include "platform/render/night_overlay.hpp"
+#include "platform/render/point_light2d.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/scene.hpp"
+
+namespace lf {
+
+namespace {
+
+// What the sprites need of a camera; also stands in when the scene has none.
+struct View {
+    Vec2 center;
+    float ppu;
+    Vec2 output;
+    Vec2 toScreen(Vec2 w) const {
+        return {(w.x - center.x) * ppu + output.x * 0.5f, (center.y - w.y) * ppu + output.y * 0.5f};
+    }
+};
+
+View viewOf(const Camera2D* c, Vec2 output) {
+    if (c) return {c->center(), c->pixelsPerUnitFor(output), output};
+    return {{}, output.y / 10.f, output};  // as a default Camera2D at the origin
+}
+
+Vec2 rotate(Vec2 v, float degrees) {
+    float s = std::sin(degrees * kDegToRad), c = std::cos(degrees * kDegToRad);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+    lightmap_.release(*backend_);
+}
+
+void SceneRenderer::collect(Scene& scene) {
+    items_.clear();
+    lights_.clear();
+    camera_ = nullptr;
+    overlay_ = nullptr;
+    // Depth-first over active objects; the discovery order breaks ties so that equal keys
+    // keep a stable, deterministic order.
+    std::vector<const Transform*> stack;
+    for (auto it = scene.roots().rbegin(); it != scene.roots().rend(); ++it)
+        stack.push_back(&(*it)->transform());
+    while (!stack.empty()) {
+        const Transform* t = stack.back();
+        stack.pop_back();
+        const GameObject& o = t->gameObject();
+        if (!o.activeInHierarchy() || o.isGone()) continue;
+        for (const auto& c : o.components()) {
+            Component* comp = c.get();
+            if (auto* s = dynamic_cast<SpriteRenderer*>(comp)) {
+                if (s->visible)
+                    items_.push_back(
+                        {s, t->position(), t->rotation(), t->lossyScale(), items_.size()});
+            } else if (auto* l = dynamic_cast<PointLight2D*>(comp)) {
+                if (l->enabled) lights_.push_back({t->position(), l});
+            } else if (auto* cam = dynamic_cast<Camera2D*>(comp)) {
+                if (!camera_) camera_ = cam;
+            } else if (auto* n = dynamic_cast<NightOverlay*>(comp)) {
+                if (!overlay_) overlay_ = n;
+            }
+        }
+        const auto& ch = t->children();
+        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(*it);
+    }
+}
+
+const SceneDrawStats& SceneRenderer::render(Scene& scene, const UiDraw& ui) {
+    stats_ = {};
+    RenderBackend& r = *backend_;
+    Vec2 output = r.outputSize();
+    collect(scene);
+    if (camera_) {
+        camera_->update(scene.time().unscaledDeltaTime(), output);
+        if (camera_->background.a > 0)
+            r.fillRect({0.f, 0.f, output.x, output.y}, camera_->background);
+    }
+    drawSprites(camera_, output);
+    drawNight(camera_, output);
+    if (ui) ui(r);
+    return stats_;
+}
+
+void SceneRenderer::drawSprites(const Camera2D* camera, Vec2 output) {
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        if (a.sprite->sortingOrder != b.sprite->sortingOrder)
+            return a.sprite->sortingOrder < b.sprite->sortingOrder;
+        if (a.position.y != b.position.y) return a.position.y > b.position.y;  // lower y in front
+        return a.order < b.order;
+    });
+    const View view = viewOf(camera, output);
+    RenderBackend& r = *backend_;
+    for (const Item& it : items_) {
+        const SpriteRenderer& s = *it.sprite;
+        Rect src = s.source;
+        if (src.w <= 0.f || src.h <= 0.f) {
+            Vec2 ts = s.texture ? r.textureSize(s.texture) : Vec2{};
+            src = {0.f, 0.f, ts.x, ts.y};
+        }
+        Vec2 size = s.size;
+        if (size.x <= 0.f || size.y <= 0.f)
+            size = Vec2{src.w, src.h} / SpriteRenderer::kDefaultPixelsPerUnit;
+        // Signed extents: a negative scale mirrors the sprite about its pivot.
+        Vec2 ext{size.x * it.scale.x, size.y * it.scale.y};
+        if (ext.x == 0.f || ext.y == 0.f) continue;
+        Vec2 pivotToCentre{(0.5f - s.pivot.x) * ext.x, (0.5f - s.pivot.y) * ext.y};
+        Vec2 centre = view.toScreen(it.position + rotate(pivotToCentre, it.rotation));
+        Vec2 px{std::fabs(ext.x) * view.ppu, std::fabs(ext.y) * view.ppu};
+        float reach = 0.5f * (px.x + px.y);  // covers the rotated quad
+        if (centre.x + reach < 0.f || centre.x - reach > output.x || centre.y + reach < 0.f ||
+            centre.y - reach > output.y) {
+            ++stats_.culled;
+            continue;
+        }
+        QuadDraw q;
+        q.texture = s.texture;
+        q.source = s.source;
+        q.destination = {centre.x - px.x * 0.5f, centre.y - px.y * 0.5f, px.x, px.y};
+        q.angle = -it.rotation;  // counter-clockwise in the world is clockwise on screen
+        q.tint = s.tint;
+        q.flipX = s.flipX != (ext.x < 0.f);
+        q.flipY = s.flipY != (ext.y < 0.f);
+        r.drawQuad(q);
+        ++stats_.sprites;
+    }
+}
+
+void SceneRenderer::drawNight(const Camera2D* camera, Vec2 output) {
+    if (!overlay_ || overlay_->alpha <= 0.f) return;
+    stats_.night = true;
+    const View view = viewOf(camera, output);
+    screenLights_.clear();
+    for (auto& [pos, l] : lights_) {
+        float radius = l->radius * view.ppu;
+        Vec2 c = view.toScreen(pos);
+        if (c.x + radius < 0.f || c.x - radius > output.x || c.y + radius < 0.f ||
+            c.y - radius > output.y)
+            continue;
+        screenLights_.push_back({c, radius, l->color, l->intensity});
+    }
+    stats_.lights = int(screenLights_.size());
+    lightmap_.build(output, overlay_->color, overlay_->alpha, screenLights_);
+    lightmap_.draw(*backend_);
+}
+
+void renderScene(Scene& scene, RenderBackend& backend, const UiDraw& ui) {
+    SceneRenderer once(backend);
+    once.render(scene, ui);
+}
+
+}  // namespace lf
