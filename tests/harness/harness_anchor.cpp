@@ -1,1 +1,0 @@
-namespace lf::test { int harnessAnchor = 0; }
