@@ -1,0 +1,73 @@
+#include "art/sprite_bank.hpp"
+
+#include <memory>
+#include <utility>
+
+#include "art/game_atlas.hpp"
+#include "art/sprite_registry.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/services.hpp"
+
+namespace lf::art {
+
+namespace {
+
+std::vector<std::pair<RenderBackend*, std::unique_ptr<SpriteBank>>>& banks() {
+    static std::vector<std::pair<RenderBackend*, std::unique_ptr<SpriteBank>>> all;
+    return all;
+}
+
+constexpr float kPixelsPerUnit = 100.f;
+
+}  // namespace
+
+SpriteBank& SpriteBank::of(const Services& services) {
+    RenderBackend* backend = services.headless ? nullptr : services.render;
+    for (auto& [b, bank] : banks())
+        if (b == backend) return *bank;
+    banks().emplace_back(backend, std::unique_ptr<SpriteBank>(new SpriteBank(backend)));
+    return *banks().back().second;
+}
+
+void SpriteBank::forgetAll() { banks().clear(); }
+
+SpriteBank::SpriteBank(RenderBackend* backend) {
+    if (!backend) {
+        for (const SpriteRecipe& r : spriteRecipes()) {
+            float w = float(r.width), h = float(r.height);
+            sprites_.emplace(r.name, SpriteRef{{}, {0.f, 0.f, w, h},
+                                               {r.pivot.x / w, 1.f - r.pivot.y / h},
+                                               {w / kPixelsPerUnit, h / kPixelsPerUnit}});
+        }
+        return;
+    }
+    GameAtlas atlas = buildGameAtlas();
+    std::vector<TextureId> pages;
+    for (const Image& page : atlas.pages)
+        pages.push_back(backend->createTexture(page.width(), page.height(), page.data()));
+    for (auto& [name, s] : atlas.sprites) {
+        float w = float(s.source.w), h = float(s.source.h);
+        sprites_.emplace(name, SpriteRef{pages[std::size_t(s.page)],
+                                         {float(s.source.x), float(s.source.y), w, h},
+                                         {s.pivot.x / w, 1.f - s.pivot.y / h},
+                                         {w / kPixelsPerUnit, h / kPixelsPerUnit}});
+    }
+    drawn_ = true;
+}
+
+const SpriteRef* SpriteBank::find(std::string_view name) const {
+    auto it = sprites_.find(name);
+    return it == sprites_.end() ? nullptr : &it->second;
+}
+
+bool SpriteBank::apply(SpriteRenderer& renderer, std::string_view name, float scale) const {
+    const SpriteRef* s = find(name);
+    if (!s) return false;
+    renderer.texture = s->texture;
+    renderer.source = s->source;
+    renderer.pivot = s->pivot;
+    renderer.size = s->size * scale;
+    return true;
+}
+
+}  // namespace lf::art

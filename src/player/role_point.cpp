@@ -1,0 +1,35 @@
+#include "player/role_point.hpp"
+
+#include "core/globalmanager.hpp"
+#include "platform/os/log.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/store/pref_store.hpp"
+#include "player/player_controller.hpp"
+
+namespace lf {
+
+int RolePoint::chooseRole(PrefStore& store) {
+    int role = store.getInt("Role", 0);
+    if (role == 1 && store.getInt("Role2", 0) == 1) return 1;
+    if (role == 2 && store.getInt("Role3", 0) == 1) return 2;
+    if (role == 3 && store.getInt("Role4", 0) == 1) return 3;
+    if (role != 0 || !store.hasKey("Role")) store.setInt("Role", 0);
+    return 0;
+}
+
+void RolePoint::onCreate() {
+    int index = chooseRole(*services().store);
+    const Template* chosen = roles[std::size_t(index)] ? roles[std::size_t(index)] : roles[0];
+    if (!chosen) {
+        if (services().log) services().log->error("role point: no role template");
+        return;
+    }
+    Vec2 at = transform().position();
+    GameObject& player = scene().instantiate(*chosen, at);
+    Globalmanager::player = player.getComponent<PlayerController>();
+    if (services().store->getFloat("T_AttackDefendNum", 0.f) > 0.f && attackDefendBox)
+        scene().instantiate(*attackDefendBox, at);
+}
+
+}  // namespace lf
