@@ -1,0 +1,38 @@
+// A text line or block (UTF-8, Chinese included) in the interface font. "\r\n" and "\n"
+// break lines; wrap breaks long lines at the rect's width as well.
+#pragma once
+
+#include <string>
+
+#include "platform/render/render_backend.hpp"
+#include "platform/ui/graphic.hpp"
+
+namespace lf::ui {
+
+enum class VerticalAlign { Top, Middle, Bottom };
+
+class Label : public Graphic {
+public:
+    Label() { raycastTarget = false; }  // text over the game should not swallow presses
+
+    std::string text;
+    float fontSize = 32.f;  // canvas units
+    TextAlign align = TextAlign::Left;
+    VerticalAlign verticalAlign = VerticalAlign::Top;
+    bool wrap = false;
+    // Shrinks the font (down to half) so the text fits the rect's width.
+    bool bestFit = false;
+
+    // Readability over the game world: a dark outline (1..3 canvas units) and/or a shadow.
+    float outline = 0.f;
+    Color outlineColor{20, 14, 10, 220};
+    Vec2 shadowOffset{};  // canvas units; zero: no shadow
+    Color shadowColor{0, 0, 0, 150};
+
+    void draw(UiPainter& painter, const DrawArgs& args) override;
+
+private:
+    std::string wrapped_;  // reused when wrap is on
+};
+
+}  // namespace lf::ui

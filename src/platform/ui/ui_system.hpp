@@ -1,0 +1,128 @@
+// The interface's state for one scene: its canvases and joysticks, the presses in progress
+// (one per finger), the focused input field, the open drop-down, and the buffers of the
+// layout pass. ui::update and ui::drawAll run through it; created on first use and gone
+// with the scene.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/scene/handle.hpp"
+#include "platform/scene/math.hpp"
+#include "platform/ui/ui_element.hpp"
+#include "platform/ui/ui_painter.hpp"
+
+namespace lf {
+class FloatingJoystick;
+class GameObject;
+class InputState;
+class RenderBackend;
+class Scene;
+}  // namespace lf
+
+namespace lf::ui {
+
+class Canvas;
+class Dropdown;
+class InputField;
+class ScrollView;
+
+class UiSystem {
+public:
+    // The scene's interface state (created on first call).
+    static UiSystem& of(Scene& scene);
+    // Null when the scene has none yet.
+    static UiSystem* find(const Scene& scene);
+
+    explicit UiSystem(Scene& scene) : scene_(&scene) {}
+
+    void addCanvas(Canvas& c);
+    void removeCanvas(Canvas& c);
+    void addJoystick(FloatingJoystick& j);
+    void removeJoystick(FloatingJoystick& j);
+    std::uint64_t nextCanvasIndex() { return nextCanvas_++; }
+
+    void update(InputState& input, Vec2 windowSize);
+    void draw(RenderBackend& backend);
+
+    // Lays out every active canvas for a window of this size (the node list, in draw order).
+    void layout(Vec2 windowSize);
+
+    // Focus: one input field at a time.
+    void focus(InputField* f, InputState* input);
+    InputField* focused() const;
+    void unfocus(InputField& f);
+    void openDropdown(Dropdown* d);
+    Dropdown* openedDropdown() const;
+
+    struct Node {
+        GameObject* object;
+        UiElement* element;       // null for a joystick
+        FloatingJoystick* joystick;
+        Rect canvas;              // canvas units, object scale applied
+        Rect screen;              // window pixels
+        float scale;              // pixels per canvas unit (object scale included)
+        float rotation;           // screen degrees clockwise
+        Vec2 pivot;               // window pixels
+        Color tint;
+        int clip;                 // index in clips_, -1: none
+        bool clipPush;            // starts a clip region (scroll viewport)
+        int clipEnd;              // for clipPush: index one past the region's last node
+    };
+    const std::vector<Node>& nodes() const { return nodes_; }
+
+private:
+    struct Press {
+        int id;
+        ObjectRef object;
+        UiElement* handler;  // valid while object is
+        Vec2 start;          // canvas units
+        bool joystick;
+        FloatingJoystick* stick;
+        ObjectRef stickObject;
+    };
+    struct Frame {
+        Rect canvas;   // parent rect, canvas units
+        float scale;   // accumulated object scale
+        float rotation;
+        Color tint;
+        int clip;
+    };
+
+    void layoutObject(GameObject& o, const Frame& parent, float pixels);
+    void pointerDown(const PointerEvent& e, InputState& input, Vec2 window);
+    void pointerMove(const PointerEvent& e, InputState& input);
+    void pointerUp(const PointerEvent& e, InputState& input);
+    Press* pressOf(int id);
+    bool pressAlive(const Press& p) const;
+    PointerArgs argsFor(const Press& p, Vec2 screen, InputState& input) const;
+    const Node* nodeOf(const UiElement* e) const;
+    void updateFocus(InputState& input);
+    void sortCanvases();
+
+    Scene* scene_;
+    std::vector<Canvas*> canvases_;
+    std::vector<Canvas*> sorted_;
+    std::vector<FloatingJoystick*> joysticks_;
+    std::vector<Node> nodes_;
+    std::vector<Rect> clips_;
+    std::vector<Press> presses_;
+    std::vector<std::size_t> stack_;
+    std::vector<ScrollView*> scrolls_;
+    ObjectRef focusedObject_;
+    InputField* focused_ = nullptr;
+    ObjectRef dropdownObject_;
+    Dropdown* dropdown_ = nullptr;
+    ObjectRef hoverObject_;
+    Selectable* hover_ = nullptr;
+    Vec2 mouse_{-1.f, -1.f};
+    Vec2 window_{1920.f, 1080.f};
+    float pixels_ = 1.f;
+    bool dirty_ = true;
+    std::uint64_t nextCanvas_ = 1;
+    std::uint64_t pass_ = 0;
+    double clock_ = 0.0;
+    UiPainter painter_;
+};
+
+}  // namespace lf::ui
