@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/input/input_state.hpp"
 #include "platform/scene/handle.hpp"
 #include "platform/scene/math.hpp"
 #include "platform/ui/ui_element.hpp"
@@ -26,6 +27,7 @@ class Canvas;
 class Dropdown;
 class InputField;
 class ScrollView;
+class Selectable;
 
 class UiSystem {
 public:
