@@ -1,0 +1,41 @@
+// The two ways the game runs: in a window (SDL video, audio, input) and headless (null
+// renderer and audio, fixed frame delta, no display needed). Both own the services a scene
+// reaches, build scenes through the game's factory and replace them when a scene asks.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/scene/scene.hpp"
+#include "platform/services.hpp"
+
+namespace lf {
+
+struct AppConfig {
+    std::string savePath;        // empty: the player's save (window) / in-memory store (headless)
+    std::optional<long> frames;  // stop after N frames
+    float dt = 1.f / 60.f;       // headless fixed frame delta
+    std::string screenshotPath;  // window: write this PNG after the last frame, then quit
+    int firstScene = 0;          // handed to the factory as it stands (-1: the game's first)
+    std::uint64_t seed = 1;
+};
+
+// Builds scene n with the services; the game side provides it (src/content). Returning null
+// is an internal error that ends the run.
+using SceneFactory = std::function<std::unique_ptr<Scene>(int index, Services& services)>;
+
+// Called after every frame, once the frame is drawn and its input cleared (so what the hook
+// feeds into the InputState belongs to the next frame). Returning false ends the loop (the
+// autopilot and --summary use it). frameIndex counts from 0 over the whole run.
+using FrameHook = std::function<bool(Scene& scene, Services& services, long frameIndex)>;
+
+// Exit status: 0 when the run ended normally (frames done, the hook stopped, the player
+// quit); 1 on an internal error (no window, a factory returning null, an exception escaping
+// a frame, a screenshot that could not be written), logged to stderr.
+int runWindow(const AppConfig& config, const SceneFactory& factory, const FrameHook& hook = {});
+int runHeadless(const AppConfig& config, const SceneFactory& factory, const FrameHook& hook = {});
+
+}  // namespace lf

@@ -1,0 +1,104 @@
+// The headless loop: null renderer and audio, a fixed frame delta, no SDL at all, so it runs
+// on a machine with no display and no sound device (tests, the autopilot, benchmarks).
+#include <csignal>
+#include <memory>
+
+#include "platform/app/app_loop.hpp"
+#include "platform/app/scene_host.hpp"
+#include "platform/audio/null_audio_device.hpp"
+#include "platform/input/input_state.hpp"
+#include "platform/os/log.hpp"
+#include "platform/os/os.hpp"
+#include "platform/render/null_render_backend.hpp"
+#include "platform/render/scene_renderer.hpp"
+#include "platform/store/memory_pref_store.hpp"
+#include "platform/store/sqlite_pref_store.hpp"
+
+namespace lf {
+
+namespace {
+
+// Headless runs never open a browser: the address is only recorded.
+class HeadlessOs : public Os {
+public:
+    void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+};
+
+volatile std::sig_atomic_t gStopSignal = 0;
+
+extern "C" void onStopSignal(int sig) { gStopSignal = sig; }
+
+// An interrupted run (Ctrl-C, a killed soak test) still ends its frame, flushes the store
+// and reports how it ended, as a shell expects: 128 + the signal.
+class StopSignals {
+public:
+    StopSignals() {
+        gStopSignal = 0;
+        oldInt_ = std::signal(SIGINT, onStopSignal);
+        oldTerm_ = std::signal(SIGTERM, onStopSignal);
+    }
+    ~StopSignals() {
+        std::signal(SIGINT, oldInt_);
+        std::signal(SIGTERM, oldTerm_);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+    int caught() const { return gStopSignal; }
+
+private:
+    void (*oldInt_)(int);
+    void (*oldTerm_)(int);
+};
+
+}  // namespace
+
+int runHeadless(const AppConfig& config, const SceneFactory& factory, const FrameHook& hook) {
+    Log log;
+    std::unique_ptr<PrefStore> store;
+    if (config.savePath.empty())
+        store = std::make_unique<MemoryPrefStore>(&log);
+    else
+        store = std::make_unique<SqlitePrefStore>(config.savePath, log);
+    NullAudioDevice audio;
+    NullRenderBackend backend;
+    InputState input;
+    HeadlessOs os;
+    StopSignals signals;
+
+    Services services;
+    services.store = store.get();
+    services.audio = &audio;
+    services.input = &input;
+    services.render = &backend;
+    services.log = &log;
+    services.os = &os;
+    services.seed = config.seed;
+    services.headless = true;
+
+    int status = 0;
+    {
+        SceneRenderer renderer(backend);
+        SceneHost host(services, factory, log);
+        if (!host.load(config.firstScene)) {
+            status = 1;
+        } else {
+            for (long i = 0; !config.frames || i < *config.frames; ++i) {
+                auto r = host.runFrame(config.dt, backend, renderer, hook, i);
+                audio.advance(config.dt);
+                if (r == SceneHost::FrameResult::Error) status = 1;
+                if (r != SceneHost::FrameResult::Continue) break;
+                if (signals.caught()) {
+                    status = 128 + signals.caught();
+                    break;
+                }
+            }
+        }
+    }  // the scene goes before the services it uses
+    if (!store->flush()) {
+        log.error("app: the saved data could not all be written");
+        if (status == 0) status = 1;
+    }
+    return status;
+}
+
+}  // namespace lf

@@ -1,0 +1,216 @@
+// The window loop: SDL video, the SDL_mixer audio device (silent when no sound device
+// opens), keyboard, gamepads, mouse, touch and IME text, a frame clock paced to the scene's
+// target frame rate, and the saved data flushed whenever the game may be about to vanish.
+#include <SDL.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "platform/app/app_loop.hpp"
+#include "platform/app/frame_pacer.hpp"
+#include "platform/app/renderer_choice.hpp"
+#include "platform/app/scene_host.hpp"
+#include "platform/app/sdl_event_input.hpp"
+#include "platform/audio/mixer_audio_device.hpp"
+#include "platform/input/input_state.hpp"
+#include "platform/os/log.hpp"
+#include "platform/os/os.hpp"
+#include "platform/render/scene_renderer.hpp"
+#include "platform/render/sdl_render_backend.hpp"
+#include "platform/store/save_path.hpp"
+#include "platform/store/sqlite_pref_store.hpp"
+
+namespace lf {
+
+namespace {
+
+constexpr int kDefaultWidth = 1280;
+constexpr int kDefaultHeight = 720;
+constexpr long kDefaultScreenshotFrames = 2;
+
+// SDL video for the whole run; SDL_Quit at the end.
+struct SdlSession {
+    bool ok = false;
+    explicit SdlSession(Log& log) {
+        // Compositions longer than SDL_TEXTEDITING's 32 bytes arrive whole.
+        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+        SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+        // Fingers arrive as fingers; a made-up mouse would press everything twice.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            log.error(std::string("app: cannot open a window: ") + SDL_GetError() +
+                      " (lingfu --headless runs without one)");
+            return;
+        }
+        // With no display SDL falls back on drivers that show nothing; a player would get an
+        // invisible game. They serve only when asked for by name (SDL_VIDEODRIVER).
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+            !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+            log.error("app: no display to open the window on (is DISPLAY set?); play in a virtual "
+                      "display (xvfb-run -a lingfu) or without a window (lingfu --headless)");
+            SDL_Quit();
+            return;
+        }
+        ok = true;
+        // Audio is opened by the audio device, which carries on silently when it fails;
+        // asked for here, a missing sound device would stop the whole game.
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+            log.info(std::string("app: no gamepad support: ") + SDL_GetError());
+    }
+    ~SdlSession() {
+        if (ok) SDL_Quit();
+    }
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+};
+
+struct WindowDeleter {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct RendererDeleter {
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+
+void flushStore(PrefStore& store, Log& log) {
+    if (!store.flush()) log.error("app: the saved data could not all be written; retrying later");
+}
+
+// The run between opening the store and flushing it for the last time.
+int runInWindow(const AppConfig& config, const SceneFactory& factory, const FrameHook& hook,
+                PrefStore& store, Log& log) {
+    int status = 0;
+    {
+        std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow(
+            "灵符", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth, kDefaultHeight,
+            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (!window) {
+            log.error(std::string("app: cannot create the window: ") + SDL_GetError());
+            return 1;
+        }
+        std::unique_ptr<SDL_Renderer, RendererDeleter> sdlRenderer(
+            createWindowRenderer(window.get(), log));
+        if (!sdlRenderer) return 1;
+
+        const bool screenshot = !config.screenshotPath.empty();
+        std::optional<long> frames = config.frames;
+        if (screenshot) frames = std::max(1L, frames.value_or(kDefaultScreenshotFrames));
+
+        SdlRenderBackend backend(sdlRenderer.get(), &log);
+        backend.setCaptureFrames(screenshot);
+        MixerAudioDevice audio(&log);
+        InputState input;
+        Os os;
+        SdlEventInput events(input, window.get(), sdlRenderer.get());
+
+        Services services;
+        services.store = &store;
+        services.audio = &audio;
+        services.input = &input;
+        services.render = &backend;
+        services.log = &log;
+        services.os = &os;
+        services.seed = config.seed;
+
+        SceneRenderer renderer(backend);
+        SceneHost host(services, factory, log);
+        if (!host.load(config.firstScene)) return 1;
+
+        FramePacer pacer;
+        bool quit = false;
+        bool background = false;
+        bool pausedAudio = false;  // we paused it for the background, not the game
+        long framesRun = 0;
+
+        // Everything written is already committed as it is written; flushing here retries what
+        // could not be written and tidies the file before the system may end the process.
+        // (Done from the queue, not an event watch: the store is not for other threads.)
+        auto onEvent = [&](const SDL_Event& e) {
+            switch (e.type) {
+                case SDL_QUIT:
+                    quit = true;
+                    break;
+                case SDL_APP_TERMINATING:
+                    flushStore(store, log);
+                    quit = true;
+                    break;
+                case SDL_APP_WILLENTERBACKGROUND:
+                    flushStore(store, log);
+                    events.releaseAll();
+                    background = true;
+                    if (!audio.paused()) {
+                        audio.pauseAll();
+                        pausedAudio = true;
+                    }
+                    break;
+                case SDL_APP_DIDENTERFOREGROUND:
+                    background = false;
+                    if (pausedAudio) audio.resumeAll();
+                    pausedAudio = false;
+                    pacer.restart();
+                    break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                        flushStore(store, log);
+                        events.releaseAll();
+                    }
+                    break;
+                default:
+                    events.handle(e);
+                    break;
+            }
+        };
+
+        while (!quit && (!frames || framesRun < *frames)) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) onEvent(e);
+            if (quit) break;
+            if (background) {
+                // Nothing is drawn while the system has the game in the background.
+                if (SDL_WaitEventTimeout(&e, 250)) onEvent(e);
+                continue;
+            }
+            Scene& scene = *host.scene();
+            float dt = std::min(pacer.tick(), scene.time().maximumDeltaTime);
+            std::uint64_t built = host.scenesBuilt();
+            auto result = host.runFrame(dt, backend, renderer, hook, framesRun);
+            ++framesRun;
+            if (result == SceneHost::FrameResult::Error) status = 1;
+            if (result != SceneHost::FrameResult::Continue) break;
+            events.syncTextInput();
+            if (host.scenesBuilt() != built) {
+                pacer.restart();  // the new scene's first frame is not charged with its build
+            } else if (!screenshot) {
+                pacer.waitForNext(host.scene()->time().targetFrameRate);
+            }
+        }
+
+        if (screenshot && framesRun > 0 && !backend.saveScreenshot(config.screenshotPath))
+            status = 1;
+        if (screenshot && framesRun == 0) {
+            log.error("app: no frame was drawn, so no screenshot was written");
+            status = 1;
+        }
+    }  // the scene goes first, then the devices and the window it used
+    return status;
+}
+
+}  // namespace
+
+int runWindow(const AppConfig& config, const SceneFactory& factory, const FrameHook& hook) {
+    Log log;
+    SdlSession sdl(log);
+    if (!sdl.ok) return 1;
+    SqlitePrefStore store(config.savePath.empty() ? defaultSavePath() : config.savePath, log);
+    int status = runInWindow(config, factory, hook, store, log);
+    if (!store.flush()) {
+        log.error("app: the saved data could not all be written");
+        if (status == 0) status = 1;
+    }
+    return status;
+}
+
+}  // namespace lf
