@@ -47,6 +47,8 @@ public:
 
 protected:
     void onActiveChanged(bool active) override;
+    void onAttach() override;
+    void onDetach() override;
 
 private:
     void updateAxes();

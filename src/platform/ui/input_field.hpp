@@ -69,7 +69,6 @@ private:
     bool append(std::string_view c);
     std::string text_;
     std::string composition_;
-    std::string shown_;  // reused: text + composition
     bool focused_ = false;
     double blink_ = 0.0;
 };

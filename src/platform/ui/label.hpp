@@ -32,7 +32,11 @@ public:
     void draw(UiPainter& painter, const DrawArgs& args) override;
 
 private:
-    std::string wrapped_;  // reused when wrap is on
+    // Reused when wrap is on.
+    std::string wrapped_;
+    std::string wrapSource_;
+    float wrapPx_ = 0.f;
+    float wrapWidth_ = 0.f;
 };
 
 }  // namespace lf::ui

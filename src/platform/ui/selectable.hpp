@@ -30,6 +30,8 @@ public:
     void setHovered(bool h) { hovered_ = h; }
 
 protected:
+    // A hidden widget is no longer pressed or hovered.
+    void onActiveChanged(bool active) override;
     // Active in the hierarchy and interactable.
     bool usable() const;
     int pressedBy_ = -1;  // pointer id holding it down

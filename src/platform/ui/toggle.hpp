@@ -21,8 +21,9 @@ public:
     Color checkColor{232, 190, 96, 255};
 
     bool isOn() const { return isOn_; }
-    // Tapping an on toggle in a group that allows no switch-off keeps it on, silently.
     // In a group, turning one on first turns the others off (their listeners run first).
+    // Turning off the only on toggle of a group that allows no switch-off does nothing;
+    // tapping it keeps it on and reports onValueChanged(true) again.
     void setIsOn(bool on);
     void setIsOnWithoutNotify(bool on);
 

@@ -56,7 +56,6 @@ public:
 
 private:
     mutable RectTransform* rect_ = nullptr;
-    mutable bool rectLooked_ = false;
 };
 
 }  // namespace lf::ui

@@ -47,6 +47,9 @@ public:
               Color shadowColor = {});
     Vec2 measure(std::string_view utf8, float px) { return backend_->measureText(utf8, px); }
 
+    // The clip of a region of widgets (a scroll view's viewport), or none; replaces any
+    // pushed clips.
+    void setRegionClip(const Rect* r);
     // Clip rects nest: each push intersects with the one in force.
     void pushClip(Rect r);
     void popClip();

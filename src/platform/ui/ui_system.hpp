@@ -68,8 +68,6 @@ public:
         Vec2 pivot;               // window pixels
         Color tint;
         int clip;                 // index in clips_, -1: none
-        bool clipPush;            // starts a clip region (scroll viewport)
-        int clipEnd;              // for clipPush: index one past the region's last node
     };
     const std::vector<Node>& nodes() const { return nodes_; }
 
@@ -79,25 +77,40 @@ private:
         ObjectRef object;
         UiElement* handler;  // valid while object is
         Vec2 start;          // canvas units
-        bool joystick;
-        FloatingJoystick* stick;
-        ObjectRef stickObject;
+        FloatingJoystick* stick;  // a joystick's press
+        int dropdownItem;         // a press on the open drop-down's list: the item, or -2
     };
     struct Frame {
-        Rect canvas;   // parent rect, canvas units
+        Rect canvas;   // the parent's rect, canvas units
         float scale;   // accumulated object scale
         float rotation;
         Color tint;
         int clip;
     };
+    struct ScrollFrame {
+        ScrollView* view;
+        GameObject* content;
+        GameObject* viewport;
+        float contentTop;    // canvas units
+        float contentScale;
+        float contentOwnHeight;
+        float bottom;        // lowest edge seen inside the content
+        float viewportHeight;
+        bool measuring;
+    };
 
-    void layoutObject(GameObject& o, const Frame& parent, float pixels);
+    void layoutObject(GameObject& o, const Frame& parent, bool canvasRoot);
+    void endPress(std::size_t index, InputState& input, bool cancelled, Vec2 screen);
+    UiElement* handlerAt(Vec2 screen, GameObject** hit);
+    ScrollView* scrollAbove(GameObject& o) const;
+    int pushClip(Rect screen, int parent);
     void pointerDown(const PointerEvent& e, InputState& input, Vec2 window);
     void pointerMove(const PointerEvent& e, InputState& input);
     void pointerUp(const PointerEvent& e, InputState& input);
     Press* pressOf(int id);
     bool pressAlive(const Press& p) const;
     PointerArgs argsFor(const Press& p, Vec2 screen, InputState& input) const;
+    PointerArgs argsFor(UiElement& e, int id, Vec2 screen, InputState& input) const;
     const Node* nodeOf(const UiElement* e) const;
     void updateFocus(InputState& input);
     void sortCanvases();
@@ -111,6 +124,10 @@ private:
     std::vector<Press> presses_;
     std::vector<std::size_t> stack_;
     std::vector<ScrollView*> scrolls_;
+    std::vector<ScrollFrame> scrollStack_;
+    std::vector<UiElement*> elements_;
+    InputState* input_ = nullptr;
+    double focusTime_ = 0.0;
     ObjectRef focusedObject_;
     InputField* focused_ = nullptr;
     ObjectRef dropdownObject_;

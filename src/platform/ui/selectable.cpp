@@ -1,0 +1,44 @@
+#include "platform/ui/selectable.hpp"
+
+#include "platform/scene/game_object.hpp"
+
+namespace lf::ui {
+
+bool Selectable::usable() const { return interactable && gameObject().activeInHierarchy(); }
+
+Selectable::State Selectable::state() const {
+    if (!interactable) return State::Disabled;
+    if (pressedBy_ >= 0) return State::Pressed;
+    if (hovered_) return State::Highlighted;
+    return State::Normal;
+}
+
+Color Selectable::stateTint() const {
+    switch (state()) {
+        case State::Disabled: return disabledTint;
+        case State::Pressed: return pressedTint;
+        case State::Highlighted: return highlightedTint;
+        default: return normalTint;
+    }
+}
+
+void Selectable::pointerDown(const PointerArgs& a) {
+    if (usable()) pressedBy_ = a.id;
+}
+
+void Selectable::pointerUp(const PointerArgs& a, bool cancelled) {
+    if (pressedBy_ == a.id) pressedBy_ = -1;
+}
+
+}  // namespace lf::ui
+
+namespace lf::ui {
+
+void Selectable::onActiveChanged(bool active) {
+    if (!active) {
+        pressedBy_ = -1;
+        hovered_ = false;
+    }
+}
+
+}  // namespace lf::ui

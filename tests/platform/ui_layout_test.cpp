@@ -1,0 +1,185 @@
+// Canvas scaling to windows of other sizes, anchors, scroll views and their clipping.
+#include <string>
+#include <vector>
+
+#include "platform/ui/scroll_view.hpp"
+#include "ui_fixture.hpp"
+
+namespace lf {
+namespace {
+
+class UiLayout : public UiFixture {};
+
+// Keeps the clip rects set and the plain rects filled.
+struct ClipRecorder : NullRenderBackend {
+    using NullRenderBackend::NullRenderBackend;
+    std::vector<Rect> clips;
+    std::vector<Rect> fills;
+    int clears = 0;
+    void setClip(Rect r) override { clips.push_back(r); }
+    void clearClip() override { ++clears; }
+    void fillRect(Rect r, Color c) override { fills.push_back(r); }
+};
+
+TEST_F(UiLayout, CanvasScalesUniformlyAndAnchorsHugTheWindow) {
+    GameObject& cv = canvas();
+    auto& corner = box(cv, "Pause", {-20, 20, 100, 50}, ui::Anchor::TopRight).addComponent<ui::Image>();
+    auto& centre = box(cv, "Board", {0, 0, 1920, 1080}, ui::Anchor::Center).addComponent<ui::Image>();
+    auto& left = box(cv, "Joystick", {0, 0, 0, 0}, ui::Anchor::StretchLeft).addComponent<ui::Image>();
+    left.rectTransform()->anchorMax = {0.5f, 1.f};
+
+    struct Case {
+        Vec2 window;
+        float scale;
+        Rect pause;  // window pixels
+        Rect board;
+        float leftWidth;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, 1.f, {1800, 20, 100, 50}, {0, 0, 1920, 1080}, 960},
+        {{1280, 720}, 2.f / 3.f, {1280 - 120.f * 2 / 3, 20.f * 2 / 3, 100.f * 2 / 3, 50.f * 2 / 3}, {0, 0, 1280, 720}, 640},
+        // A tall phone: the canvas is wider than the reference; the board stays centred.
+        {{2400, 1080}, 1.f, {2280, 20, 100, 50}, {240, 0, 1920, 1080}, 1200},
+        // A portrait-ish window: height grows instead.
+        {{1080, 1920}, 1080.f / 1920.f, {1080 - 120 * 0.5625f, 20 * 0.5625f, 100 * 0.5625f, 50 * 0.5625f},
+         {0, (1920 - 1080 * 0.5625f) * 0.5f, 1080, 1080 * 0.5625f}, 540},
+    };
+    for (const Case& c : cases) {
+        window = c.window;
+        frame();
+        SCOPED_TRACE(testing::Message() << c.window.x << "x" << c.window.y);
+        EXPECT_NEAR(cv.getComponent<ui::Canvas>()->scale(), c.scale, 1e-5f);
+        Rect p = corner.rectTransform()->screenRect();
+        EXPECT_NEAR(p.x, c.pause.x, 1e-3f);
+        EXPECT_NEAR(p.y, c.pause.y, 1e-3f);
+        EXPECT_NEAR(p.w, c.pause.w, 1e-3f);
+        EXPECT_NEAR(p.h, c.pause.h, 1e-3f);
+        Rect b = centre.rectTransform()->screenRect();
+        EXPECT_NEAR(b.x, c.board.x, 1e-2f);
+        EXPECT_NEAR(b.y, c.board.y, 1e-2f);
+        EXPECT_NEAR(b.w, c.board.w, 1e-2f);
+        EXPECT_NEAR(left.rectTransform()->screenRect().w, c.leftWidth, 1e-2f);
+    }
+}
+
+TEST_F(UiLayout, PressesAreMatchedInWindowPixelsOfAScaledCanvas) {
+    window = {1280, 720};
+    GameObject& cv = canvas();
+    int clicks = 0;
+    button(cv, "Go", {300, 300, 200, 100}, &clicks);
+    tap({310, 210});  // canvas (465, 315)
+    tap({190, 190});  // canvas (285, 285): outside
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiLayout, ScaledObjectsShrinkAboutTheirPivot) {
+    GameObject& cv = canvas();
+    GameObject& pop = box(cv, "Pop", {960, 540, 400, 200});
+    pop.getComponent<ui::RectTransform>()->pivot = {0.5f, 0.5f};
+    pop.transform().setLocalScale({0.5f, 0.5f});
+    auto& child = widget<ui::Image>(pop, "Inside", {0, 0, 400, 100});
+    frame();
+    Rect r = pop.getComponent<ui::RectTransform>()->screenRect();
+    EXPECT_NEAR(r.x, 960 - 100, 1e-3f);
+    EXPECT_NEAR(r.w, 200, 1e-3f);
+    Rect c = child.rectTransform()->screenRect();
+    EXPECT_NEAR(c.x, 860, 1e-3f);
+    EXPECT_NEAR(c.w, 200, 1e-3f);
+    EXPECT_NEAR(c.h, 50, 1e-3f);
+}
+
+class UiScroll : public UiFixture {
+protected:
+    ui::ScrollView* view = nullptr;
+    GameObject* content = nullptr;
+    std::vector<int> clicks = std::vector<int>(10, 0);
+    // A 300-unit viewport at y 100 listing ten 100-unit buttons: content 1000 tall.
+    void SetUp() override {
+        GameObject& cv = canvas();
+        GameObject& sv = box(cv, "ScrollView", {100, 100, 400, 300});
+        view = &sv.addComponent<ui::ScrollView>();
+        view->inertia = false;
+        GameObject& viewport = box(sv, "Viewport", {0, 0, 400, 300});
+        view->setViewport(&viewport);
+        content = &box(viewport, "Content", {0, 0, 400, 100});
+        for (int i = 0; i < 10; ++i) button(*content, "成就" + std::to_string(i + 1), {0, 100.f * float(i), 400, 100}, &clicks[std::size_t(i)]);
+        frame();
+    }
+    Rect rowRect(int i) {
+        return content->transform().child(std::size_t(i))->gameObject().getComponent<ui::RectTransform>()->screenRect();
+    }
+};
+
+TEST_F(UiScroll, ContentIsAsTallAsItsChildrenAndDragsClamp) {
+    EXPECT_FLOAT_EQ(view->contentHeight(), 1000.f);
+    EXPECT_FLOAT_EQ(view->viewportHeight(), 300.f);
+    down({300, 350});
+    move({300, 250});
+    move({300, 150});
+    up({300, 150});
+    frame();
+    EXPECT_FLOAT_EQ(view->scrollOffset(), 200.f);
+    frame();
+    EXPECT_FLOAT_EQ(rowRect(2).y, 100.f + 200.f - 200.f);
+    EXPECT_EQ(clicks, std::vector<int>(10, 0));  // the drag clicked nothing
+
+    down({300, 390});
+    move({300, -2000});
+    up({300, -2000});
+    frame();
+    EXPECT_FLOAT_EQ(view->scrollOffset(), 700.f);
+    EXPECT_FLOAT_EQ(view->verticalNormalizedPosition(), 0.f);
+}
+
+TEST_F(UiScroll, RowsOutsideTheViewportAreNotPressedAndTapsInsideClick) {
+    tap({300, 450});  // row 3 lies here, but below the viewport
+    EXPECT_EQ(clicks[3], 0);
+    view->setScrollOffset(250.f);
+    frame();
+    tap({300, 110});  // row 2 shows from 100..150 after the scroll
+    EXPECT_EQ(clicks[2], 1);
+    // A small wobble under the drag threshold is still a tap.
+    down({300, 200});
+    move({300, 208});
+    up({300, 208});
+    frame();
+    EXPECT_EQ(clicks[3], 1);
+}
+
+TEST_F(UiScroll, DrawingClipsTheViewport) {
+    ClipRecorder rec;
+    ui::drawAll(scene, rec);
+    ASSERT_FALSE(rec.clips.empty());
+    Rect c = rec.clips.front();
+    EXPECT_FLOAT_EQ(c.x, 100.f);
+    EXPECT_FLOAT_EQ(c.y, 100.f);
+    EXPECT_FLOAT_EQ(c.w, 400.f);
+    EXPECT_FLOAT_EQ(c.h, 300.f);
+    EXPECT_GE(rec.clears, 1);  // and lifts the clip afterwards
+}
+
+TEST(UiDrawing, InactiveWidgetsDrawNothingAndCanvasesDrawInSortingOrder) {
+    Scene scene{Services{}};
+    ClipRecorder rec;
+    GameObject& top = scene.createObject("Top");
+    top.addComponent<ui::Canvas>().sortingOrder = 2;
+    GameObject& bottom = scene.createObject("Bottom");
+    bottom.addComponent<ui::Canvas>().sortingOrder = 1;
+    auto add = [&](GameObject& parent, float x) -> GameObject& {
+        GameObject& o = scene.createObject("Img", &parent);
+        o.addComponent<ui::RectTransform>().place(ui::Anchor::TopLeft, {x, 0}, {10, 10});
+        o.addComponent<ui::Image>();
+        return o;
+    };
+    add(top, 1);
+    add(bottom, 2);
+    GameObject& hidden = add(bottom, 3);
+    hidden.setActive(false);
+    ui::drawAll(scene, rec);
+    ASSERT_EQ(rec.fills.size(), 2u);
+    EXPECT_FLOAT_EQ(rec.fills[0].x, 2.f);
+    EXPECT_FLOAT_EQ(rec.fills[1].x, 1.f);
+}
+
+}  // namespace
+}  // namespace lf
