@@ -1,0 +1,19 @@
+// The run scene's map: its size and where things stand on it. World units (a figure is
+// about 1.3 tall); the origin is the map's centre.
+#pragma once
+
+#include "platform/scene/math.hpp"
+
+namespace lf::run_layout {
+
+// The walkable map: 48 x 32, about four screens wide and three high at the camera's zoom,
+// room to kite a crowd without meeting the far edge too soon.
+constexpr Rect kMap{-24.f, -16.f, 48.f, 32.f};
+// Fences just outside the map keep every body on it.
+constexpr float kFenceThickness = 2.f;
+// Half the visible height; the camera never shows beyond the map.
+constexpr float kCameraHalfHeight = 6.f;
+// Where the player starts.
+constexpr Vec2 kRolePoint{0.f, 0.f};
+
+}  // namespace lf::run_layout
