@@ -15,6 +15,7 @@ const std::vector<SpriteRecipe>& spriteRecipes() {
         addPickupSprites(r);
         addSceneSprites(r);
         addHudSprites(r);
+        addSkillSprites(r);
         return r;
     }();
     return all;

@@ -11,6 +11,12 @@ class SkillUseControl : public Behaviour {
 public:
     static SkillUseControl* instance;
 
+    // Skill levels (0: not learned).
+    int swordLevel = 0;
+    int fireLevel = 0;
+    int bellLevel = 0;
+    int lightningLevel = 0;
+
     // Shield (the bagua mirror).
     bool shielding = false;
     int shieldNum = 1;

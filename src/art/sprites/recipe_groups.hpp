@@ -13,5 +13,6 @@ void addEffectSprites(std::vector<SpriteRecipe>& out);
 void addPickupSprites(std::vector<SpriteRecipe>& out);
 void addSceneSprites(std::vector<SpriteRecipe>& out);
 void addHudSprites(std::vector<SpriteRecipe>& out);
+void addSkillSprites(std::vector<SpriteRecipe>& out);
 
 }  // namespace lf::art
