@@ -1,2 +1,44 @@
-#include <cstdio>
-int main() { std::puts("lingfu"); return 0; }
+// The lingfu executable: the game in a window, or the developer's tools (headless runs,
+// screenshots, the saved-data command) chosen by the command line.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "content/scenes.hpp"
+#include "platform/app/app_loop.hpp"
+#include "prefs_cli.hpp"
+#include "shell/command_line.hpp"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    lf::CommandLine cl = lf::parseCommandLine(args);
+    if (!cl.error.empty()) {
+        std::cerr << "lingfu: " << cl.error << "\n\n" << lf::usageText();
+        return 2;
+    }
+    using Mode = lf::CommandLine::Mode;
+    switch (cl.mode) {
+        case Mode::Help:
+            std::cout << lf::usageText();
+            return 0;
+        case Mode::Version:
+            std::cout << "lingfu " LINGFU_VERSION "\n";
+            return 0;
+        case Mode::Prefs:
+            return lf::runPrefsCli(cl.prefsArgs, cl.savePath);
+        case Mode::Headless:
+        case Mode::Window:
+            break;
+    }
+    lf::AppConfig config;
+    config.savePath = cl.savePath;
+    config.frames = cl.frames;
+    config.dt = cl.dt;
+    config.screenshotPath = cl.screenshotPath;
+    config.firstScene = cl.scene;
+    config.seed = cl.seed;
+    lf::SceneFactory factory = lf::makeSceneFactory();
+    lf::FrameHook hook = lf::makeFrameHook(cl);
+    return cl.mode == Mode::Headless ? lf::runHeadless(config, factory, hook)
+                                     : lf::runWindow(config, factory, hook);
+}

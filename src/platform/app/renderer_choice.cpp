@@ -64,15 +64,8 @@ SDL_Renderer* createWindowRenderer(SDL_Window* window, Log& log) {
         r = accelerated();
         if (r && !forced) {
             std::string gl = glRendererName(r);
-            if (isCpuRasterizer(gl)) {
-                SDL_DestroyRenderer(r);
-                r = software();
-                if (r)
-                    log.info("render: OpenGL runs on the CPU here (" + gl +
-                             "); drawing with SDL's software renderer");
-                else
-                    r = accelerated();
-            }
+            if (isCpuRasterizer(gl) && SDL_RenderSetVSync(r, 0) == 0)
+                log.info("render: OpenGL runs on the CPU here (" + gl + "); vsync off, frames paced");
         }
         if (!r) r = software();
     }

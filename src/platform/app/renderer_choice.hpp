@@ -1,11 +1,12 @@
 // Which SDL renderer the window draws with.
 //
 // The rule: LINGFU_RENDERER=software or =accelerated decides outright. Otherwise the
-// accelerated renderer (with vsync) is tried first and kept, unless its OpenGL driver turns
-// out to rasterise on the CPU (llvmpipe and its kin: what Xvfb and GPU-less machines give),
-// in which case SDL's own software renderer is used, which draws this game's quads and text
-// faster there than OpenGL emulated in software. When the preferred one cannot be made, the
-// other is tried.
+// accelerated renderer is used. With a real GPU it waits for vsync. When its OpenGL driver
+// rasterises on the CPU (llvmpipe and its kin: what Xvfb and GPU-less machines give) vsync
+// is turned off, since there it only sleeps, and the frame pacer keeps the frame rate.
+// Measured under Xvfb (1280x720, textured sprites): llvmpipe drew 300 sprites with the night
+// overlay in 5 ms (17.5 ms on 2 cores) where SDL's software renderer took 49 ms (62 ms), so
+// the software renderer is only the fallback when no accelerated one can be made.
 #pragma once
 
 #include <optional>
