@@ -34,7 +34,8 @@ using FrameHook = std::function<bool(Scene& scene, Services& services, long fram
 
 // Exit status: 0 when the run ended normally (frames done, the hook stopped, the player
 // quit); 1 on an internal error (no window, a factory returning null, an exception escaping
-// a frame, a screenshot that could not be written), logged to stderr.
+// a frame, a screenshot or saved data that could not be written), logged to stderr; for a
+// headless run stopped by SIGINT or SIGTERM, 128 + the signal (after flushing the store).
 int runWindow(const AppConfig& config, const SceneFactory& factory, const FrameHook& hook = {});
 int runHeadless(const AppConfig& config, const SceneFactory& factory, const FrameHook& hook = {});
 
