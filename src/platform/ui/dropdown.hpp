@@ -20,7 +20,7 @@ public:
     float itemHeight = 68.f;
     int maxVisibleItems = 6;
     Color textColor{244, 230, 200, 255};
-    Color panelColor{30, 24, 20, 238};
+    Color panelColor{30, 24, 20, 252};
     Color accentColor{214, 168, 82, 255};
 
     int value() const { return value_; }

@@ -9,12 +9,17 @@ namespace {
 
 constexpr float kPi = 3.14159265358979323846f;
 
-int arcSegments(float radius) { return std::clamp(int(radius * 0.5f), 3, 12); }
 int circleSegments(float radius) { return std::clamp(int(radius * 0.9f), 16, 72); }
 
 Color lerp(Color a, Color b, float t) {
     auto l = [t](std::uint8_t x, std::uint8_t y) { return std::uint8_t(float(x) + (float(y) - float(x)) * t + 0.5f); };
     return {l(a.r, b.r), l(a.g, b.g), l(a.b, b.b), l(a.a, b.a)};
+}
+
+// Whole-pixel edges: the pieces of a shape then meet exactly and edges stay crisp.
+Rect snap(Rect r) {
+    float x0 = std::round(r.x), y0 = std::round(r.y);
+    return {x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
 }
 
 Rect intersect(Rect a, Rect b) {
@@ -37,84 +42,123 @@ void UiPainter::rect(Rect r, Color c) {
     backend_->fillRect(r, c);
 }
 
-// Corner arcs, clockwise from the top-left corner's top end, as a closed outline.
-void UiPainter::addRoundedOutline(Rect r, float radius, std::vector<Vec2>& out) {
-    out.clear();
-    radius = std::clamp(radius, 0.f, std::min(r.w, r.h) * 0.5f);
-    if (radius < 0.5f) {
-        out.push_back({r.x, r.y});
-        out.push_back({r.x + r.w, r.y});
-        out.push_back({r.x + r.w, r.y + r.h});
-        out.push_back({r.x, r.y + r.h});
+// Rounded shapes are drawn as whole-pixel rows (one rect per run of rows with the same
+// width) plus a quad for the straight middle: exact on every renderer, where fans of thin
+// triangles leave one-pixel gaps and spikes with some rasterisers.
+namespace {
+
+// How far row k (0 at the top edge) of a corner of radius R lies inside the rect's side.
+float cornerInset(float R, int k) {
+    float d = R - float(k) - 0.5f;
+    return std::round(R - std::sqrt(std::max(0.f, R * R - d * d)));
+}
+
+}  // namespace
+
+void UiPainter::span(Rect r, Color c) {
+    if (r.w <= 0.f || r.h <= 0.f) return;
+    // Extend the pending run when this row continues it exactly.
+    if (pendingRun_ && run_.x == r.x && run_.w == r.w && run_.y + run_.h == r.y && runColor_ == c) {
+        run_.h += r.h;
         return;
     }
-    int seg = arcSegments(radius);
-    const Vec2 centres[4] = {{r.x + radius, r.y + radius},
-                             {r.x + r.w - radius, r.y + radius},
-                             {r.x + r.w - radius, r.y + r.h - radius},
-                             {r.x + radius, r.y + r.h - radius}};
-    for (int k = 0; k < 4; ++k) {
-        float a0 = kPi + float(k) * kPi * 0.5f;  // screen angles, y down: starts at the left
-        for (int i = 0; i <= seg; ++i) {
-            float a = a0 + (kPi * 0.5f) * float(i) / float(seg);
-            out.push_back({centres[k].x + std::cos(a) * radius, centres[k].y + std::sin(a) * radius});
+    flushRun();
+    run_ = r;
+    runColor_ = c;
+    pendingRun_ = true;
+}
+
+void UiPainter::flushRun() {
+    if (pendingRun_) backend_->fillRect(run_, runColor_);
+    pendingRun_ = false;
+}
+
+void UiPainter::addQuad(Rect r, Color top, Color bottom, float y0, float h) {
+    if (r.w <= 0.f || r.h <= 0.f) return;
+    if (top == bottom) {
+        backend_->fillRect(r, top);
+        return;
+    }
+    auto at = [&](float y) { return lerp(top, bottom, h > 0.f ? std::clamp((y - y0) / h, 0.f, 1.f) : 0.f); };
+    // Roughly square pieces: long thin triangles lose pixels near their sharp ends.
+    int cols = std::max(1, int(std::ceil(r.w / std::max(8.f, 2.f * r.h))));
+    int rows = std::max(1, int(std::ceil(r.h / std::max(8.f, 2.f * r.w))));
+    for (int j = 0; j < rows; ++j) {
+        float ya = std::round(r.y + r.h * float(j) / float(rows));
+        float yb = std::round(r.y + r.h * float(j + 1) / float(rows));
+        for (int i = 0; i < cols; ++i) {
+            float xa = std::round(r.x + r.w * float(i) / float(cols));
+            float xb = std::round(r.x + r.w * float(i + 1) / float(cols));
+            int base = int(verts_.size());
+            verts_.push_back({{xa, ya}, at(ya), {}});
+            verts_.push_back({{xb, ya}, at(ya), {}});
+            verts_.push_back({{xb, yb}, at(yb), {}});
+            verts_.push_back({{xa, yb}, at(yb), {}});
+            idx_.insert(idx_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         }
     }
+    flushShape();
 }
 
 void UiPainter::roundedRect(Rect r, float radius, Color c) { roundedGradient(r, radius, c, c); }
 
 void UiPainter::roundedGradient(Rect r, float radius, Color top, Color bottom) {
+    r = snap(r);
     if ((top.a == 0 && bottom.a == 0) || r.w <= 0.f || r.h <= 0.f) return;
-    if (radius < 0.5f && top == bottom) {
-        backend_->fillRect(r, top);
-        return;
+    float R = std::min(std::round(std::max(0.f, radius)), std::floor(std::min(r.w, r.h) * 0.5f));
+    auto at = [&](float y) { return lerp(top, bottom, std::clamp((y - r.y) / r.h, 0.f, 1.f)); };
+    int n = int(R);
+    for (int k = 0; k < n; ++k) {
+        float in = cornerInset(R, k);
+        span({r.x + in, r.y + float(k), r.w - 2.f * in, 1.f}, at(r.y + float(k) + 0.5f));
     }
-    addRoundedOutline(r, radius, outline_);
-    Vec2 centre{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
-    verts_.push_back({centre, lerp(top, bottom, 0.5f), {}});
-    for (Vec2 p : outline_) verts_.push_back({p, lerp(top, bottom, std::clamp((p.y - r.y) / r.h, 0.f, 1.f)), {}});
-    int n = int(outline_.size());
-    for (int i = 0; i < n; ++i) {
-        idx_.push_back(0);
-        idx_.push_back(1 + i);
-        idx_.push_back(1 + (i + 1) % n);
+    flushRun();
+    addQuad({r.x, r.y + R, r.w, r.h - 2.f * R}, top, bottom, r.y, r.h);
+    for (int k = n - 1; k >= 0; --k) {
+        float in = cornerInset(R, k);
+        float y = r.y + r.h - 1.f - float(k);
+        span({r.x + in, y, r.w - 2.f * in, 1.f}, at(y + 0.5f));
     }
-    flushShape();
+    flushRun();
 }
 
 void UiPainter::roundedFrame(Rect r, float radius, float width, Color c) {
+    r = snap(r);
     if (c.a == 0 || width <= 0.f || r.w <= 0.f || r.h <= 0.f) return;
-    width = std::min(width, std::min(r.w, r.h) * 0.5f);
-    radius = std::clamp(radius, 0.f, std::min(r.w, r.h) * 0.5f);
-    // Both outlines get the same number of points: a sharp inner corner repeats its point.
-    int seg = radius < 0.5f ? 0 : arcSegments(radius);
-    float ir = std::max(0.f, radius - width);
-    Rect in{r.x + width, r.y + width, r.w - 2.f * width, r.h - 2.f * width};
-    auto build = [&](Rect q, float rad, std::vector<Vec2>& out) {
-        out.clear();
-        const Vec2 centres[4] = {{q.x + rad, q.y + rad}, {q.x + q.w - rad, q.y + rad},
-                                 {q.x + q.w - rad, q.y + q.h - rad}, {q.x + rad, q.y + q.h - rad}};
-        for (int k = 0; k < 4; ++k) {
-            float a0 = kPi + float(k) * kPi * 0.5f;
-            for (int i = 0; i <= seg; ++i) {
-                float a = a0 + (kPi * 0.5f) * (seg ? float(i) / float(seg) : 0.f);
-                out.push_back({centres[k].x + std::cos(a) * rad, centres[k].y + std::sin(a) * rad});
+    float W = std::min(std::max(1.f, std::round(width)), std::floor(std::min(r.w, r.h) * 0.5f));
+    if (W <= 0.f) return;
+    float R = std::min(std::round(std::max(0.f, radius)), std::floor(std::min(r.w, r.h) * 0.5f));
+    R = std::max(R, W);  // the inner corner may be sharp, never inside out
+    float Ri = R - W;
+    int n = int(R);
+    // Left and right halves of a row alternate, so runs merge per side: draw each side's
+    // rows in turn.
+    for (int side = 0; side < 2; ++side) {
+        for (int k = 0; k < n; ++k) {
+            float o = cornerInset(R, k);
+            float y = r.y + float(k);
+            if (float(k) < W) {
+                if (side == 0) span({r.x + o, y, r.w - 2.f * o, 1.f}, c);
+                continue;
             }
+            float i = W + (Ri > 0.f ? cornerInset(Ri, k - int(W)) : 0.f);
+            span(side == 0 ? Rect{r.x + o, y, i - o, 1.f} : Rect{r.x + r.w - i, y, i - o, 1.f}, c);
         }
-    };
-    build(r, radius, outline_);
-    build(in, ir, inner_);
-    int n = int(outline_.size());
-    for (int i = 0; i < n; ++i) {
-        verts_.push_back({outline_[std::size_t(i)], c, {}});
-        verts_.push_back({inner_[std::size_t(i)], c, {}});
+        flushRun();
+        for (int k = n - 1; k >= 0; --k) {
+            float o = cornerInset(R, k);
+            float y = r.y + r.h - 1.f - float(k);
+            if (float(k) < W) {
+                if (side == 0) span({r.x + o, y, r.w - 2.f * o, 1.f}, c);
+                continue;
+            }
+            float i = W + (Ri > 0.f ? cornerInset(Ri, k - int(W)) : 0.f);
+            span(side == 0 ? Rect{r.x + o, y, i - o, 1.f} : Rect{r.x + r.w - i, y, i - o, 1.f}, c);
+        }
+        flushRun();
     }
-    for (int i = 0; i < n; ++i) {
-        int a = 2 * i, b = 2 * ((i + 1) % n);
-        idx_.insert(idx_.end(), {a, a + 1, b, b, a + 1, b + 1});
-    }
-    flushShape();
+    rect({r.x, r.y + R, W, r.h - 2.f * R}, c);
+    rect({r.x + r.w - W, r.y + R, W, r.h - 2.f * R}, c);
 }
 
 void UiPainter::circle(Vec2 centre, float radius, Color c) { pie(centre, radius, 1.f, true, c); }

@@ -58,13 +58,16 @@ public:
 
 private:
     void flushShape(TextureId tex = {});
-    void addRoundedOutline(Rect r, float radius, std::vector<Vec2>& out);
+    void addQuad(Rect r, Color top, Color bottom, float y0, float h);
+    void span(Rect r, Color c);
+    void flushRun();
     RenderBackend* backend_ = nullptr;
     std::vector<Vertex> verts_;
     std::vector<int> idx_;
-    std::vector<Vec2> outline_;
-    std::vector<Vec2> inner_;
     std::vector<Rect> clips_;
+    Rect run_{};
+    Color runColor_{};
+    bool pendingRun_ = false;
 };
 
 }  // namespace lf::ui

@@ -1,0 +1,79 @@
+// Ready-made widgets in the game's look (ink-wash mood: dark translucent panels, warm paper
+// text, gold accents), each created as a child object of parent with its rect transform
+// placed by preset, offset and size (canvas units). Menus and the HUD build from these so
+// that every screen matches; every part stays an ordinary component to adjust afterwards.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/render/render_backend.hpp"
+#include "platform/scene/math.hpp"
+#include "platform/ui/rect_transform.hpp"
+
+namespace lf {
+class GameObject;
+}
+
+namespace lf::ui {
+
+class Button;
+class Dropdown;
+class Image;
+class InputField;
+class Label;
+class ScrollView;
+class Slider;
+class Toggle;
+class ToggleGroup;
+
+namespace palette {
+constexpr Color kPanel{24, 19, 16, 226};
+constexpr Color kPanelLight{44, 35, 28, 236};
+constexpr Color kBorder{150, 118, 70, 255};
+constexpr Color kPaper{244, 230, 200, 255};
+constexpr Color kPaperDim{190, 172, 140, 255};
+constexpr Color kGold{214, 168, 82, 255};
+constexpr Color kGoldLight{246, 212, 130, 255};
+constexpr Color kInk{20, 14, 10, 255};
+constexpr Color kCinnabar{176, 54, 40, 255};
+constexpr Color kJade{64, 138, 108, 255};
+constexpr Color kShadow{0, 0, 0, 150};
+}  // namespace palette
+
+enum class ButtonLook {
+    Gold,     // the main action: gold face, ink text
+    Dark,     // secondary: dark face, gold rim, paper text
+    Cinnabar, // warnings and confirmations of loss
+    Round,    // a round HUD button (attack, skill), label centred
+};
+
+struct Place {
+    Anchor anchor = Anchor::Center;
+    Vec2 position{};
+    Vec2 size{100.f, 100.f};
+};
+
+// An empty object with a rect transform (a group, a layout frame).
+GameObject& makeGroup(GameObject& parent, std::string name, Place p);
+// A dark translucent rounded panel with a gold rim.
+Image& makePanel(GameObject& parent, std::string name, Place p);
+Label& makeLabel(GameObject& parent, std::string name, std::string text, Place p, float fontSize = 32.f,
+                 TextAlign align = TextAlign::Left);
+// A button with its caption as a child label named "Text".
+Button& makeButton(GameObject& parent, std::string name, std::string text, Place p,
+                   ButtonLook look = ButtonLook::Gold);
+// A check box with its caption to the right (child label "Label").
+Toggle& makeCheckbox(GameObject& parent, std::string name, std::string text, Place p);
+// A tab: a dark face with the caption centred; while on, a gold frame (child "选中") shows.
+Toggle& makeTab(GameObject& parent, std::string name, std::string text, Place p, ToggleGroup* group = nullptr);
+Slider& makeSlider(GameObject& parent, std::string name, Place p, float min = 0.f, float max = 1.f);
+Dropdown& makeDropdown(GameObject& parent, std::string name, std::vector<std::string> options, Place p);
+InputField& makeInputField(GameObject& parent, std::string name, std::string placeholder, Place p);
+// A bar: a dark rounded track with a coloured fill image (child "Fill", horizontal fill).
+Image& makeBar(GameObject& parent, std::string name, Place p, Color fill);
+// A vertical list: the scroll view object, its "Viewport" and the "Content" inside, whose
+// children are the rows (place them from the content's top).
+ScrollView& makeScrollList(GameObject& parent, std::string name, Place p);
+
+}  // namespace lf::ui
