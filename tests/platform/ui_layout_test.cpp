@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/camera2d.hpp"
 #include "platform/ui/scroll_view.hpp"
 #include "ui_fixture.hpp"
 
@@ -86,6 +87,30 @@ TEST_F(UiLayout, ScaledObjectsShrinkAboutTheirPivot) {
     EXPECT_NEAR(c.x, 860, 1e-3f);
     EXPECT_NEAR(c.w, 200, 1e-3f);
     EXPECT_NEAR(c.h, 50, 1e-3f);
+}
+
+TEST_F(UiLayout, WorldCanvasFollowsItsObjectThroughTheCamera) {
+    GameObject& cam = scene.createObject("Camera");
+    cam.addComponent<Camera2D>().pixelsPerUnit = 100.f;
+    GameObject& bride = scene.createObject("Bride");
+    bride.transform().setPosition({2.f, 1.f});
+    GameObject& bar = scene.createObject("_canvas", &bride);
+    bar.transform().setLocalPosition({0.f, 1.5f});
+    bar.transform().setLocalScale({-0.01f, 0.01f});  // mirrored with its owner: still upright
+    bar.addComponent<ui::Canvas>().worldSpace = true;
+    bar.addComponent<ui::RectTransform>().sizeDelta = {200.f, 30.f};
+    auto& fill = widget<ui::Image>(bar, "health_image", {0, 0, 0, 0}, ui::Anchor::StretchAll);
+    frame();
+    // Pivot at world (2, 2.5): 200 px right of and 250 px above the window's centre.
+    Rect r = fill.rectTransform()->screenRect();
+    EXPECT_NEAR(r.x, 960.f + 200.f - 100.f, 1e-3f);
+    EXPECT_NEAR(r.y, 540.f - 250.f - 15.f, 1e-3f);
+    EXPECT_NEAR(r.w, 200.f, 1e-3f);
+    EXPECT_NEAR(r.h, 30.f, 1e-3f);
+
+    cam.transform().setPosition({2.f, 2.5f});  // the camera moved onto it
+    frame();
+    EXPECT_NEAR(fill.rectTransform()->screenRect().x, 860.f, 1e-3f);
 }
 
 class UiScroll : public UiFixture {

@@ -19,6 +19,12 @@ public:
     // and take pointer presses first.
     int sortingOrder = 0;
 
+    // A canvas in the world (a health bar over an enemy): sized by its object's
+    // RectTransform (sizeDelta and pivot, canvas units), its pivot at the object's world
+    // position, one canvas unit being |lossyScale.x| world units (e.g. 0.02), seen through
+    // the scene's first active Camera2D. Not drawn when the scene has no camera.
+    bool worldSpace = false;
+
     // Canvas units to window pixels for a window of this size.
     static float scaleFor(Vec2 windowSize);
     // The canvas size in canvas units for a window of this size (at least the reference

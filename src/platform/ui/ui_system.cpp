@@ -6,6 +6,7 @@
 
 #include "platform/input/floating_joystick.hpp"
 #include "platform/input/input_state.hpp"
+#include "platform/render/camera2d.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/dropdown.hpp"
@@ -85,10 +86,13 @@ void UiSystem::sortCanvases() {
         for (GameObject* p = o.parent(); p && !nested; p = p->parent()) nested = p->getComponent<Canvas>() != nullptr;
         if (!nested) sorted_.push_back(c);
     }
-    std::stable_sort(sorted_.begin(), sorted_.end(), [](const Canvas* a, const Canvas* b) {
+    // Insertion sort: a handful of canvases, and unlike std::stable_sort it never allocates.
+    auto before = [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->creationIndex() < b->creationIndex();
-    });
+    };
+    for (std::size_t i = 1; i < sorted_.size(); ++i)
+        for (std::size_t j = i; j > 0 && before(sorted_[j], sorted_[j - 1]); --j) std::swap(sorted_[j], sorted_[j - 1]);
 }
 
 int UiSystem::pushClip(Rect screen, int parent) {
@@ -110,9 +114,47 @@ void UiSystem::layout(Vec2 window) {
     for (Canvas* c : sorted_) {
         c->setWindowSize(window);
         Frame root{{0.f, 0.f, size.x, size.y}, 1.f, 0.f, Color{255, 255, 255, 255}, -1};
+        if (c->worldSpace && !worldFrame(*c, root)) continue;
         layoutObject(c->gameObject(), root, true);
     }
     dirty_ = false;
+}
+
+Camera2D* UiSystem::camera() {
+    if (camera_ && alive(cameraObject_)) return camera_;
+    camera_ = nullptr;
+    // Depth-first over the active objects, as the scene renderer picks its camera.
+    stack_.clear();
+    const std::vector<GameObject*>& roots = scene_->roots();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack_.push_back(*it);
+    while (!stack_.empty() && !camera_) {
+        GameObject* o = stack_.back();
+        stack_.pop_back();
+        if (!o->activeInHierarchy() || o->isGone()) continue;
+        if ((camera_ = o->getComponent<Camera2D>())) cameraObject_ = o->ref();
+        const auto& ch = o->transform().children();
+        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack_.push_back(&(*it)->gameObject());
+    }
+    return camera_;
+}
+
+bool UiSystem::worldFrame(Canvas& c, Frame& out) {
+    Camera2D* cam = camera();
+    if (!cam) return false;
+    GameObject& o = c.gameObject();
+    RectTransform* rt = o.getComponent<RectTransform>();
+    Vec2 size = rt ? rt->sizeDelta : Vec2{100.f, 100.f};
+    Vec2 pivot = rt ? rt->pivot : Vec2{0.5f, 0.5f};
+    float k = std::fabs(o.transform().lossyScale().x) * cam->pixelsPerUnitFor(window_);  // pixels per unit
+    if (k <= 0.f) return false;
+    Vec2 p = cam->worldToScreen(o.transform().position(), window_);
+    Rect screen{p.x - size.x * pivot.x * k, p.y - size.y * pivot.y * k, size.x * k, size.y * k};
+    if (screen.x > window_.x || screen.y > window_.y || screen.x + screen.w < 0.f || screen.y + screen.h < 0.f)
+        return false;  // off screen: neither drawn nor pressed
+    out.canvas = {screen.x / pixels_, screen.y / pixels_, screen.w / pixels_, screen.h / pixels_};
+    out.scale = k / pixels_;
+    if (rt) rt->setLaidOut(out.canvas, pixels_, pass_);
+    return true;
 }
 
 void UiSystem::layoutObject(GameObject& o, const Frame& parent, bool canvasRoot) {
@@ -150,14 +192,17 @@ void UiSystem::layoutObject(GameObject& o, const Frame& parent, bool canvasRoot)
     // The object's widgets: graphics paint first, then what draws over them (a toggle's
     // tick, a slider's handle), then a joystick.
     elements_.clear();
+    std::size_t graphics = 0;
     Selectable* selectable = nullptr;
     ScrollView* scroll = nullptr;
     FloatingJoystick* stick = nullptr;
     for (auto& c : o.components()) {
         Component* comp = c.get();
         if (auto* e = dynamic_cast<UiElement*>(comp)) {
-            if (dynamic_cast<Graphic*>(e)) elements_.insert(elements_.begin(), e);
-            else elements_.push_back(e);
+            if (dynamic_cast<Graphic*>(e))
+                elements_.insert(elements_.begin() + std::ptrdiff_t(graphics++), e);
+            else
+                elements_.push_back(e);
             if (!selectable) selectable = dynamic_cast<Selectable*>(e);
             if (!scroll) scroll = dynamic_cast<ScrollView*>(e);
         } else if (!stick) {
@@ -166,8 +211,6 @@ void UiSystem::layoutObject(GameObject& o, const Frame& parent, bool canvasRoot)
     }
     Color tint = parent.tint;
     if (selectable) tint = mul(tint, selectable->stateTint());
-    // Graphics come first among elements_, but keep their own order among themselves.
-    std::stable_partition(elements_.begin(), elements_.end(), [](UiElement* e) { return dynamic_cast<Graphic*>(e) != nullptr; });
     for (UiElement* e : elements_) {
         nodes_.push_back({&o, e, nullptr, canvasRect, screen, total * px, rotation, pivotScreen, tint, parent.clip});
         if (e == dropdown_ && dropdown_->isExpanded()) dropdown_->placeList(screen, total * px, window_);

@@ -14,6 +14,7 @@
 #include "platform/ui/ui_painter.hpp"
 
 namespace lf {
+class Camera2D;
 class FloatingJoystick;
 class GameObject;
 class InputState;
@@ -100,6 +101,8 @@ private:
     };
 
     void layoutObject(GameObject& o, const Frame& parent, bool canvasRoot);
+    bool worldFrame(Canvas& c, Frame& out);
+    Camera2D* camera();
     void endPress(std::size_t index, InputState& input, bool cancelled, Vec2 screen);
     UiElement* handlerAt(Vec2 screen, GameObject** hit);
     ScrollView* scrollAbove(GameObject& o) const;
@@ -122,7 +125,7 @@ private:
     std::vector<Node> nodes_;
     std::vector<Rect> clips_;
     std::vector<Press> presses_;
-    std::vector<std::size_t> stack_;
+    std::vector<GameObject*> stack_;
     std::vector<ScrollView*> scrolls_;
     std::vector<ScrollFrame> scrollStack_;
     std::vector<UiElement*> elements_;
@@ -135,6 +138,8 @@ private:
     ObjectRef hoverObject_;
     Selectable* hover_ = nullptr;
     Vec2 mouse_{-1.f, -1.f};
+    ObjectRef cameraObject_;
+    Camera2D* camera_ = nullptr;
     Vec2 window_{1920.f, 1080.f};
     float pixels_ = 1.f;
     bool dirty_ = true;
