@@ -113,6 +113,24 @@ TEST_F(UiLayout, WorldCanvasFollowsItsObjectThroughTheCamera) {
     EXPECT_NEAR(fill.rectTransform()->screenRect().x, 860.f, 1e-3f);
 }
 
+TEST_F(UiLayout, ChildrenOfATurnedObjectSwingRoundItsPivot) {
+    GameObject& cv = canvas();
+    // A needle 20 wide, 200 tall, turning about its bottom centre at (960, 540).
+    GameObject& needle = box(cv, "指针", {960, 540, 20, 200});
+    needle.getComponent<ui::RectTransform>()->pivot = {0.5f, 1.f};
+    needle.addComponent<ui::Image>();
+    auto& tip = widget<ui::Image>(needle, "尖", {0, 0, 20, 20}, ui::Anchor::Top);
+    tip.rectTransform()->pivot = {0.5f, 0.5f};
+    tip.rectTransform()->anchoredPosition = {0, 10};  // centre 190 above the needle's pivot
+    needle.transform().setLocalRotation(-90.f);  // a quarter turn clockwise: points right
+    frame();
+    Rect n = needle.getComponent<ui::RectTransform>()->screenRect();
+    EXPECT_NEAR(n.x + n.w * 0.5f, 960.f, 1e-3f);  // the needle's own rect stays in place
+    Rect t = tip.rectTransform()->screenRect();
+    EXPECT_NEAR(t.x + t.w * 0.5f, 960.f + 190.f, 1e-3f);
+    EXPECT_NEAR(t.y + t.h * 0.5f, 540.f, 1e-3f);
+}
+
 class UiScroll : public UiFixture {
 protected:
     ui::ScrollView* view = nullptr;

@@ -113,7 +113,7 @@ void UiSystem::layout(Vec2 window) {
     sortCanvases();
     for (Canvas* c : sorted_) {
         c->setWindowSize(window);
-        Frame root{{0.f, 0.f, size.x, size.y}, 1.f, 0.f, Color{255, 255, 255, 255}, -1};
+        Frame root{{0.f, 0.f, size.x, size.y}, 1.f, 0.f, {}, Color{255, 255, 255, 255}, -1};
         if (c->worldSpace && !worldFrame(*c, root)) continue;
         layoutObject(c->gameObject(), root, true);
     }
@@ -178,8 +178,20 @@ void UiSystem::layoutObject(GameObject& o, const Frame& parent, bool canvasRoot)
     float px = pixels_;
     Rect screen{canvasRect.x * px, canvasRect.y * px, canvasRect.w * px, canvasRect.h * px};
     Vec2 pivotScreen{(parent.canvas.x + pv.x * ps) * px, (parent.canvas.y + pv.y * ps) * px};
+    if (parent.rotation != 0.f) {
+        // Inside a turned parent the object swings round the parent's pivot (the tip of a
+        // compass needle follows the needle); it then turns about its own pivot as well.
+        float a = parent.rotation * kDegToRad, c = std::cos(a), sn = std::sin(a);
+        Vec2 d = pivotScreen - parent.pivot;
+        Vec2 moved{parent.pivot.x + d.x * c - d.y * sn, parent.pivot.y + d.x * sn + d.y * c};
+        Vec2 shift = moved - pivotScreen;
+        pivotScreen = moved;
+        screen.x += shift.x;
+        screen.y += shift.y;
+        canvasRect.x += shift.x / px;
+        canvasRect.y += shift.y / px;
+    }
     if (rt) rt->setLaidOut(canvasRect, px, pass_);
-
     if (sf && sf->measuring) sf->bottom = std::max(sf->bottom, canvasRect.y + canvasRect.h);
     if (isContent) {
         sf->contentTop = canvasRect.y;
@@ -218,7 +230,7 @@ void UiSystem::layoutObject(GameObject& o, const Frame& parent, bool canvasRoot)
     if (stick && stick->enabled)
         nodes_.push_back({&o, nullptr, stick, canvasRect, screen, total * px, rotation, pivotScreen, tint, parent.clip});
 
-    Frame child{canvasRect, total, rotation, tint, parent.clip};
+    Frame child{canvasRect, total, rotation, pivotScreen, tint, parent.clip};
     if (scroll) {
         scrolls_.push_back(scroll);
         GameObject* viewport = scroll->viewport();

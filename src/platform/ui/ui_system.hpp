@@ -85,6 +85,7 @@ private:
         Rect canvas;   // the parent's rect, canvas units
         float scale;   // accumulated object scale
         float rotation;
+        Vec2 pivot;    // window pixels: where the parent turns about
         Color tint;
         int clip;
     };
