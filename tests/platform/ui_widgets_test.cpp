@@ -195,6 +195,23 @@ TEST_F(UiDropdown, OptionTextsAndValueFromCode) {
     EXPECT_FALSE(dd->isExpanded());
 }
 
+TEST_F(UiDropdown, ALongListScrollsByDragAndOpensOnTheChosenOption) {
+    dd->options = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    dd->maxVisibleItems = 4;
+    dd->setValueWithoutNotify(9);
+    tap({300, 130});
+    EXPECT_EQ(dd->firstShown(), 6);  // the chosen option is in view
+    frame();
+    down(option(3));
+    move({300, option(3).y + 68 * 3});  // drag down three options: earlier ones come in
+    up({300, option(3).y + 68 * 3});
+    frame();
+    EXPECT_TRUE(dd->isExpanded());  // a drag picks nothing
+    EXPECT_EQ(dd->firstShown(), 3);
+    tap(option(0));
+    EXPECT_EQ(dd->value(), 3);
+}
+
 TEST(UiImage, FillAmountStaysInRange) {
     ui::Image img;
     const std::pair<float, float> cases[] = {{0.5f, 0.5f}, {-1.f, 0.f}, {3.f, 1.f},

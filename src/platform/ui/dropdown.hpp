@@ -42,6 +42,9 @@ public:
     // as of the last layout.
     Rect listRect() const { return listRect_; }
     int optionAt(Vec2 screen) const;
+    // A drag on the open list moves it by whole options when there are more than it shows.
+    void scrollList(float pixels);
+    int firstShown() const { return first_; }
 
     void pointerUp(const PointerArgs& a, bool cancelled) override;
     void draw(UiPainter& painter, const DrawArgs& args) override;
@@ -54,7 +57,10 @@ protected:
     void onActiveChanged(bool active) override;
 
 private:
+    int shownCount() const;
     int value_ = 0;
+    int first_ = 0;
+    float scrollRest_ = 0.f;
     bool expanded_ = false;
     Rect listRect_{};
     float listScale_ = 1.f;

@@ -329,7 +329,7 @@ void UiSystem::pointerDown(const PointerEvent& e, InputState& input, Vec2 window
 
     // An open drop-down's list lies over everything; a tap beside it only closes it.
     if (Dropdown* d = openedDropdown()) {
-        int item = d->listRect().contains(e.position) ? d->optionAt(e.position) : -1;
+        int item = d->listRect().contains(e.position) ? d->optionAt(e.position) : -1;  // -3 once dragged
         if (!d->listRect().contains(e.position)) d->hide();
         presses_.push_back({e.id, d->gameObject().ref(), nullptr, cv, nullptr, item});
         dirty_ = true;
@@ -365,6 +365,18 @@ void UiSystem::pointerMove(const PointerEvent& e, InputState& input) {
     if (e.id == 0) mouse_ = e.position;
     if (!p) return;
     Vec2 cv = e.position / pixels_;
+    if (p->dropdownItem != -2) {
+        // Dragging on the open list scrolls it; the press then picks nothing.
+        if (auto* d = p->object.get() ? p->object->getComponent<Dropdown>() : nullptr; d && d->isExpanded()) {
+            float dy = (cv.y - p->start.y) * pixels_;
+            if (p->dropdownItem != -3 && std::fabs(cv.y - p->start.y) > 14.f) p->dropdownItem = -3;
+            if (p->dropdownItem == -3) {
+                d->scrollList(dy);
+                p->start = cv;
+            }
+        }
+        return;
+    }
     if (p->stick) {
         if (alive(p->object)) p->stick->drag(e.id, cv);
         return;

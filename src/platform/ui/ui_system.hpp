@@ -79,7 +79,7 @@ private:
         UiElement* handler;  // valid while object is
         Vec2 start;          // canvas units
         FloatingJoystick* stick;  // a joystick's press
-        int dropdownItem;         // a press on the open drop-down's list: the item, or -2
+        int dropdownItem;         // on the open drop-down's list: the option (-1 none, -3 dragged); -2 elsewhere
     };
     struct Frame {
         Rect canvas;   // the parent's rect, canvas units
