@@ -99,6 +99,16 @@ TEST_F(UiJoystick, HidingItWhileHeldStopsTheMovement) {
     frame();
     EXPECT_FALSE(stick->isHeld());
     EXPECT_EQ(input.horizontal(), 0.f);
+
+    cv->setActive(true);
+    down({300, 800}, 4);
+    move({420, 800}, 4);
+    frame();
+    ASSERT_TRUE(stick->isHeld());
+    stick->enabled = false;
+    frame();
+    EXPECT_FALSE(stick->isHeld());
+    EXPECT_EQ(input.horizontal(), 0.f);
 }
 
 TEST_F(UiJoystick, LeavesScriptedAxesAloneWhileIdle) {

@@ -47,6 +47,7 @@ void FloatingJoystick::updateAxes() {
 }
 
 void FloatingJoystick::writeAxes(InputState& input) {
+    if (finger_ >= 0 && !isActiveAndEnabled()) release(finger_);  // switched off while held
     if (finger_ >= 0) {
         input.setJoystickAxes(axes_.x, axes_.y);
         wroteNonZero_ = true;
