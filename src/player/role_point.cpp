@@ -14,7 +14,7 @@ int RolePoint::chooseRole(PrefStore& store) {
     if (role == 1 && store.getInt("Role2", 0) == 1) return 1;
     if (role == 2 && store.getInt("Role3", 0) == 1) return 2;
     if (role == 3 && store.getInt("Role4", 0) == 1) return 3;
-    if (role != 0 || !store.hasKey("Role")) store.setInt("Role", 0);
+    store.setInt("Role", 0);
     return 0;
 }
 

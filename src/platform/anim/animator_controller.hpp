@@ -54,4 +54,29 @@ struct AnimatorController {
     int parameterIndex(const std::string& name) const;
 };
 
+// Short forms for controllers written in code.
+inline AnimParameter animBool(std::string name, bool value = false) {
+    return {std::move(name), AnimParameter::Kind::Bool, value};
+}
+inline AnimParameter animTrigger(std::string name) {
+    return {std::move(name), AnimParameter::Kind::Trigger, false};
+}
+inline AnimState animState(std::string name, float length, bool loop) {
+    AnimState st;
+    st.name = std::move(name);
+    st.length = length;
+    st.loop = loop;
+    return st;
+}
+// atEnd: the transition waits for the clip to play to its end.
+inline AnimTransition animTransition(std::string from, std::string to,
+                                     std::vector<AnimCondition> when, bool atEnd = false) {
+    AnimTransition t;
+    t.from = std::move(from);
+    t.to = std::move(to);
+    t.conditions = std::move(when);
+    t.hasExitTime = atEnd;
+    return t;
+}
+
 }  // namespace lf
