@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/render/camera2d.hpp"
+#include "platform/render/text_lines.hpp"
 #include "platform/ui/scroll_view.hpp"
 #include "ui_fixture.hpp"
 
@@ -199,6 +200,42 @@ TEST_F(UiScroll, DrawingClipsTheViewport) {
     EXPECT_FLOAT_EQ(c.w, 400.f);
     EXPECT_FLOAT_EQ(c.h, 300.f);
     EXPECT_GE(rec.clears, 1);  // and lifts the clip afterwards
+}
+
+// Keeps the texts drawn.
+struct TextRecorder : NullRenderBackend {
+    std::vector<std::string> texts;
+    std::vector<Vec2> at;
+    void drawText(std::string_view utf8, Vec2 pos, float px, Color c, TextAlign align) override {
+        texts.emplace_back(utf8);
+        at.push_back(pos);
+    }
+};
+
+TEST(UiDrawing, WrappedLabelsBreakLongLinesWithinTheirWidth) {
+    Scene scene{Services{}};
+    GameObject& cv = scene.createObject("Canvas");
+    cv.addComponent<ui::Canvas>();
+    GameObject& o = scene.createObject("roleInfo", &cv);
+    o.addComponent<ui::RectTransform>().place(ui::Anchor::TopLeft, {0, 0}, {400, 600});
+    auto& l = o.addComponent<ui::Label>();
+    l.fontSize = 40.f;  // ten CJK characters fit a line
+    l.wrap = true;
+    l.text = "角色名字：正一道长\r\n主动技能：向某个方向位移一段距离 and some words";
+    TextRecorder rec;
+    ui::drawAll(scene, rec);
+    ASSERT_EQ(rec.texts.size(), 1u);
+    std::vector<std::string> lines;
+    forEachLine(rec.texts[0], [&](std::string_view line) { lines.emplace_back(line); });
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "角色名字：正一道长");  // the given break stays
+    EXPECT_EQ(lines[1], "主动技能：向某个方向");
+    for (const std::string& line : lines) EXPECT_LE(NullRenderBackend::fixedTextSize(line, 40.f).x, 400.f) << line;
+    // Nothing is lost; a break between words takes the place of their space.
+    std::string joined;
+    for (const std::string& line : lines) joined += line + " ";
+    std::erase(joined, ' ');
+    EXPECT_EQ(joined, "角色名字：正一道长主动技能：向某个方向位移一段距离andsomewords");
 }
 
 TEST(UiDrawing, InactiveWidgetsDrawNothingAndCanvasesDrawInSortingOrder) {
