@@ -8,6 +8,7 @@
 #include "platform/input/input_state.hpp"
 #include "platform/render/camera2d.hpp"
 #include "platform/scene/scene.hpp"
+#include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/dropdown.hpp"
 #include "platform/ui/graphic.hpp"
@@ -170,6 +171,8 @@ void UiSystem::layoutObject(GameObject& o, const Frame& parent, bool canvasRoot)
 
     Vec2 pivot = rt ? rt->pivot : Vec2{0.5f, 0.5f};
     float s = canvasRoot ? 1.f : std::fabs(o.transform().localScale().x);
+    // A held button sinks a little under the finger.
+    if (Button* b = canvasRoot ? nullptr : o.getComponent<Button>(); b && b->isPressed()) s *= 0.96f;
     Vec2 pv{local.x + local.w * pivot.x, local.y + local.h * pivot.y};
     Rect scaled{pv.x - (pv.x - local.x) * s, pv.y - (pv.y - local.y) * s, local.w * s, local.h * s};
     Rect canvasRect{parent.canvas.x + scaled.x * ps, parent.canvas.y + scaled.y * ps, scaled.w * ps, scaled.h * ps};
