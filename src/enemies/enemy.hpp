@@ -1,9 +1,15 @@
 // The common base of the five enemy kinds: the stat block, the damage entry EnemyHurt that
 // every attacker calls, hurt reactions (flash, stun and knock-back, sound, floating numbers),
 // burning, slowing, the lightning mark, the bookkeeping of a kill, and contact damage.
+//
+// Each kind calls the base steps from its own moments: BaseFirstFrame then its starting
+// stats at onFirstFrame, BaseFrame first in onFrame, Enemy::Death first in its death ending.
+// The kind's animator must have the bools `hurt` and `death`; its death clip switches the
+// body collider off when it starts ("DisableCollider") and runs the kind's "Death" at its end.
 #pragma once
 
 #include "platform/scene/behaviour.hpp"
+#include "platform/scene/handle.hpp"
 #include "platform/scene/math.hpp"
 
 namespace lf {
@@ -13,6 +19,7 @@ class Collider2D;
 class Animator;
 class SpriteRenderer;
 class Transform;
+class PlayerController;
 struct Template;
 
 class Enemy : public Behaviour {
@@ -43,13 +50,19 @@ public:
     int injuryType = 0;
     float injuryTypeTimer = 0.f;
 
+    Enemy();
+
     // Damage from the player's side: playerAttack with injury type id (1 physical, 2 spell,
     // 3 burn, 4 slow, 5 reflect, 6 treasure weapon; any other id does nothing).
     void EnemyHurt(float playerAttack, int id);
     // The bookkeeping of a kill, run first by each kind's death ending.
     void Death();
 
+    // Contact damage: a solid contact beginning with the player hurts it once.
     void onContactEnter(Collider2D& other) override;
+
+    // The death animation is running (the animator's `death` bool).
+    bool IsDying() const;
 
 protected:
     void BaseFirstFrame();
@@ -62,6 +75,32 @@ protected:
     void SpeedDetection();
     void ReSpeed();
     void Boom();
+
+    // Starting stats shared by every kind: health, attack and speed from the kind's base
+    // values with the stage modifiers, experience as given, armour = defendBase plus the
+    // stage's armour bonus.
+    void WriteStartStats(float baseHealth, float baseAttack, float baseSpeed, float baseExp,
+                         float defendBase);
+    // A whole number drawn from a to b, both included.
+    int DrawWhole(int a, int b);
+
+    // Turns to the player: scale (+-1, 1) and direction.
+    void FaceTarget();
+    // Moves toward the player by at most `step` units this physics step, landing on the
+    // player when nearer. The move goes through the body, so the crowd stays separated.
+    void StepTowardsTarget(float step);
+    // The player is still there (the transform taken at the first frame is alive).
+    bool HasTarget() const;
+
+    // The hurt cue, through the audio manager.
+    void PlayHurtSound();
+    // A floating number at `at` showing amount in a style; nothing without a template.
+    void ShowNumber(Vec2 at, float amount, int style);
+    // The position of a hit's number: the enemy's, spread on both axes.
+    Vec2 NumberSpot();
+
+private:
+    ObjectRef targetRef_;
 };
 
 }  // namespace lf

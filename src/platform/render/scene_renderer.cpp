@@ -7,6 +7,7 @@
 #include "platform/render/night_overlay.hpp"
 #include "platform/render/point_light2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "platform/render/text_renderer.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 
@@ -42,12 +43,14 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::collect(Scene& scene) {
     items_.clear();
+    texts_.clear();
     lights_.clear();
     camera_ = nullptr;
     overlay_ = nullptr;
     // Depth-first over active objects; the discovery order breaks ties so that equal keys
     // keep a stable, deterministic order.
-    std::vector<const Transform*> stack;
+    std::vector<const Transform*>& stack = stack_;
+    stack.clear();
     for (auto it = scene.roots().rbegin(); it != scene.roots().rend(); ++it)
         stack.push_back(&(*it)->transform());
     while (!stack.empty()) {
@@ -61,6 +64,10 @@ void SceneRenderer::collect(Scene& scene) {
                 if (s->visible)
                     items_.push_back(
                         {s, t->position(), t->rotation(), t->lossyScale(), items_.size()});
+            } else if (auto* tx = dynamic_cast<TextRenderer*>(comp)) {
+                if (tx->visible && !tx->text.empty())
+                    texts_.push_back({tx, t->position(), std::fabs(t->lossyScale().y),
+                                      texts_.size()});
             } else if (auto* l = dynamic_cast<PointLight2D*>(comp)) {
                 if (l->enabled) lights_.push_back({t->position(), l});
             } else if (auto* cam = dynamic_cast<Camera2D*>(comp)) {
@@ -86,6 +93,7 @@ const SceneDrawStats& SceneRenderer::render(Scene& scene, const UiDraw& ui) {
     }
     drawSprites(camera_, output);
     drawNight(camera_, output);
+    drawTexts(camera_, output);
     if (ui) ui(r);
     return stats_;
 }
@@ -150,6 +158,36 @@ void SceneRenderer::drawNight(const Camera2D* camera, Vec2 output) {
     stats_.lights = int(screenLights_.size());
     lightmap_.build(output, overlay_->color, overlay_->alpha, screenLights_);
     lightmap_.draw(*backend_);
+}
+
+void SceneRenderer::drawTexts(const Camera2D* camera, Vec2 output) {
+    if (texts_.empty()) return;
+    std::sort(texts_.begin(), texts_.end(), [](const TextItem& a, const TextItem& b) {
+        if (a.text->sortingOrder != b.text->sortingOrder)
+            return a.text->sortingOrder < b.text->sortingOrder;
+        return a.order < b.order;
+    });
+    const View view = viewOf(camera, output);
+    RenderBackend& r = *backend_;
+    for (const TextItem& it : texts_) {
+        const TextRenderer& t = *it.text;
+        float px = t.pixelHeight * it.scale * view.ppu / SpriteRenderer::kDefaultPixelsPerUnit;
+        float a = std::clamp(t.alpha, 0.f, 1.f) * float(t.color.a);
+        if (px < 1.f || a < 1.f) continue;
+        Vec2 c = view.toScreen(it.position);
+        // Text is drawn from its top; the object's position is the middle of the line.
+        Vec2 top{c.x, c.y - px * 0.5f};
+        if (top.y + px < 0.f || top.y - px > output.y || c.x + px * 8.f < 0.f ||
+            c.x - px * 8.f > output.x)
+            continue;
+        auto alpha = static_cast<std::uint8_t>(a);
+        // A dark drop shadow keeps light numbers readable on the paper-coloured ground.
+        float off = std::max(1.f, px * 0.07f);
+        r.drawText(t.text, {top.x + off, top.y + off}, px, Color{20, 16, 14, alpha},
+                   TextAlign::Center);
+        r.drawText(t.text, top, px, t.color.withAlpha(alpha), TextAlign::Center);
+        ++stats_.texts;
+    }
 }
 
 void renderScene(Scene& scene, RenderBackend& backend, const UiDraw& ui) {

@@ -1,5 +1,6 @@
 // Draws a scene's world: the camera's view, active visible sprites sorted by sortingOrder
-// and then by y (lower y in front), the night overlay with its lights, then the interface.
+// and then by y (lower y in front), the night overlay with its lights, world text (sorted
+// by sortingOrder) over it, then the interface.
 #pragma once
 
 #include <functional>
@@ -14,11 +15,14 @@ class Camera2D;
 class NightOverlay;
 class Scene;
 class SpriteRenderer;
+class TextRenderer;
+class Transform;
 
 using UiDraw = std::function<void(RenderBackend&)>;
 
 struct SceneDrawStats {
     int sprites = 0;  // drawn
+    int texts = 0;    // world texts drawn
     int culled = 0;   // visible but outside the window
     int lights = 0;   // cutting the overlay this frame
     bool night = false;
@@ -47,12 +51,21 @@ private:
         Vec2 scale;
         std::size_t order;  // discovery order, for a stable tie-break
     };
+    struct TextItem {
+        const TextRenderer* text;
+        Vec2 position;
+        float scale;
+        std::size_t order;
+    };
     void collect(Scene& scene);
     void drawSprites(const Camera2D* camera, Vec2 output);
     void drawNight(const Camera2D* camera, Vec2 output);
+    void drawTexts(const Camera2D* camera, Vec2 output);
 
     RenderBackend* backend_;
     std::vector<Item> items_;
+    std::vector<TextItem> texts_;
+    std::vector<const Transform*> stack_;
     std::vector<std::pair<Vec2, const class PointLight2D*>> lights_;
     std::vector<NightLightmap::Light> screenLights_;
     Camera2D* camera_ = nullptr;

@@ -1,0 +1,151 @@
+// Every number of the enemies that the game's rules leave to the content: the per-kind
+// parameters the run starts from, spawn intervals, sizes, speeds, reaction lengths, the
+// witch's fire, the floating numbers and the physics layers enemies use. One place, each
+// value with what it means, so balancing a run means editing this file only.
+#pragma once
+
+#include "content/layers.hpp"
+#include "platform/scene/math.hpp"
+
+namespace lf::enemy_values {
+
+// ---- Physics layers (the run's table is content/layers.hpp) ----------------------------
+// The player body is on 6 and enemy bodies on 7 (the player's blink ignores 6-7, a ghost's
+// hide ignores 7-7). The enemies' own sensor areas and shots live on layers of their own so
+// that neither switch silences them: a witch keeps aiming at a blinking player, and a
+// player who blinks is still hit by fire flying at it (its own lockout decides the damage).
+constexpr int kPlayerLayer = layers::kPlayer;
+constexpr int kEnemyLayer = layers::kEnemy;
+constexpr int kEnemySensorLayer = layers::kEnemySensor;  // witch attack area, ghost warning area
+constexpr int kEnemyShotLayer = layers::kEnemyShot;      // the witch's fire (and the bride's)
+
+// ---- Per-kind parameters the run starts from (the run manager's scene values) -----------
+// Order of every row: base health, base attack, base speed (units/s), base experience,
+// health and attack and experience added every game minute, speed added every five game
+// minutes, the live cap, the game second from which the kind spawns.
+struct KindParameters {
+    float baseHealth, baseAttack, baseSpeed, baseExp;
+    float growHealth, growAttack, growSpeed, growExp;
+    float numMax;          // live cap (the bride: brides per wave)
+    float generatingNode;  // game second of the first spawn
+    float growDefend;      // armour bonus of every new enemy of the kind at the start
+};
+
+// Zombies come from the first second and fill the map; witches from minute 3, ghosts at
+// the first night (minute 5), stones from minute 10, brides from minute 5.
+constexpr KindParameters kZombie{30.f, 20.f, 1.f, 10.f, 5.f, 3.f, 0.1f, 1.f, 70.f, 0.f, 0.f};
+constexpr KindParameters kWitch{40.f, 20.f, 1.f, 50.f, 5.f, 4.f, 0.1f, 5.f, 10.f, 180.f, 0.f};
+constexpr KindParameters kGhost{20.f, 30.f, 1.f, 30.f, 3.f, 5.f, 0.1f, 3.f, 10.f, 300.f, 0.f};
+constexpr KindParameters kStone{200.f, 20.f, 1.f, 50.f, 10.f, 2.f, 0.1f, 5.f, 10.f, 600.f, 0.f};
+constexpr KindParameters kBride{1000.f, 50.f, 1.f, 1000.f, 500.f, 25.f, 0.1f, 500.f, 1.f, 300.f,
+                                0.f};
+
+// Divisor of every spawn interval at the start of a run (grows ×1.2 every five minutes).
+constexpr float kEnemyGenerateSpeed = 1.f;
+
+// ---- Spawn points ---------------------------------------------------------------------
+// Base interval of each kind at one point, seconds; the interval actually waited is
+// base / enemyGenerateSpeed + 1. With kEnemyPointCount points zombies arrive at about
+// kEnemyPointCount / 5 per second at the start and reach their cap in under a minute.
+constexpr float kZombieTime = 4.f;
+constexpr float kWitchTime = 12.f;
+constexpr float kGhostTime = 8.f;
+constexpr float kStoneTime = 16.f;
+constexpr int kEnemyPointCount = 8;
+// Points stand this far inside the map's edge, so a spawn (up to 2 units off the point)
+// lands on the map.
+constexpr float kEnemyPointInset = 2.5f;
+// Seconds between two bride waves once their start second is reached.
+constexpr float kBrideTime = 120.f;
+
+// ---- Reactions shared by every kind ---------------------------------------------------
+// Seconds one hurt flash and its stun last after a hit.
+constexpr float kHurtLength = 0.25f;
+// Red flashes shown within one hurt flash, and their tint.
+constexpr int kHurtFlashes = 2;
+constexpr Color kHurtTint{255, 86, 76, 255};
+// Knock-back speed of a physical hit, units per second, away from the player (~0.2 s long).
+constexpr float kKnockbackSpeed = 2.f;
+// Seconds after a knock-back starts until the body is stopped again.
+constexpr float kKnockbackLength = 0.2f;
+// Seconds of the death clip: fade and shrink, then the kind's death ending.
+constexpr float kDeathLength = 0.55f;
+// Scale the body shrinks to by the end of the death clip.
+constexpr float kDeathShrink = 0.35f;
+// Burn: seconds between two burn ticks.
+constexpr float kBurnTick = 0.5f;
+// Lightning mark: seconds a marked enemy counts for the bolt bonus, and that bonus.
+constexpr float kLightningMarkLength = 2.f;
+constexpr float kLightningKillBonus = 5.f;
+
+// ---- Bodies and looks -----------------------------------------------------------------
+// Radius of each kind's solid body (units) and its centre above the feet. The stone is
+// wider and heavier, so the crowd flows around it.
+constexpr float kZombieRadius = 0.28f;
+constexpr float kStoneRadius = 0.42f;
+constexpr float kGhostRadius = 0.26f;
+constexpr float kWitchRadius = 0.28f;
+constexpr float kBodyLift = 0.28f;
+// Mass in kilograms (0 lets the collider decide at density 1).
+constexpr float kStoneMass = 2.5f;
+// Walk cycle: seconds per frame of the hop strip, the bob height (units) and the
+// squash-stretch amount (fraction of the height) at the bottom of a hop.
+constexpr float kZombieHopFrame = 0.12f;
+constexpr float kStoneStepFrame = 0.2f;
+constexpr float kGhostFloatFrame = 0.16f;
+constexpr float kWitchWalkFrame = 0.14f;
+constexpr float kZombieBob = 0.09f;
+constexpr float kStoneBob = 0.025f;
+constexpr float kGhostBob = 0.06f;
+constexpr float kWitchBob = 0.035f;
+constexpr float kZombieSquash = 0.09f;
+constexpr float kStoneSquash = 0.04f;
+constexpr float kGhostSquash = 0.05f;
+constexpr float kWitchSquash = 0.04f;
+// The ghost is drawn see-through.
+constexpr std::uint8_t kGhostAlpha = 200;
+
+// ---- Ghost ----------------------------------------------------------------------------
+// A ghost hides (speeds up ×1.3 and passes through the crowd) once per float cycle of
+// kGhostCycle seconds, kGhostHideAt seconds into it, for kGhostHideTime seconds.
+constexpr float kGhostHideTime = 1.2f;
+constexpr float kGhostCycle = 5.f;
+constexpr float kGhostHideAt = 3.f;
+constexpr float kGhostStartAddSpeed = 1.f;
+// Radius of the area in which a ghost makes the player's danger sign show.
+constexpr float kGhostWarningRadius = 3.f;
+
+// ---- Witch and her fire ---------------------------------------------------------------
+// Radius of the witch's attack area (she stops and throws while the player is inside).
+constexpr float kWitchAttackRadius = 5.f;
+// Seconds between two throws.
+constexpr float kWitchAttackSpeed = 2.f;
+// The fire: flight speed (units/s, slower than the player's 2.5 so it can be dodged),
+// radius of its hit area, seconds it flies before it goes back to its pool.
+constexpr float kWitchFireSpeed = 3.5f;
+constexpr float kWitchFireRadius = 0.22f;
+constexpr float kWitchFireLifetime = 5.f;
+// Drawn size of the fire against its painted size (it must read at phone size).
+constexpr float kWitchFireLook = 1.35f;
+// Speed the fire pushes the player away at, units per second.
+constexpr float kWitchFirePush = 5.f;
+// The witch's throw lifts the fire to her hand: seconds of the cast pose.
+constexpr float kWitchCastPose = 0.3f;
+
+// ---- Floating numbers -----------------------------------------------------------------
+// Seconds a number lives, its rise speed (units/s), its text height (pixels at 100 pixels
+// per unit) and how far above the spot it was made for it is drawn (units).
+constexpr float kDamageNumLife = 0.8f;
+constexpr float kDamageNumUpSpeed = 1.2f;
+constexpr float kDamageNumHeight = 30.f;
+constexpr float kDamageNumLift = 0.9f;
+// Fraction of its life after which a number starts to fade out.
+constexpr float kDamageNumFadeFrom = 0.55f;
+// Random spread of a hit's number around the enemy, units on each axis.
+constexpr float kDamageNumSpread = 0.5f;
+
+// ---- Smoke ----------------------------------------------------------------------------
+// Drifting mist that moves between two markers: its speed in units per second.
+constexpr float kSmokeSpeed = 0.4f;
+
+}  // namespace lf::enemy_values

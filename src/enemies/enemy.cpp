@@ -1,0 +1,265 @@
+#include "enemies/enemy.hpp"
+
+#include "content/enemy_values.hpp"
+#include "core/globalmanager.hpp"
+#include "enemies/damage_num.hpp"
+#include "platform/anim/animator.hpp"
+#include "platform/os/random.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/physics/rigidbody2d.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/store/pref_store.hpp"
+#include "player/player_controller.hpp"
+#include "progression/treasure_system.hpp"
+#include "shell/audio_manager.hpp"
+#include "skills/skill_use_control.hpp"
+
+namespace lf {
+
+namespace ev = enemy_values;
+
+Enemy::Enemy() {
+    registerOperation("ReSpeed", [this] { ReSpeed(); });
+    // The death clip's first moment: a dying enemy no longer blocks or touches anyone.
+    registerOperation("DisableCollider", [this] {
+        if (coll) coll->setEnabled(false);
+    });
+}
+
+// ---- Base steps -----------------------------------------------------------------------
+
+void Enemy::BaseFirstFrame() {
+    GameObject& o = gameObject();
+    rb = o.getComponent<Rigidbody2D>();
+    coll = o.getComponent<Collider2D>();
+    anim = o.getComponent<Animator>();
+    sr = o.getComponentInChildren<SpriteRenderer>(true);
+    target = nullptr;
+    targetRef_ = {};
+    if (PlayerController* p = Globalmanager::player) {
+        target = &p->transform();
+        targetRef_ = p->gameObject().ref();
+    }
+}
+
+void Enemy::BaseFrame() {
+    SpeedDetection();
+    ResetColor();
+    Boom();
+    IsHurting();
+    IsLessSpeed();
+    if (injuryTypeTimer > 0.f) {
+        injuryTypeTimer -= time().deltaTime();
+        if (injuryTypeTimer <= 0.f) injuryType = 0;
+    }
+}
+
+void Enemy::SpeedDetection() {
+    if (!rb) return;
+    Vec2 v = rb->velocity();
+    if (v.x != 0.f || v.y != 0.f) invoke("ReSpeed", ev::kKnockbackLength);
+}
+
+void Enemy::ReSpeed() {
+    if (rb) rb->setVelocity({0.f, 0.f});
+}
+
+void Enemy::ResetColor() {
+    if (hurtCounter <= 0.f) {
+        if (anim) anim->setBool("hurt", false);
+        ishurt = false;
+    } else {
+        hurtCounter -= time().deltaTime();
+    }
+}
+
+void Enemy::Boom() {
+    if (health <= 0.f && anim) anim->setBool("death", true);
+}
+
+void Enemy::IsHurting() {
+    if (!ishurting) return;
+    timer1 += time().deltaTime();
+    if (timer1 < ev::kBurnTick) return;
+    PlayHurtSound();
+    health -= harm;
+    ShowNumber(transform().position(), harm, 2);
+    timer1 = 0.f;
+    HurtShader();
+}
+
+void Enemy::IsLessSpeed() {
+    if (!isLessSpeed) return;
+    timer2 += time().deltaTime();
+    float length = SkillUseControl::instance ? SkillUseControl::instance->bellEffectTime : 0.f;
+    if (timer2 >= length) {
+        speedDeBuff = 0.f;
+        timer2 = 0.f;
+        isLessSpeed = false;
+    }
+}
+
+void Enemy::HurtShader() {
+    if (anim) anim->setBool("hurt", true);
+    hurtCounter = hurtLength;
+}
+
+void Enemy::IsHurt() {
+    ishurt = true;
+    if (enemyTrait != 3 && rb && HasTarget()) {
+        // Away from the player.
+        float vx = target->position().x < transform().position().x ? ev::kKnockbackSpeed
+                                                                     : -ev::kKnockbackSpeed;
+        rb->setVelocity({vx, rb->velocity().y});
+    }
+    HurtShader();
+}
+
+bool Enemy::IsDying() const {
+    return anim ? anim->getBool("death") : health <= 0.f;
+}
+
+// ---- Damage entry ---------------------------------------------------------------------
+
+void Enemy::EnemyHurt(float playerAttack, int id) {
+    switch (id) {
+        case 1: {  // physical hit: armour, at least 1
+            IsHurt();
+            PlayHurtSound();
+            Vec2 at = NumberSpot();
+            int treasure = services().store ? services().store->getInt("Treasure", 0) : 0;
+            float base = enemyTrait == 2 ? playerAttack * 0.5f : playerAttack;
+            if (treasure == 4 && enemyType == 2) base = base * 2.f;
+            float damage = base - defend;
+            float shown;
+            if (damage < 1.f) {
+                health -= 1.f;
+                shown = 1.f;
+            } else {
+                health -= damage;
+                shown = damage;
+            }
+            ShowNumber(at, shown, 0);
+            break;
+        }
+        case 2:
+        case 5: {  // spell or reflect hit: no armour, no floor
+            HurtShader();
+            PlayHurtSound();
+            float damage = enemyTrait == 1 ? playerAttack * 0.5f : playerAttack;
+            health -= damage;
+            ShowNumber(NumberSpot(), damage, 2);
+            break;
+        }
+        case 3: {  // burn: dealt now, then every tick while the fire keeps it burning
+            ishurting = true;
+            PlayHurtSound();
+            float damage = enemyTrait == 1 ? playerAttack * 0.5f : playerAttack;
+            health -= damage;
+            ShowNumber(NumberSpot(), damage, 2);
+            HurtShader();
+            harm = damage;
+            break;
+        }
+        case 4:  // slow
+            speedDeBuff = enemyTrait == 3 ? playerAttack / 10.f : playerAttack;
+            isLessSpeed = true;
+            timer2 = 0.f;
+            break;
+        case 6: {  // treasure weapon: the whole amount
+            IsHurt();
+            PlayHurtSound();
+            Vec2 at = NumberSpot();
+            health -= playerAttack;
+            ShowNumber(at, playerAttack, 7);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+// ---- Kill bookkeeping -----------------------------------------------------------------
+
+void Enemy::Death() {
+    if (injuryType == 1 && SkillUseControl::instance)
+        SkillUseControl::instance->additionalLightningPower += ev::kLightningKillBonus;
+    Globalmanager* gm = Globalmanager::instance;
+    if (gm) gm->killNumber += 1;
+    if (PlayerController* p = Globalmanager::player) {
+        float gain = exp * (1.f + p->addExp);
+        if (gm && gm->expReduction) gain = gain * 0.6f;
+        p->currentExp += gain;
+    }
+    int treasure = services().store ? services().store->getInt("Treasure", 0) : 0;
+    if (treasure == 0 && TreasureSystem::instance)
+        TreasureSystem::instance->attackPower_Treasure00 += 1.f;
+}
+
+// ---- Contact damage -------------------------------------------------------------------
+
+void Enemy::onContactEnter(Collider2D& other) {
+    if (!other.compareTag("Player")) return;
+    PlayerController* p = other.gameObject().getComponent<PlayerController>();
+    if (!p && other.attachedRigidbody())
+        p = other.attachedRigidbody()->gameObject().getComponent<PlayerController>();
+    if (!p) return;
+    float night = Globalmanager::instance ? Globalmanager::instance->enemy_NgihtAttack : 0.f;
+    p->PlayerHurt(attackPower * (1.f + night));
+}
+
+// ---- Helpers --------------------------------------------------------------------------
+
+void Enemy::WriteStartStats(float baseHealth, float baseAttack, float baseSpeed, float baseExp,
+                            float defendBase) {
+    const PrefStore* s = services().store;
+    auto key = [s](const char* k) { return s ? s->getFloat(k, 0.f) : 0.f; };
+    health = baseHealth * (1.f + key("D_EnemyHealth"));
+    attackPower = baseAttack * (1.f + key("D_EnemyAttack"));
+    speed = baseSpeed * (1.f + key("D_EnemySpeed"));
+    exp = baseExp;
+    defend = defendBase + key("D_EnemyDefend");
+}
+
+int Enemy::DrawWhole(int a, int b) { return random().range(a, b + 1); }
+
+bool Enemy::HasTarget() const { return target && targetRef_.get(); }
+
+void Enemy::FaceTarget() {
+    if (!HasTarget()) return;
+    int s = target->position().x > transform().position().x ? 1 : -1;
+    transform().setLocalScale({float(s), 1.f});
+    direction = s;
+}
+
+void Enemy::StepTowardsTarget(float step) {
+    if (!HasTarget()) return;
+    Vec2 from = transform().position();
+    Vec2 to = target->position();
+    Vec2 d = to - from;
+    float dist = d.length();
+    Vec2 next = dist <= step || dist <= 0.f ? to : from + d * (step / dist);
+    if (rb)
+        rb->movePosition(next);
+    else
+        transform().setPosition(next);
+}
+
+void Enemy::PlayHurtSound() {
+    if (AudioManager::instance) AudioManager::instance->EnemyHurtAudio();
+}
+
+Vec2 Enemy::NumberSpot() {
+    float a = random().range(-ev::kDamageNumSpread, ev::kDamageNumSpread);
+    float b = random().range(-ev::kDamageNumSpread, ev::kDamageNumSpread);
+    return transform().position() + Vec2{a, b};
+}
+
+void Enemy::ShowNumber(Vec2 at, float amount, int style) {
+    if (!damageNum) return;
+    GameObject& n = scene().instantiate(*damageNum, at);
+    if (auto* d = n.getComponent<DamageNum>()) d->ShowUIDamage(amount, style);
+}
+
+}  // namespace lf
