@@ -84,7 +84,7 @@ SpriteRenderer& addSprite(Scene& scene, GameObject& parent, const char* name, Ve
     return sr;
 }
 
-struct LookSpec {
+struct LookRecipe {
     const char* strip;
     int frames;
     float frameTime;
@@ -97,22 +97,23 @@ struct LookSpec {
 };
 
 // The visual children of an enemy: a ground shadow, the sprite with its look, a hit spark.
-HurtShader& addLook(GameObject& root, const LookSpec& spec) {
+HurtShader& addLook(GameObject& root, const LookRecipe& r) {
     Scene& scene = root.scene();
     const art::SpriteBank& bank = art::SpriteBank::of(scene.services());
-    SpriteRenderer& shadow = addSprite(scene, root, "Shadow", {0.f, 0.02f}, "effect.shadow", -1);
-    shadow.size = shadow.size * spec.shadowWidth;
+    // The body's sprite comes first: it is the one the enemy takes as its renderer.
     GameObject* spriteObj = nullptr;
-    SpriteRenderer& sr = addSprite(scene, root, "Sprite", {}, std::string(spec.strip) + "0", 0,
+    SpriteRenderer& sr = addSprite(scene, root, "Sprite", {}, std::string(r.strip) + "0", 0,
                                    &spriteObj);
-    sr.tint = Color{255, 255, 255, spec.alpha};
+    SpriteRenderer& shadow = addSprite(scene, root, "Shadow", {0.f, 0.02f}, "effect.shadow", -1);
+    shadow.size = shadow.size * r.shadowWidth;
+    sr.tint = Color{255, 255, 255, r.alpha};
     auto& look = spriteObj->addComponent<HurtShader>();
-    look.walkFrames = strip(bank, spec.strip, spec.frames);
-    look.frameTime = spec.frameTime;
-    look.hopsPerCycle = spec.hops;
-    look.floats = spec.floats;
-    look.bob = spec.bob;
-    look.squash = spec.squash;
+    look.walkFrames = strip(bank, r.strip, r.frames);
+    look.frameTime = r.frameTime;
+    look.hopsPerCycle = r.hops;
+    look.floats = r.floats;
+    look.bob = r.bob;
+    look.squash = r.squash;
     look.baseTint = sr.tint;
     look.hurtTint = ev::kHurtTint;
     look.flashes = ev::kHurtFlashes;

@@ -6,6 +6,7 @@
 #include "enemies/enemy_witch.hpp"
 #include "enemies/enemy_zombie.hpp"
 #include "enemy_world.hpp"
+#include "platform/render/sprite_renderer.hpp"
 
 namespace lf {
 namespace {
@@ -127,6 +128,23 @@ TEST(EnemyDeath, AReusedEnemyStartsAliveWithTheReuseStats) {
     EXPECT_FLOAT_EQ(z.health, 60.f);
     EXPECT_GE(z.defend, 3.f + 0.f + 5.f);  // reuse: grown + R(0..2) + stage
     EXPECT_LE(z.defend, 3.f + 2.f + 5.f);
+}
+
+TEST(EnemyDeath, TheDeathFadeIsUndoneWhenTheEnemyIsTakenAgain) {
+    EnemyWorld w({-50.f, 0.f});
+    auto& z = spawn<EnemyZombie>(w, *w.pools->zombiePool, {0.f, 0.f});
+    Transform& look = z.sr->transform();
+    z.EnemyHurt(z.health + 1.f, 2);
+    w.h.stepSeconds(ev::kDeathLength * 0.6f);
+    EXPECT_LT(z.sr->tint.a, 160);
+    EXPECT_LT(look.localScale().y, 0.9f);
+    w.h.stepSeconds(ev::kDeathLength);
+    ASSERT_FALSE(z.gameObject().activeSelf());
+    w.pools->zombiePool->get();
+    z.ReuseStats();  // as a spawner does
+    w.h.step();
+    EXPECT_EQ(z.sr->tint.a, 255);
+    EXPECT_GT(look.localScale().y, 0.9f);
 }
 
 TEST(EnemyDeath, FirstFrameAndReuseArmourDrawsPerKind) {
