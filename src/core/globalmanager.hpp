@@ -10,11 +10,14 @@
 
 namespace lf {
 
-class Transform;
-class GameObject;
+namespace ui {
 class Image;
 class Label;
 class RectTransform;
+}  // namespace ui
+
+class Transform;
+class GameObject;
 class FloatingJoystick;
 class PlayerController;
 class PlayerAttackDefend;
@@ -29,23 +32,23 @@ public:
     int killNumber = 0;
     float timer = 0.f;
     float fps = 0.f;
-    Image* exp_image = nullptr;
-    Image* health_image = nullptr;
+    ui::Image* exp_image = nullptr;
+    ui::Image* health_image = nullptr;
     GameObject* fpsNumDisplay = nullptr;
     GameObject* enemyNumDisplay = nullptr;
     GameObject* clockDisplay = nullptr;
-    Label* minuteNum = nullptr;
-    Label* secondNum = nullptr;
-    Label* levelNum = nullptr;
-    Label* currentHealthNum = nullptr;
-    Label* maxHealthNum = nullptr;
-    Label* currentExpNum = nullptr;
-    Label* maxExpNum = nullptr;
-    Label* killNumberText = nullptr;
-    Label* fpsNum = nullptr;
-    Label* enemyCountNum = nullptr;
-    Label* clockText = nullptr;
-    Label* gameModeText = nullptr;
+    ui::Label* minuteNum = nullptr;
+    ui::Label* secondNum = nullptr;
+    ui::Label* levelNum = nullptr;
+    ui::Label* currentHealthNum = nullptr;
+    ui::Label* maxHealthNum = nullptr;
+    ui::Label* currentExpNum = nullptr;
+    ui::Label* maxExpNum = nullptr;
+    ui::Label* killNumberText = nullptr;
+    ui::Label* fpsNum = nullptr;
+    ui::Label* enemyCountNum = nullptr;
+    ui::Label* clockText = nullptr;
+    ui::Label* gameModeText = nullptr;
     int enemyCount = 0;
     float enemyGenerateSpeed = 1.f;
     float enemyTime = 0.f;
@@ -63,7 +66,8 @@ public:
     // Zombie.
     float zombieTime1 = 0.f, zombieTime2 = 0.f, zombieNum = 0.f, zombieNumMax = 0.f,
           zombieGeneratingNode = 0.f;
-    float zombieBaseHealth = 0.f, zombieBaseAttack = 0.f, zombieBaseSpeed = 0.f, zombieBaseExp = 0.f;
+    float zombieBaseHealth = 0.f, zombieBaseAttack = 0.f, zombieBaseSpeed = 0.f,
+          zombieBaseExp = 0.f;
     float zombieGrowHealth = 0.f, zombieGrowAttack = 0.f, zombieGrowDefend = 0.f,
           zombieGrowSpeed = 0.f, zombieGrowExp = 0.f;
 
@@ -101,7 +105,7 @@ public:
     static PlayerController* player;
     bool isReborn = false;
     GameObject* sceneTimeManager = nullptr;
-    RectTransform* needle = nullptr;
+    ui::RectTransform* needle = nullptr;
     float sceneTimer = 0.f;
     int sceneTimeSetting = 0;
     int sceneTimeClock = 0;
@@ -111,6 +115,9 @@ public:
     int useNum = 3;
     bool fristHarm = false;
     bool expReduction = false;
+
+    // Where the compass needle sits under _canvas.
+    static constexpr const char* kNeedlePath = "时间罗盘/指针";
 
     ~Globalmanager() override;
 
@@ -140,6 +147,13 @@ public:
 
     // Day and night.
     void SceneTimer();
+    // Whether the sky says it is day (its state machine's sun_up); without a sky, the phase.
+    bool SunUp() const;
+
+private:
+    void showClock(const char* text);
+    void writeSeconds();
+    void writeMinutes();
 };
 
 }  // namespace lf

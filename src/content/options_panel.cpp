@@ -1,0 +1,92 @@
+#include "content/options_panel.hpp"
+
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/label.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/slider.hpp"
+#include "platform/ui/ui_kit.hpp"
+#include "shell/audio_manager.hpp"
+#include "shell/options1.hpp"
+
+namespace lf {
+
+using namespace ui;
+
+namespace {
+
+// A small window over the panel: a dim backdrop that takes presses, a message, hidden.
+Image& window(GameObject& root, const char* name, const char* message, Vec2 size) {
+    GameObject& o = makeGroup(root, name, {Anchor::StretchAll, {}, {}});
+    o.getComponent<RectTransform>()->fill();
+    o.addComponent<Image>().color = {8, 6, 10, 160};
+    Image& box = makePanel(o, "框", {Anchor::Center, {0, 0}, size});
+    box.cornerRadius = 26.f;
+    Label& text = makeLabel(box.gameObject(), "说明", message,
+                            {Anchor::Top, {0, 40}, {size.x - 80, 120}}, 36, TextAlign::Center);
+    text.wrap = true;
+    o.setActive(false);
+    return box;
+}
+
+}  // namespace
+
+Options1& buildOptionsPanel(GameObject& canvas) {
+    GameObject& root = makeGroup(canvas, "optionsPanel", {Anchor::StretchAll, {}, {}});
+    root.getComponent<RectTransform>()->fill();
+    root.addComponent<Image>().color = {8, 6, 10, 150};
+    auto& options = root.addComponent<Options1>();
+    Options1* o = &options;
+
+    Image& panel = makePanel(root, "面板", {Anchor::Center, {0, 0}, {760, 620}});
+    panel.cornerRadius = 30.f;
+    GameObject& p = panel.gameObject();
+    Label& title =
+        makeLabel(p, "标题", "设置", {Anchor::Top, {0, 26}, {600, 72}}, 52, TextAlign::Center);
+    title.color = palette::kGoldLight;
+    title.outline = 2.f;
+    auto sliderRow = [&](const char* caption, const char* name, float y) -> Slider& {
+        makeLabel(p, std::string("行") + name, caption, {Anchor::Top, {-250, y}, {160, 60}}, 34,
+                  TextAlign::Right);
+        Slider& s = makeSlider(p, name, {Anchor::Top, {70, y + 4}, {420, 52}});
+        s.setValueWithoutNotify(1.f);
+        return s;
+    };
+    options.E_audioSlider = &sliderRow("音效", "E_audioSlider", 140);
+    options.B_audioSlider = &sliderRow("音乐", "B_audioSlider", 230);
+    options.E_audioSlider->onValueChanged.addListener(root, [o](float) { o->SetE_Audio(); });
+    options.B_audioSlider->onValueChanged.addListener(root, [o](float) { o->SetB_Audio(); });
+    makeButton(p, "OpenConfirmWindow", "清除存档", {Anchor::Top, {0, 350}, {380, 84}},
+               ButtonLook::Cinnabar)
+        .onClick.addListener(root, [o] { o->OpenConfirmWindow(); });
+    makeButton(p, "关闭", "返回", {Anchor::Top, {0, 470}, {380, 84}})
+        .onClick.addListener(root, [&root] {
+            if (AudioManager::instance) AudioManager::instance->MenuAudio();
+            root.setActive(false);
+        });
+
+    Image& confirm = window(
+        root, "确认窗口",
+        "清除后铜钱、天赋、关卡与设置都将回到初始，且无法恢复。确定清除全部存档吗？", {720, 400});
+    makeButton(confirm.gameObject(), "DeleteData", "确定清除",
+               {Anchor::Bottom, {-150, -40}, {260, 80}}, ButtonLook::Cinnabar)
+        .onClick.addListener(root, [o] { o->DeleteData(); });
+    makeButton(confirm.gameObject(), "CloseConfirmWindow", "取消",
+               {Anchor::Bottom, {150, -40}, {260, 80}}, ButtonLook::Dark)
+        .onClick.addListener(root, [o] { o->CloseConfirmWindow(); });
+    // The message: the paths keep the window objects, whose boxes hold the controls.
+    Image& wiped = window(root, "清除提示", "存档已全部清除", {560, 300});
+    GameObject& wipedWindow = *wiped.gameObject().parent();
+    makeButton(wiped.gameObject(), "好", "好", {Anchor::Bottom, {0, -36}, {240, 80}})
+        .onClick.addListener(root, [&wipedWindow] {
+            if (AudioManager::instance) AudioManager::instance->MenuAudio();
+            wipedWindow.setActive(false);
+        });
+    options.promptWindow = {&wipedWindow, confirm.gameObject().parent()};
+    root.setActive(false);
+    return options;
+}
+
+}  // namespace lf

@@ -1,0 +1,66 @@
+#include "core/death_menu_control.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "core/globalmanager.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/services.hpp"
+#include "platform/store/pref_store.hpp"
+#include "platform/ui/label.hpp"
+
+namespace lf {
+
+DeathMenuControl::Coins DeathMenuControl::CoinsFor(int gameMode, int killNumber, int minute,
+                                                   int second) {
+    Coins c;
+    double base = double(killNumber) + double(minute) * 60.0 + double(second);
+    double factor = gameMode == 0 ? 1.0 : gameMode == 1 ? 0.5 : gameMode == 2 ? 1.5 : 0.0;
+    if (factor == 0.0) return c;
+    double value = base * factor;
+    auto toInt = [](double v) {
+        constexpr double hi = double(std::numeric_limits<std::int32_t>::max());
+        return int(std::clamp(v, -hi, hi));
+    };
+    c.credited = true;
+    c.coin = toInt(std::trunc(value));
+    c.shown = toInt(std::round(value));
+    return c;
+}
+
+void DeathMenuControl::onFirstFrame() {
+    if (isSettled) return;
+    Globalmanager* gm = Globalmanager::instance;
+    if (!gm) return;
+    isSettled = true;
+    if (gameModeText && gm->gameModeText) gameModeText->text = gm->gameModeText->text;
+    if (lifeTime)
+        lifeTime->text = std::to_string(gm->minute) + (gm->second < 10 ? ":0" : ":") +
+                         std::to_string(gm->second);
+    if (enemyNum) enemyNum->text = std::to_string(gm->killNumber);
+
+    PrefStore* store = services().store;
+    int mode = store ? store->getInt("GameMode", 0) : 0;
+    Coins result = CoinsFor(mode, gm->killNumber, gm->minute, gm->second);
+    if (!result.credited) return;
+    coin = result.coin;
+    int credit = coin;
+    if (coin > kCoinCap) {
+        credit = kCoinCap;
+        if (coingopperCoinNum) coingopperCoinNum->text = std::to_string(kCoinCap);
+    } else if (coingopperCoinNum) {
+        coingopperCoinNum->text = std::to_string(result.shown);
+    }
+    credited = credit;
+    if (store) {
+        std::int64_t wallet = std::int64_t(store->getInt("CopperCoin", 0)) + credit;
+        if (wallet > std::numeric_limits<std::int32_t>::max())
+            wallet = std::numeric_limits<std::int32_t>::max();
+        store->setInt("CopperCoin", std::int32_t(wallet));
+    }
+}
+
+}  // namespace lf

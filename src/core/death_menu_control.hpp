@@ -1,0 +1,40 @@
+// The settlement shown when a run ends: life time, kills and the copper coins earned, which
+// it adds to the wallet once, when the overlay is first shown.
+#pragma once
+
+#include "platform/scene/behaviour.hpp"
+
+namespace lf {
+
+namespace ui {
+class Label;
+}
+
+class DeathMenuControl : public Behaviour {
+public:
+    // A run's coins are capped at this many.
+    static constexpr int kCoinCap = 100000;
+
+    ui::Label* lifeTime = nullptr;
+    ui::Label* enemyNum = nullptr;
+    ui::Label* coingopperCoinNum = nullptr;
+    ui::Label* gameModeText = nullptr;
+    int coin = 0;
+    // What was added to the wallet: coin, or the cap when coin is above it.
+    int credited = 0;
+    // The settlement has run (and credited coin).
+    bool isSettled = false;
+
+    void onFirstFrame() override;
+
+    // The coins of a result: one per kill and per game second, halved in the fast mode and
+    // half again in eternal night; shown is the figure on the label. Nothing for other modes.
+    struct Coins {
+        bool credited = false;
+        int coin = 0;
+        int shown = 0;
+    };
+    static Coins CoinsFor(int gameMode, int killNumber, int minute, int second);
+};
+
+}  // namespace lf

@@ -1,0 +1,399 @@
+#include "core/globalmanager.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+#include "core/menu_control2.hpp"
+#include "core/scene_time_manager.hpp"
+#include "platform/os/log.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/services.hpp"
+#include "platform/store/pref_store.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/label.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "player/player_controller.hpp"
+#include "shell/audio_manager.hpp"
+
+namespace lf {
+
+Globalmanager* Globalmanager::instance = nullptr;
+PlayerController* Globalmanager::player = nullptr;
+
+namespace {
+
+void setText(ui::Label* label, const std::string& text) {
+    if (label && label->text != text) label->text = text;
+}
+
+// "0": rounded to a whole number, halves away from zero, never "-0".
+std::string wholeNumber(float v) {
+    double r = std::round(double(v));
+    if (r == 0.0) r = 0.0;
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.0f", r);
+    return buf;
+}
+
+std::string twoDigits(int v) {
+    return (v >= 0 && v < 10 ? "0" : "") + std::to_string(v);
+}
+
+void show(GameObject* o, bool on) {
+    if (o && o->activeSelf() != on) o->setActive(on);
+}
+
+// Adds to a stored count without wrapping past the int range.
+std::int32_t addClamped(std::int32_t stored, std::int64_t add) {
+    std::int64_t sum = std::int64_t(stored) + add;
+    if (sum > std::numeric_limits<std::int32_t>::max())
+        return std::numeric_limits<std::int32_t>::max();
+    if (sum < std::numeric_limits<std::int32_t>::min())
+        return std::numeric_limits<std::int32_t>::min();
+    return std::int32_t(sum);
+}
+
+// One row of the stage-level table: the enemy modifiers written to the store.
+struct StageRow {
+    float health, attack, defend, speed, generateSpeed;
+};
+constexpr StageRow kStageRows[11] = {
+    {0.f, 0.f, 0.f, 0.f, 0.f},     {0.4f, 0.f, 0.f, 0.f, 0.f},    {0.4f, 0.2f, 0.f, 0.f, 0.f},
+    {0.4f, 0.2f, 0.f, 0.f, 0.3f},  {0.8f, 0.2f, 0.f, 0.f, 0.3f},  {0.8f, 0.4f, 0.f, 0.f, 0.3f},
+    {0.8f, 0.4f, 0.f, 0.2f, 0.3f}, {0.8f, 0.4f, 5.f, 0.2f, 0.3f}, {0.8f, 0.4f, 5.f, 0.2f, 0.3f},
+    {0.8f, 0.4f, 5.f, 0.2f, 0.3f}, {0.8f, 0.4f, 5.f, 0.2f, 0.3f},
+};
+
+}  // namespace
+
+Globalmanager::~Globalmanager() {
+    if (instance == this) {
+        instance = nullptr;
+        player = nullptr;
+    }
+}
+
+void Globalmanager::onCreate() {
+    if (instance && instance != this) {
+        gameObject().destroy();
+    } else {
+        instance = this;
+        // The player belongs to this scene: once it is gone nobody may reach it any more.
+        scene().addUnloadHook([] {
+            if (!instance) player = nullptr;
+        });
+    }
+    GameLevel();
+    GameMode();
+}
+
+void Globalmanager::onFirstFrame() {
+    if (_canvas)
+        if (Transform* t = _canvas->find(kNeedlePath))
+            needle = t->gameObject().getComponent<ui::RectTransform>();
+    TestSwitch();
+}
+
+void Globalmanager::onFrame() {
+    AutoAttackSystem();
+    Timer();
+    ExpCtrl();
+    HealthCtrl();
+    EnemyLevelSystem();
+    GoodsPoint();
+    UiDisplay();
+    EnemyAllCount();
+    SceneTimer();
+    if (minute > 19 && !isLoop) {
+        if (MenuControl2::instance) MenuControl2::instance->OpenLoopMode();
+        isLoop = true;
+    }
+}
+
+// ---- Clock --------------------------------------------------------------------------------
+
+void Globalmanager::Timer() {
+    const float dt = time().deltaTime();
+    if (gameSpeed == 0) {
+        timer += dt;
+    } else if (gameSpeed == 1) {
+        timer += dt;
+        timer += dt;
+    }
+    if (timer >= 1.0f) {
+        second += 1;
+        if (dt > 0.f) fps = 1.f / dt;
+        goodsTime1 += 1.f;
+        EnemyTimer2();
+        PlayerLifeRecover();
+        writeSeconds();
+        // What the frame held beyond the full second is dropped, not carried over.
+        timer = 0.f;
+    }
+    if (second >= 60) {
+        enemyTime += 1.f;
+        zombieTime1 += 1.f;
+        ghostTime1 += 1.f;
+        witchTime1 += 1.f;
+        stoneTime1 += 1.f;
+        sceneTimer += 1.f;
+        minute += 1;
+        second = 0;
+        setText(secondNum, "00");
+        writeMinutes();
+        if (needle) {
+            // Ten game minutes make one turn: a day and a night.
+            Transform& t = needle->transform();
+            float z = std::fmod(t.localRotation() - 36.f, 360.f);
+            if (z < 0.f) z += 360.f;
+            t.setLocalRotation(z);
+        }
+    }
+}
+
+void Globalmanager::writeSeconds() {
+    setText(secondNum, twoDigits(second));
+}
+
+void Globalmanager::writeMinutes() {
+    setText(minuteNum, twoDigits(minute));
+}
+
+// ---- Player-facing steps ------------------------------------------------------------------
+
+void Globalmanager::AutoAttackSystem() {
+    if (isAutoAttack && player && !player->attackBtn) player->attackBtn = true;
+}
+
+void Globalmanager::ExpCtrl() {
+    if (exp_image && player) exp_image->setFillAmount(player->currentExp / player->maxExp);
+}
+
+void Globalmanager::HealthCtrl() {
+    if (health_image && player)
+        health_image->setFillAmount(player->currentHealth / player->maxHealth);
+}
+
+void Globalmanager::UiDisplay() {
+    if (fpsNum) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.2f", double(fps));
+        setText(fpsNum, buf);
+    }
+    setText(enemyCountNum, std::to_string(enemyCount));
+    setText(killNumberText, std::to_string(killNumber));
+    if (!player) return;
+    setText(currentHealthNum, wholeNumber(player->currentHealth));
+    setText(maxHealthNum, wholeNumber(player->maxHealth));
+    setText(levelNum, std::to_string(player->level));
+    setText(currentExpNum, wholeNumber(player->currentExp));
+    setText(maxExpNum, wholeNumber(player->maxExp));
+}
+
+void Globalmanager::EnemyAllCount() {
+    enemyCount = scene().countActiveWithTag("Enemy");
+}
+
+void Globalmanager::GoodsPoint() {
+    if (goodsTime1 < goodsGeneratingTime) return;
+    goodsTime1 = 0.f;
+    if (goodsNum.size() > 3) return;
+    const int count = int(goodsPoint.size());
+    // The draw repeats until it finds a free point; with every point taken (a map with too
+    // few of them) it would never end, so that interval is lost instead.
+    int free = 0;
+    for (int i = 0; i < count; ++i)
+        if (goodsPoint[std::size_t(i)] &&
+            std::find(goodsNum.begin(), goodsNum.end(), i) == goodsNum.end())
+            ++free;
+    if (free == 0) return;
+    int index;
+    do {
+        index = random().range(0, count);
+    } while (!goodsPoint[std::size_t(index)] ||
+             std::find(goodsNum.begin(), goodsNum.end(), index) != goodsNum.end());
+    goodsPoint[std::size_t(index)]->setActive(true);
+}
+
+void Globalmanager::PlayerLifeRecover() {
+    if (!player) return;
+    int treasure = services().store ? services().store->getInt("Treasure") : 0;
+    PlayerController& p = *player;
+    if (p.maxHealth - p.currentHealth < p.lifeRecover)
+        p.currentHealth = p.maxHealth;
+    else if (treasure == 3)
+        p.currentHealth += 2.f * p.lifeRecover;
+    else
+        p.currentHealth += p.lifeRecover;
+}
+
+void Globalmanager::TestSwitch() {
+    bool on = services().store && services().store->getInt("TestSwitch", 0) != 0;
+    show(fpsNumDisplay, on);
+    show(enemyNumDisplay, on);
+}
+
+// ---- Stages, modes and growth ---------------------------------------------------------------
+
+void Globalmanager::GameLevel() {
+    PrefStore* store = services().store;
+    if (!store) return;
+    int level = store->getInt("GameLevel", 0);
+    if (level < 0 || level > 10) return;  // keys keep what the previous run wrote
+    const StageRow& row = kStageRows[level];
+    store->setFloat("D_EnemyHealth", row.health);
+    store->setFloat("D_EnemyAttack", row.attack);
+    store->setFloat("D_EnemyDefend", row.defend);
+    store->setFloat("D_EnemySpeed", row.speed);
+    store->setFloat("D_EnemyGenerateSpeed", row.generateSpeed);
+    if (level >= 8) fristHarm = true;
+    if (level >= 9) useNum = 1;
+    if (level == 10) expReduction = true;
+}
+
+void Globalmanager::GameMode() {
+    PrefStore* store = services().store;
+    int mode = store ? store->getInt("GameMode", 0) : 0;
+    const char* name = nullptr;
+    switch (mode) {
+        case 0:
+            if (services().log) services().log->info("无事发生");
+            name = "标准";
+            break;
+        case 1:
+            gameSpeed = 1;
+            name = "快速";
+            break;
+        case 2:
+            sceneTimeSetting = 2;
+            name = "永夜";
+            break;
+        default:
+            break;
+    }
+    if (name)
+        setText(gameModeText,
+                name + std::to_string(store ? store->getInt("GameLevel", 0) : 0) + "阶");
+    if (AudioManager* audio = AudioManager::instance) {
+        if (sceneTimeSetting >= 2)
+            audio->NightMusic();
+        else
+            audio->DayMusic();
+    }
+}
+
+void Globalmanager::EnemyTimer2() {
+    if (zombieTime2 < zombieGeneratingNode) zombieTime2 += 1.f;
+    if (witchTime2 < witchGeneratingNode) witchTime2 += 1.f;
+    if (ghostTime2 < ghostGeneratingNode) ghostTime2 += 1.f;
+    if (brideTime1 < brideGeneratingNode) brideTime1 += 1.f;
+    if (stoneTime2 < stoneGeneratingNode) stoneTime2 += 1.f;
+}
+
+void Globalmanager::EnemyLevelSystem() {
+    if (enemyTime >= 5.f) {
+        zombieBaseSpeed += zombieGrowSpeed;
+        witchBaseSpeed += witchGrowSpeed;
+        ghostBaseSpeed += ghostGrowSpeed;
+        stoneBaseSpeed += stoneGrowSpeed;
+        zombieGrowDefend += 3.f;
+        witchGrowDefend += 4.f;
+        ghostGrowDefend += 2.f;
+        stoneGrowDefend += 7.f;
+        brideGrowDefend += 5.f;
+        enemyGenerateSpeed *= 1.2f;
+        enemyTime = 0.f;
+    }
+    auto perMinute = [](float& time1, float& health, float growHealth, float& attack,
+                        float growAttack, float& exp, float growExp) {
+        if (time1 < 1.f) return;
+        health += growHealth;
+        attack += growAttack;
+        exp += growExp;
+        time1 = 0.f;
+    };
+    perMinute(zombieTime1, zombieBaseHealth, zombieGrowHealth, zombieBaseAttack, zombieGrowAttack,
+              zombieBaseExp, zombieGrowExp);
+    perMinute(witchTime1, witchBaseHealth, witchGrowHealth, witchBaseAttack, witchGrowAttack,
+              witchBaseExp, witchGrowExp);
+    perMinute(ghostTime1, ghostBaseHealth, ghostGrowHealth, ghostBaseAttack, ghostGrowAttack,
+              ghostBaseExp, ghostGrowExp);
+    perMinute(stoneTime1, stoneBaseHealth, stoneGrowHealth, stoneBaseAttack, stoneGrowAttack,
+              stoneBaseExp, stoneGrowExp);
+}
+
+void Globalmanager::BrideGrowth() {
+    brideBaseHealth += brideGrowHealth;
+    brideBaseAttack += brideGrowAttack;
+    brideBaseSpeed += brideGrowSpeed;
+    brideBaseExp += brideGrowExp;
+    brideDeathNum += 1;
+}
+
+void Globalmanager::GameData() {
+    PrefStore* store = services().store;
+    if (!store) return;
+    store->setInt("KillNumber", addClamped(store->getInt("KillNumber", 0), killNumber));
+    int level = store->getInt("GameLevel", 0);
+    if (level == store->getInt("GameLevelMax", 0) && minute >= 20) {
+        if (level < 10)
+            store->setInt("GameLevelMax", level + 1);
+        else
+            store->setInt("GameLevelEnd", 1);
+    }
+}
+
+// ---- Day and night -----------------------------------------------------------------------
+
+bool Globalmanager::SunUp() const {
+    if (sceneTimeManager)
+        if (auto* sky = sceneTimeManager->getComponent<SceneTimeManager>()) return sky->SunUp();
+    return sceneTimeClock == 0;
+}
+
+void Globalmanager::showClock(const char* text) {
+    show(clockDisplay, true);
+    setText(clockText, text);
+}
+
+void Globalmanager::SceneTimer() {
+    SceneTimeManager* sky =
+        sceneTimeManager ? sceneTimeManager->getComponent<SceneTimeManager>() : nullptr;
+    if (sceneTimeSetting == 0) {
+        if (sceneTimer < 5.f) return;
+        show(clockDisplay, true);
+        if (SunUp()) {
+            sceneTimeClock = 1;
+            setText(clockText, "天黑了，怪物开始暴躁");
+            enemy_NgihtAttack = 0.1f;
+            if (AudioManager::instance) AudioManager::instance->NightMusic();
+        } else {
+            sceneTimeClock = 0;
+            setText(clockText, "天亮了，怪物逐渐安静");
+            enemy_NgihtAttack = 0.f;
+            if (AudioManager::instance) AudioManager::instance->DayMusic();
+        }
+        if (sky) sky->TimeSwitch();
+        sceneTimer = 0.f;
+    } else if (sceneTimeSetting == 1) {
+        if (isSetting) return;
+        showClock("本场游戏只有白天");
+        sceneTimeClock = 0;
+        enemy_NgihtAttack = 0.f;
+        isSetting = true;
+    } else if (sceneTimeSetting == 2) {
+        if (isSetting) return;
+        showClock("本场游戏只有黑夜");
+        sceneTimeClock = 1;
+        if (sky) sky->TimeSwitch();
+        enemy_NgihtAttack = 0.1f;
+        isSetting = true;
+    }
+}
+
+}  // namespace lf

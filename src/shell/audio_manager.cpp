@@ -1,0 +1,157 @@
+#include "shell/audio_manager.hpp"
+
+#include "art/sound/sound_bank.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/services.hpp"
+#include "platform/store/pref_store.hpp"
+
+namespace lf {
+
+AudioManager* AudioManager::instance = nullptr;
+
+AudioManager::~AudioManager() {
+    if (instance == this) instance = nullptr;
+}
+
+void AudioManager::onCreate() {
+    if (instance && instance != this) {
+        gameObject().destroy();
+        return;
+    }
+    instance = this;
+    GameObject& o = gameObject();
+    AudioSource** voices[] = {&attackSource,       &attackSource2,      &role01_SkillSource,
+                              &role02_SkillSource, &role04_SkillSource, &goodsSource,
+                              &menuSource,         &playerHurtSource,   &enemyHurtSource,
+                              &swordSource,        &sceneBgmSource,     &lightingSource,
+                              &bellSource};
+    for (AudioSource** v : voices) *v = &o.addComponent<AudioSource>();
+    AudioSource* cues[12] = {attackSource,       attackSource2,      role01_SkillSource,
+                             role02_SkillSource, role04_SkillSource, goodsSource,
+                             menuSource,         playerHurtSource,   enemyHurtSource,
+                             swordSource,        lightingSource,     bellSource};
+    for (int i = 0; i < 12; ++i) cueVoices_[i] = cues[i];
+    findClips();
+    // Music may start before the first frame (the run starts it at creation): give it the
+    // stored volume from its first sample on.
+    ApplyStoredVolumes();
+}
+
+void AudioManager::onFirstFrame() {
+    ApplyStoredVolumes();
+}
+
+void AudioManager::findClips() {
+    AudioDevice* device = services().audio;
+    if (!device) return;
+    struct Slot {
+        ClipId* clip;
+        const char* cue;
+    };
+    const Slot slots[] = {
+        {&attackAudio, "AttackAudio"},
+        {&attackAudio2, "AttackAudio2"},
+        {&role01_SkillAudio, "Role01_SkillAudio"},
+        {&role02_SkillAudio, "Role02_SkillAudio"},
+        {&role04_SkillAudio, "Role04_SkillAudio"},
+        {&goodsAudio, "GoodsAudio"},
+        {&menuAudio, "MenuAudio"},
+        {&playerHurtAudio, "PlayerHurtAudio"},
+        {&enemyHurtAudio, "EnemyHurtAudio"},
+        {&swordAudio, "SwordAudio"},
+        {&lightingAudio, "LightingAudio"},
+        {&bellAudio, "BellAudio"},
+        {&nightBgm, "NightMusic"},
+        {&dayBgm, "DayMusic"},
+    };
+    bool missing = false;
+    for (const Slot& s : slots) {
+        if (!*s.clip) *s.clip = device->findClip(s.cue);
+        missing = missing || !*s.clip;
+    }
+    if (!missing) return;
+    // The device outlives scenes, so the bank is generated once per device.
+    SoundBank bank = SoundBank::load(*device, services().log);
+    for (const Slot& s : slots)
+        if (!*s.clip) *s.clip = bank.clip(s.cue);
+}
+
+void AudioManager::ApplyStoredVolumes() {
+    PrefStore* store = services().store;
+    SetEffectsVolume(store ? store->getFloat("E_Audio", 1.f) : 1.f);
+    SetMusicVolume(store ? store->getFloat("B_Audio", 1.f) : 1.f);
+}
+
+void AudioManager::SetEffectsVolume(float volume) {
+    for (AudioSource* v : cueVoices_)
+        if (v) v->setVolume(volume);
+}
+
+void AudioManager::SetMusicVolume(float volume) {
+    if (sceneBgmSource) sceneBgmSource->setVolume(volume);
+}
+
+void AudioManager::cue(AudioSource* voice, ClipId clip) {
+    if (!voice) return;
+    voice->setClip(clip);
+    voice->play();
+}
+
+void AudioManager::music(ClipId clip) {
+    if (!sceneBgmSource) return;
+    sceneBgmSource->setClip(clip);
+    sceneBgmSource->setLoop(true);
+    sceneBgmSource->play();
+}
+
+void AudioManager::AttackAudio() {
+    cue(attackSource, attackAudio);
+}
+void AudioManager::AttackAudio2() {
+    cue(attackSource2, attackAudio2);
+}
+void AudioManager::Role01_SkillAudio() {
+    cue(role01_SkillSource, role01_SkillAudio);
+}
+void AudioManager::Role02_SkillAudio() {
+    cue(role02_SkillSource, role02_SkillAudio);
+}
+void AudioManager::Role04_SkillAudio() {
+    cue(role04_SkillSource, role04_SkillAudio);
+}
+void AudioManager::GoodsAudio() {
+    cue(goodsSource, goodsAudio);
+}
+void AudioManager::MenuAudio() {
+    cue(menuSource, menuAudio);
+}
+void AudioManager::PlayerHurtAudio() {
+    cue(playerHurtSource, playerHurtAudio);
+}
+void AudioManager::EnemyHurtAudio() {
+    cue(enemyHurtSource, enemyHurtAudio);
+}
+void AudioManager::SwordAudio() {
+    cue(swordSource, swordAudio);
+}
+void AudioManager::LightingAudio() {
+    cue(lightingSource, lightingAudio);
+}
+void AudioManager::BellAudio() {
+    cue(bellSource, bellAudio);
+}
+
+void AudioManager::DayMusic() {
+    music(dayBgm);
+}
+void AudioManager::NightMusic() {
+    music(nightBgm);
+}
+
+void AudioManager::MainMusic() {
+    if (sceneBgmSource) sceneBgmSource->setClip(ClipId{});
+}
+
+}  // namespace lf

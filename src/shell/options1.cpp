@@ -1,0 +1,72 @@
+#include "shell/options1.hpp"
+
+#include "platform/scene/game_object.hpp"
+#include "platform/services.hpp"
+#include "platform/store/pref_store.hpp"
+#include "platform/ui/slider.hpp"
+#include "shell/audio_manager.hpp"
+
+namespace lf {
+
+namespace {
+
+void cue() {
+    if (AudioManager::instance) AudioManager::instance->MenuAudio();
+}
+
+void show(GameObject* o, bool on) {
+    if (o && o->activeSelf() != on) o->setActive(on);
+}
+
+}  // namespace
+
+void Options1::readSliders() {
+    PrefStore* store = services().store;
+    // Showing the stored values is not a change: nothing is written back.
+    if (E_audioSlider)
+        E_audioSlider->setValueWithoutNotify(store ? store->getFloat("E_Audio", 1.f) : 1.f);
+    if (B_audioSlider)
+        B_audioSlider->setValueWithoutNotify(store ? store->getFloat("B_Audio", 1.f) : 1.f);
+}
+
+void Options1::onFirstFrame() {
+    readSliders();
+}
+
+void Options1::SetE_Audio() {
+    if (!E_audioSlider) return;
+    float v = E_audioSlider->value();
+    if (AudioManager::instance) AudioManager::instance->SetEffectsVolume(v);
+    if (services().store) services().store->setFloat("E_Audio", v);
+}
+
+void Options1::SetB_Audio() {
+    if (!B_audioSlider) return;
+    float v = B_audioSlider->value();
+    if (AudioManager::instance) AudioManager::instance->SetMusicVolume(v);
+    if (services().store) services().store->setFloat("B_Audio", v);
+}
+
+void Options1::OpenConfirmWindow() {
+    cue();
+    show(promptWindow[1], true);
+}
+
+void Options1::CloseConfirmWindow() {
+    cue();
+    show(promptWindow[1], false);
+}
+
+void Options1::DeleteData() {
+    cue();
+    if (services().store) services().store->deleteAll();
+    readSliders();
+    if (AudioManager::instance) {
+        if (E_audioSlider) AudioManager::instance->SetEffectsVolume(E_audioSlider->value());
+        if (B_audioSlider) AudioManager::instance->SetMusicVolume(B_audioSlider->value());
+    }
+    show(promptWindow[1], false);
+    show(promptWindow[0], true);
+}
+
+}  // namespace lf

@@ -1,0 +1,64 @@
+#include "shell/options2.hpp"
+
+#include "core/globalmanager.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/services.hpp"
+#include "platform/store/pref_store.hpp"
+#include "platform/ui/label.hpp"
+#include "platform/ui/slider.hpp"
+#include "shell/audio_manager.hpp"
+
+namespace lf {
+
+namespace {
+
+void cue() {
+    if (AudioManager::instance) AudioManager::instance->MenuAudio();
+}
+
+}  // namespace
+
+void Options2::onFirstFrame() {
+    PrefStore* store = services().store;
+    // Showing the stored values is not a change: nothing is written back.
+    if (E_audioSlider)
+        E_audioSlider->setValueWithoutNotify(store ? store->getFloat("E_Audio", 1.f) : 1.f);
+    if (B_audioSlider)
+        B_audioSlider->setValueWithoutNotify(store ? store->getFloat("B_Audio", 1.f) : 1.f);
+    bool shown = store && store->getInt("TestSwitch", 0) != 0;
+    if (testText) testText->text = shown ? "关闭参数" : "显示参数";
+}
+
+void Options2::SetE_Audio() {
+    if (!E_audioSlider) return;
+    float v = E_audioSlider->value();
+    if (AudioManager::instance) AudioManager::instance->SetEffectsVolume(v);
+    if (services().store) services().store->setFloat("E_Audio", v);
+}
+
+void Options2::SetB_Audio() {
+    if (!B_audioSlider) return;
+    float v = B_audioSlider->value();
+    if (AudioManager::instance) AudioManager::instance->SetMusicVolume(v);
+    if (services().store) services().store->setFloat("B_Audio", v);
+}
+
+void Options2::TestSwitch() {
+    bool wasShown = fps && fps->activeSelf();
+    cue();
+    if (fps) fps->setActive(!wasShown);
+    if (enemyNum) enemyNum->setActive(!wasShown);
+    if (testText) testText->text = wasShown ? "显示参数" : "关闭参数";
+    if (services().store) services().store->setInt("TestSwitch", wasShown ? 0 : 1);
+}
+
+void Options2::OpenAutoAttack() {
+    cue();
+    Globalmanager* gm = Globalmanager::instance;
+    if (!gm) return;
+    bool wasOn = gm->isAutoAttack;
+    gm->isAutoAttack = !wasOn;
+    if (isAutoText) isAutoText->text = wasOn ? "自动攻击" : "取消自动";
+}
+
+}  // namespace lf
