@@ -117,8 +117,10 @@ void ContactTracker::deliverExit(Collider2D& a, Collider2D& b, std::uint8_t flag
 
 void ContactTracker::drop(Collider2D& c, const std::vector<std::uint64_t>& likely) {
     if (c.touching_ == 0) return;
-    // Collected first: the exit handlers may drop other colliders while we deliver.
-    std::vector<Pair> gone;
+    // Collected first: the exit handlers may drop other colliders while we deliver. The
+    // buffer is kept between calls and used as a stack, so nested drops append after ours.
+    std::vector<Pair>& gone = dropped_;
+    const std::size_t first = gone.size();
     for (std::uint64_t key : likely) {
         std::uint32_t i = index_.find(key);
         if (i == PairMap::kMissing) continue;
@@ -132,7 +134,11 @@ void ContactTracker::drop(Collider2D& c, const std::vector<std::uint64_t>& likel
             erase(static_cast<std::uint32_t>(i));
         }
     }
-    for (const Pair& p : gone) deliverExit(*p.a, *p.b, p.flags);
+    for (std::size_t i = first; i < gone.size(); ++i) {
+        const Pair p = gone[i];  // a copy: a nested drop may grow the buffer
+        deliverExit(*p.a, *p.b, p.flags);
+    }
+    gone.resize(first);
 }
 
 }  // namespace lf

@@ -58,6 +58,7 @@ private:
     PairMap index_;
     std::vector<Pair> pairs_;
     std::vector<Event> events_;
+    std::vector<Pair> dropped_;  // drop()'s exits waiting to be delivered
     std::uint32_t stamp_ = 0;
     std::size_t refreshed_ = 0;
 };
