@@ -79,9 +79,10 @@ GameObject& buildGround(Scene& s, Rect map, std::uint32_t seed) {
             Vec2 at{map.x + (float(i) - 0.5f) * kTileSize, map.y + (float(j) - 0.5f) * kTileSize};
             GameObject& tile = s.createObject("tile", &root);
             tile.transform().setPosition(at);
-            tile.transform().setLocalScale({kTileSize / 2.56f, kTileSize / 2.56f});
-            sprite(tile, bank, "scene.ground." + std::to_string((i * 7 + j * 3 + int(seed)) % 3),
-                   kGroundOrder);
+            // A hair larger than the pitch, so rounding never opens a seam between tiles.
+            const float k = kTileSize / 2.56f * 1.01f;
+            tile.transform().setLocalScale({k, k});
+            sprite(tile, bank, "scene.ground", kGroundOrder);
             for (int g = 0; g < kGrassPerTile; ++g) {
                 GameObject& tuft = s.createObject("grass", &root);
                 tuft.transform().setPosition(

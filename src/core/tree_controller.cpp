@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/globalmanager.hpp"
+#include "core/scene_time_manager.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
@@ -38,8 +39,12 @@ float TreeController::opacity() const {
 }
 
 void TreeController::onFrame() {
+    // The night look comes with the darkness, halfway through the sunset.
     Globalmanager* gm = Globalmanager::instance;
     bool night = gm && gm->sceneTimeClock == 1;
+    if (gm && gm->sceneTimeManager)
+        if (auto* sky = gm->sceneTimeManager->getComponent<SceneTimeManager>())
+            night = sky->Darkness() >= 0.5f;
     std::uint8_t a = std::uint8_t(std::clamp(opacity(), 0.f, 1.f) * 255.f + 0.5f);
     if (dayLook) {
         dayLook->visible = !night || !nightLook;

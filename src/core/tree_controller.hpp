@@ -1,6 +1,6 @@
 // A tree of the map: its canopy turns see-through while the player stands behind it (the
 // box sensor checkBox, through the bools tree_in and tree_out), and it wears its night look
-// while the run manager says it is night.
+// while the sky is dark.
 #pragma once
 
 #include <memory>

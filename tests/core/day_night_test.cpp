@@ -183,6 +183,8 @@ TEST(DayAndNight, TreesSeeThroughWhileThePlayerStandsBehindAndWearTheNightLook) 
     EXPECT_FALSE(tc->nightLook->visible);
     run.gm->sceneTimer = 5.f;
     run.frames(1);
+    EXPECT_TRUE(tc->dayLook->visible);  // the look changes with the darkness, not at once
+    run.seconds(int(run_values::kSkyFadeSeconds));
     EXPECT_FALSE(tc->dayLook->visible);
     EXPECT_TRUE(tc->nightLook->visible);
 }

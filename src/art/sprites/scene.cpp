@@ -1,4 +1,4 @@
-// The map's pictures: seamless ground tiles of packed earth and moss, the trees in a day
+// The map's pictures: a seamless ground tile of packed earth and moss, the trees in a day
 // and a night look, grave stones and grass for the village edge, and the mark a pickup
 // point leaves on the ground.
 #include <algorithm>
@@ -158,11 +158,8 @@ void pickupMark(Painter& p) {
 }  // namespace
 
 void addSceneSprites(std::vector<SpriteRecipe>& out) {
-    for (std::uint32_t i = 0; i < 3; ++i)
-        out.push_back(
-            {"scene.ground." + std::to_string(i), kTile, kTile, {128, 128}, 0.f, [i](Painter& p) {
-                 ground(p, 101 + i * 17);
-             }});
+    out.push_back(
+        {"scene.ground", kTile, kTile, {128, 128}, 0.f, [](Painter& p) { ground(p, 118); }});
     out.push_back(
         {"scene.tree.broad.day", 192, 256, {96, 244}, 2.f, [](Painter& p) { broadTree(p, kDay); }});
     out.push_back({"scene.tree.broad.night", 192, 256, {96, 244}, 2.f, [](Painter& p) {
