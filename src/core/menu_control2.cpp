@@ -4,6 +4,7 @@
 #include "core/globalmanager.hpp"
 #include "core/loop_panel.hpp"
 #include "core/reborn_menu_control.hpp"
+#include "platform/input/input_state.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/services.hpp"
@@ -31,6 +32,15 @@ void MenuControl2::onCreate() {
         return;
     }
     instance = this;
+}
+
+void MenuControl2::onFrame() {
+    InputState* in = services().input;
+    if (!in || !in->keyPressed(Key::Pause)) return;
+    if (pauseShowing())
+        ContinueGame();
+    else if (time().timeScale() > 0.f && !isGameOver)
+        PauseGame();
 }
 
 bool MenuControl2::showing(const GameObject* o) {

@@ -36,6 +36,8 @@ public:
 
     ~MenuControl2() override;
     void onCreate() override;
+    // The pause key (Escape, a gamepad's Start) opens the pause menu during play and closes it.
+    void onFrame() override;
 
     void PauseGame();
     void ContinueGame();

@@ -7,6 +7,7 @@
 #include "content/role_templates.hpp"
 #include "core/death_menu_control.hpp"
 #include "platform/anim/animator.hpp"
+#include "platform/input/input_state.hpp"
 #include "platform/ui/label.hpp"
 #include "player/role_point.hpp"
 #include "progression/treasure_system.hpp"
@@ -92,6 +93,27 @@ TEST(RunEnd, AttributesAndOptionsAreReachedFromThePauseMenuAndKeepThePause) {
     EXPECT_FALSE(m.cheaterBtn->activeSelf());
     m.OpenCheaterBtn();
     EXPECT_TRUE(m.cheaterBtn->activeSelf());
+}
+
+TEST(RunEnd, ThePauseKeyOpensAndClosesThePauseMenuDuringPlayOnly) {
+    RunCore run;
+    run.start();
+    auto pressPause = [&run] {
+        run.h.input.setKey(Key::Pause, true);
+        run.frames(1);
+        run.h.input.setKey(Key::Pause, false);
+        run.frames(1);
+    };
+    pressPause();
+    EXPECT_TRUE(run.menu->pauseShowing());
+    EXPECT_FLOAT_EQ(run.timeScale(), 0.f);
+    pressPause();
+    EXPECT_FALSE(run.menu->pauseShowing());
+    EXPECT_FLOAT_EQ(run.timeScale(), 1.f);
+    run.menu->OpenPlayerUpgradeMenu();  // another overlay holds the game: the key leaves it
+    pressPause();
+    EXPECT_FALSE(run.menu->pauseShowing());
+    EXPECT_TRUE(run.menu->levelUpShowing());
 }
 
 TEST(Settlement, CoinsFollowTheModeAndAreCappedAndCreditedOnce) {
