@@ -1,19 +1,40 @@
 #include "content/scenes.hpp"
 
-#include "content/showcase_scene.hpp"
+#include <iostream>
+#include <memory>
+
+#include "content/run_scene.hpp"
 #include "shell/command_line.hpp"
+#include "shell/run_autopilot.hpp"
 
 namespace lf {
 
 SceneFactory makeSceneFactory() {
+    // Only the run exists so far: every scene number (the start-up scene, the main menu and
+    // the hub included) opens it, so "back to the main menu" starts a fresh run.
     return [](int /*index*/, Services& services) {
         auto scene = std::make_unique<Scene>(services);
         Scene& s = *scene;
-        s.build([&] { buildShowcaseScene(s); });
+        s.build([&] { buildRunScene(s); });
         return scene;
     };
 }
 
-FrameHook makeFrameHook(const CommandLine& /*cl*/) { return {}; }
+FrameHook makeFrameHook(const CommandLine& cl) {
+    if (cl.bot.empty() && !cl.summary && !cl.minutes) return {};
+    AutopilotOptions o;
+    o.bot = cl.bot;
+    o.loop = cl.loop;
+    o.minutes = cl.minutes;
+    o.frames = cl.frames;
+    o.summary = cl.summary;
+    auto bot = std::make_shared<RunAutopilot>(o);
+    return [bot](Scene& scene, Services& services, long frameIndex) {
+        bool more = bot->frame(scene, services, frameIndex);
+        bool last = !more || (bot->options().frames && frameIndex + 1 >= *bot->options().frames);
+        if (last && bot->options().summary && !bot->printed()) bot->printSummary(std::cout);
+        return more;
+    };
+}
 
 }  // namespace lf

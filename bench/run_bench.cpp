@@ -1,0 +1,110 @@
+// Whole runs of the run scene, headless, with the autopilot: how many game seconds pass per
+// wall second, what a frame costs, whether steady play allocates, and whether memory stays
+// flat over a long run.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "alloc_counter.hpp"
+#include "content/scenes.hpp"
+#include "core/globalmanager.hpp"
+#include "platform/app/app_loop.hpp"
+#include "shell/run_autopilot.hpp"
+
+namespace {
+
+// Resident and peak resident memory of this process, kB (Linux).
+long statusKb(const char* field) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::char_traits<char>::length(field));
+    return 0;
+}
+
+struct RunFigures {
+    double wallSeconds = 0;
+    double gameSeconds = 0;
+    double p50 = 0, p99 = 0;
+    double allocsPerFrame = 0;  // after the first game minute
+    long rssAfterMinute = 0, rssAtEnd = 0, peakRss = 0;
+    int peakEnemies = 0, kills = 0, level = 0;
+    std::string ended;
+};
+
+RunFigures playRun(float minutes, std::uint64_t seed) {
+    lf::AutopilotOptions o;
+    o.bot = "kite";
+    o.minutes = minutes;
+    lf::RunAutopilot bot(o);
+    lf::AppConfig config;
+    config.firstScene = 3;
+    config.seed = seed;
+    RunFigures f;
+    std::uint64_t allocsAtMinute = 0;
+    long framesAtMinute = -1, lastFrame = 0;
+    auto start = std::chrono::steady_clock::now();
+    lf::runHeadless(config, lf::makeSceneFactory(), [&](lf::Scene& s, lf::Services& sv, long i) {
+        lastFrame = i;
+        if (framesAtMinute < 0 && lf::Globalmanager::instance && lf::Globalmanager::instance->minute >= 1) {
+            framesAtMinute = i;
+            allocsAtMinute = lf::bench::allocationCount();
+            f.rssAfterMinute = statusKb("VmRSS:");
+        }
+        return bot.frame(s, sv, i);
+    });
+    f.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (framesAtMinute >= 0 && lastFrame > framesAtMinute)
+        f.allocsPerFrame = double(lf::bench::allocationCount() - allocsAtMinute) / double(lastFrame - framesAtMinute);
+    f.rssAtEnd = statusKb("VmRSS:");
+    f.peakRss = statusKb("VmHWM:");
+    std::string line = bot.summaryLine();
+    std::printf("%s\n", line.c_str());
+    auto grab = [&](const char* key) {
+        auto at = line.find(key);
+        return at == std::string::npos ? 0.0 : std::atof(line.c_str() + at + std::strlen(key));
+    };
+    f.gameSeconds = grab("\"minute\":") * 60.0 + grab("\"second\":");
+    f.p50 = grab("\"p50\":");
+    f.p99 = grab("\"p99\":");
+    f.peakEnemies = int(grab("\"peakEnemies\":"));
+    f.kills = int(grab("\"kills\":"));
+    f.level = int(grab("\"level\":"));
+    f.ended = bot.ended();
+    return f;
+}
+
+void report(benchmark::State& state, const RunFigures& f) {
+    state.counters["gameSecPerWallSec"] = f.gameSeconds / f.wallSeconds;
+    state.counters["frameP50ms"] = f.p50;
+    state.counters["frameP99ms"] = f.p99;
+    state.counters["allocsPerFrame"] = f.allocsPerFrame;
+    state.counters["rssMinute1MB"] = double(f.rssAfterMinute) / 1024.0;
+    state.counters["rssEndMB"] = double(f.rssAtEnd) / 1024.0;
+    state.counters["peakEnemies"] = f.peakEnemies;
+    state.counters["kills"] = f.kills;
+    state.counters["level"] = f.level;
+}
+
+// Five game minutes at the designed caps.
+void BM_RunAutopilot5Min(benchmark::State& state) {
+    RunFigures f;
+    for (auto _ : state) f = playRun(5.f, 1);
+    report(state, f);
+}
+BENCHMARK(BM_RunAutopilot5Min)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Twenty game minutes: is resident memory after the first minute what it is at the end?
+void BM_RunAutopilot20MinMemory(benchmark::State& state) {
+    RunFigures f;
+    for (auto _ : state) f = playRun(20.f, 2);
+    report(state, f);
+}
+BENCHMARK(BM_RunAutopilot20MinMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,123 @@
+#include "content/role_templates.hpp"
+
+#include <memory>
+
+#include "art/sprite_bank.hpp"
+#include "content/enemy_templates.hpp"
+#include "content/layers.hpp"
+#include "content/run_scenery.hpp"
+#include "platform/anim/animator.hpp"
+#include "platform/anim/animator_controller.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/physics/rigidbody2d.hpp"
+#include "platform/render/point_light2d.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/scene/game_object.hpp"
+#include "player/player_role01.hpp"
+#include "player/player_role02.hpp"
+#include "player/player_role03.hpp"
+#include "player/player_role04.hpp"
+#include "player/role_look.hpp"
+
+namespace lf {
+
+namespace {
+
+
+using namespace role_values;
+
+std::shared_ptr<const AnimatorController> roleAnimator() {
+    static const auto controller = [] {
+        auto c = std::make_shared<AnimatorController>();
+        c->parameters = {animBool("death"),
+                         animBool("walk"),
+                         animTrigger("attacking")};
+        c->states = {animState("idle", 0.9f, true), animState("walk", 0.44f, true), animState("attack", 0.35f, false),
+                     animState("death", 1.5f, false)};
+        using K = AnimCondition::Kind;
+        c->transitions = {
+            animTransition("", "death", {{"death", K::IfTrue}}),
+            animTransition("", "attack", {{"attacking", K::Trigger}, {"death", K::IfFalse}}),
+            animTransition("attack", "idle", {}, true),
+            animTransition("idle", "walk", {{"walk", K::IfTrue}}),
+            animTransition("walk", "idle", {{"walk", K::IfFalse}}),
+        };
+        c->defaultState = "idle";
+        return std::shared_ptr<const AnimatorController>(c);
+    }();
+    return controller;
+}
+
+template <class Role>
+Role& buildRole(GameObject& root, const char* look, float skillTime, float skillCooldown) {
+    Scene& s = root.scene();
+    root.setTag("Player");
+    root.setLayer(layers::kPlayer);
+    auto& rb = root.addComponent<Rigidbody2D>();
+    root.addComponent<Collider2D>(Shape2D::circle(kBodyRadius, {0.f, kBodyLift}));
+    auto& sprite = root.addComponent<SpriteRenderer>();
+    art::SpriteBank::of(s.services()).apply(sprite, std::string("role.") + look + ".idle0");
+    auto& anim = root.addComponent<Animator>();
+    anim.setController(roleAnimator());
+    auto& lookBehaviour = root.addComponent<RoleLook>();
+    lookBehaviour.spritePrefix = std::string("role.") + look + ".";
+    lookBehaviour.anim = &anim;
+    lookBehaviour.body = &rb;
+    lookBehaviour.sprite = &sprite;
+
+    auto& role = root.addComponent<Role>();
+    role.level = kStartLevel;
+    role.flashes = kFlashes;
+    role.duration = kBlinkDuration;
+    role.skillingTime = skillTime;
+    role.noSkillTime = skillCooldown;
+    role.damageNum = &enemyTemplates().damageNum;
+
+    GameObject& light = s.createObject("PlayerLight", &root);
+    light.transform().setLocalPosition({0.f, 0.6f});
+    addPlayerLight(light);
+    role.playerLight = &light;
+
+    GameObject& danger = s.createObject("PlayerDangerCheck", &root);
+    danger.setLayer(layers::kPlayerAttack);
+    danger.transform().setLocalScale({0.02f, 0.02f});
+    danger.addComponent<Collider2D>(Shape2D::circle(kDangerRadius), true);
+    role.playerDangerCheck = &danger;
+    return role;
+}
+
+}  // namespace
+
+const RoleTemplates& roleTemplates() {
+    static const RoleTemplates all = [] {
+        RoleTemplates t;
+        t.roles[0] = {"Player_role01", [](GameObject& root) {
+                          auto& r = buildRole<Player_role01>(root, "zhengyi", kRole1DashTime, kRole1DashCooldown);
+                          Scene& s = root.scene();
+                          GameObject& area = s.createObject("AttackArea", &root);
+                          area.setLayer(layers::kPlayerAttack);
+                          r.attackArea = &area.addComponent<Collider2D>(
+                              Shape2D::circle(kSwingRadius, {kSwingReach, kBodyLift + 0.3f}), true);
+                          GameObject& ghost = s.createObject("DashGhost", &root);
+                          auto& g = ghost.addComponent<SpriteRenderer>();
+                          art::SpriteBank::of(s.services()).apply(g, "role.zhengyi.walk1");
+                          g.tint = Color{150, 190, 255, 110};
+                          ghost.transform().setLocalPosition({-0.35f, 0.f});
+                          ghost.setActive(false);
+                          r.ghost = &ghost;
+                      }};
+        t.roles[1] = {"Player_role02", [](GameObject& root) {
+                          buildRole<Player_role02>(root, "qianhe", kOtherSkillTime, kOtherSkillCooldown);
+                      }};
+        t.roles[2] = {"Player_role03", [](GameObject& root) {
+                          buildRole<Player_role03>(root, "simu", kOtherSkillTime, kOtherSkillCooldown);
+                      }};
+        t.roles[3] = {"Player_role04", [](GameObject& root) {
+                          buildRole<Player_role04>(root, "shijian", kOtherSkillTime, kOtherSkillCooldown);
+                      }};
+        return t;
+    }();
+    return all;
+}
+
+}  // namespace lf

@@ -1,0 +1,158 @@
+#include "content/run_scene.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "art/sprite_bank.hpp"
+#include "content/enemy_templates.hpp"
+#include "content/layers.hpp"
+#include "content/role_templates.hpp"
+#include "content/run_buttons.hpp"
+#include "content/run_hud.hpp"
+#include "content/run_layout.hpp"
+#include "content/run_menus.hpp"
+#include "content/run_scenery.hpp"
+#include "content/run_values.hpp"
+#include "core/globalmanager.hpp"
+#include "platform/input/floating_joystick.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/physics/physics_world.hpp"
+#include "platform/physics/rigidbody2d.hpp"
+#include "platform/render/camera2d.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "player/player_controller.hpp"
+#include "player/role_point.hpp"
+#include "progression/treasure_system.hpp"
+#include "shell/audio_manager.hpp"
+#include "skills/skill_use_control.hpp"
+
+namespace lf {
+
+namespace {
+
+using namespace run_scene;
+namespace layout = run_layout;
+
+// The camera finds the player once the role point has made it.
+class CameraRig : public Behaviour {
+public:
+    Camera2D* camera = nullptr;
+    void onFirstFrame() override {
+        if (Globalmanager::player) camera->follow(&Globalmanager::player->gameObject());
+    }
+};
+
+void buildFences(Scene& s, Rect map) {
+    GameObject& root = s.createObject("Fences");
+    const float t = layout::kFenceThickness;
+    const Rect walls[] = {
+        {map.x - t, map.y - t, map.w + 2 * t, t},      // bottom
+        {map.x - t, map.y + map.h, map.w + 2 * t, t},  // top
+        {map.x - t, map.y, t, map.h},                  // left
+        {map.x + map.w, map.y, t, map.h},              // right
+    };
+    int i = 0;
+    for (const Rect& w : walls) {
+        GameObject& wall = s.createObject("Fence" + std::to_string(i++), &root);
+        wall.setLayer(layers::kSolidScenery);
+        wall.transform().setPosition({w.x + w.w * 0.5f, w.y + w.h * 0.5f});
+        wall.addComponent<Rigidbody2D>(BodyType::Static);
+        wall.addComponent<Collider2D>(Shape2D::box({w.w, w.h}));
+    }
+}
+
+void buildGoodsPoints(Scene& s, Globalmanager& gm, Rect map) {
+    GameObject& root = s.createObject("GoodsPoints");
+    const art::SpriteBank& sprites = art::SpriteBank::of(s.services());
+    for (int i = 0; i < kGoodsPoints; ++i) {
+        // Around an ellipse inside the map, so that every point is a walk away from the others.
+        float a = 6.2831853f * (float(i) + 0.5f) / float(kGoodsPoints);
+        Vec2 at{map.x + map.w * 0.5f + (map.w * 0.5f - kGoodsInset) * std::cos(a),
+                map.y + map.h * 0.5f + (map.h * 0.5f - kGoodsInset) * std::sin(a)};
+        GameObject& point = s.createObject("GoodsPoint" + std::to_string(i + 1), &root);
+        point.setLayer(layers::kPickup);
+        point.transform().setPosition(at);
+        auto& look = point.addComponent<SpriteRenderer>();
+        sprites.apply(look, "scene.pickup.point");
+        look.sortingOrder = -1;
+        point.setActive(false);
+        gm.goodsPoint.push_back(&point);
+    }
+}
+
+GameObject& buildHudControls(Scene& s, Globalmanager& gm, GameObject& hud) {
+    buildRunButtons(s, hud);
+    GameObject& stick = s.createObject("Joystick", &hud);
+    // The left half of the screen: wherever the thumb lands there, the stick appears.
+    stick.addComponent<ui::RectTransform>().place(ui::Anchor::StretchLeft, {}, {960.f, 0.f});
+    gm.joystick = &stick.addComponent<FloatingJoystick>();
+    return stick;
+}
+
+}  // namespace
+
+void configurePlayerLayers(PhysicsWorld& physics) {
+    for (int other = 0; other < 32; ++other) {
+        physics.setLayerCollision(layers::kPlayerAttack, other, other == layers::kEnemy);
+        physics.setLayerCollision(layers::kPickup, other, other == layers::kPlayer);
+    }
+}
+
+void buildRunScene(Scene& s) {
+    const Rect map = layout::kMap;
+    const auto seed = std::uint32_t(s.services().seed);
+    configurePlayerLayers(s.physics());
+    configureEnemyLayers(s.physics());
+
+    // The world.
+    buildGround(s, map, seed);
+    buildFences(s, map);
+    buildTrees(s, map, layout::kRolePoint, kTreeCount, seed + 1);
+    for (int i = 0; i < kSmokeBanks; ++i) {
+        float y = map.y + map.h * (float(i) + 0.5f) / float(kSmokeBanks);
+        buildSmoke(s, map.x, map.x + map.w, y, map.x + map.w * float(i) / float(kSmokeBanks), i % 2 ? -1 : 1);
+    }
+
+    // The run's managers.
+    GameObject& audio = s.createObject("AudioManager");
+    audio.addComponent<AudioManager>();
+    GameObject& gmObject = s.createObject("Globalmanager");
+    auto& gm = gmObject.addComponent<Globalmanager>();
+    run_values::setRunValues(gm);
+    setEnemyParameters(gm);
+    buildSky(s, gm);
+    buildGoodsPoints(s, gm, map);
+    s.createObject("TreasureSystem").addComponent<TreasureSystem>();
+    s.createObject("SkillUseControl").addComponent<SkillUseControl>();
+
+    // Enemies: their pools, the spawn points along the edge, the boss point.
+    buildEnemyPools(s);
+    buildEnemyAttackPools(s);
+    buildEnemyPoints(s, map);
+    buildBossPoint(s, {map.x + map.w * 0.5f, map.y + map.h - 2.f});
+
+    // The interface.
+    GameObject& hud = buildRunHud(s, gm);
+    buildHudControls(s, gm, hud);
+    buildRunMenus(s, &gm);
+
+    // The player and the camera.
+    GameObject& start = s.createObject("RolePoint");
+    start.transform().setPosition(layout::kRolePoint);
+    auto& point = start.addComponent<RolePoint>();
+    for (std::size_t i = 0; i < 4; ++i) point.roles[i] = &roleTemplates().roles[i];
+
+    GameObject& cam = s.createObject("Main Camera");
+    auto& camera = cam.addComponent<Camera2D>();
+    camera.orthographicSize = layout::kCameraHalfHeight;
+    camera.smoothing = kCameraSmoothing;
+    camera.clampToBounds = true;
+    camera.bounds = map;
+    camera.background = Color{58, 64, 52, 255};
+    cam.addComponent<CameraRig>().camera = &camera;
+}
+
+}  // namespace lf

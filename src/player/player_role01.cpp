@@ -1,0 +1,122 @@
+#include "player/player_role01.hpp"
+
+#include "player/keyboard_control.hpp"
+#include "enemies/enemy.hpp"
+#include "platform/anim/animator.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/physics/physics_world.hpp"
+#include "platform/physics/rigidbody2d.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/store/pref_store.hpp"
+#include "player/role_frame.hpp"
+#include "progression/treasure_system.hpp"
+#include "shell/audio_manager.hpp"
+#include "skills/skill_use_control.hpp"
+
+namespace lf {
+
+namespace {
+const RoleConstants kRole1{120.f, 15.f, 2.f, 2.5f, 0.5f, 1.6f, 1.f, 0.f};
+bool dead(const PlayerController& p) { return p.anim && p.anim->getBool("death"); }
+}  // namespace
+
+void Player_role01::onFirstFrame() {
+    BaseFirstFrame();
+    roleStartUp(*this, kRole1);
+    if (SkillUseControl::instance) SkillUseControl::instance->fireLevel += 1;
+    if (attackArea) attackArea->setEnabled(false);
+}
+
+void Player_role01::onFrame() {
+    BaseFrame();
+    if (dead(*this)) {
+        if (rb) rb->setVelocity({});
+    } else {
+        if (!dashing) Attack();
+        if (!attacking) Dash();
+        LevelSystem();
+    }
+    PassiveSkill();
+}
+
+void Player_role01::onPhysicsStep() {
+    if (roleMayMove(*this, dashing || attacking)) Movement();
+}
+
+// The dash image is a child of the role, so it already faces where the role faces.
+void Player_role01::Movement() { roleMovement(*this); }
+
+void Player_role01::Attack() {
+    if (!isAttack || !attackBtn) return;
+    if (anim) anim->setTrigger("attacking");
+    isAttack = false;
+    attacking = true;
+    if (rb) rb->setVelocity({});
+    if (AudioManager::instance) AudioManager::instance->AttackAudio();
+    startSequence(StartAttack());
+}
+
+TimedSequence Player_role01::StartAttack() {
+    startAttackTime = true;
+    if (attackArea) attackArea->setEnabled(true);
+    co_await waitSeconds(0.2f);
+    if (attackArea) attackArea->setEnabled(false);
+    attacking = false;
+    float c = afterAttackTime / (1.f + attackSpeedBuff);
+    co_await waitSeconds(c + 0.2f);
+    c = afterAttackTime / (1.f + attackSpeedBuff);
+    startAttackTime = false;
+    if (KeyboardControl::instance) KeyboardControl::instance->attackTime = c + 0.4f;
+    attackBtn = false;
+    isAttack = true;
+}
+
+void Player_role01::Dash() {
+    if (!isDash || !skillBtn) return;
+    isDash = false;
+    dashing = true;
+    if (rb) rb->setVelocity({dashPower * x_move, dashPower * y_move});
+    scene().physics().setLayerCollision(6, 7, false);
+    if (ghost) ghost->setActive(true);
+    noHurtTime = noHurtTime > 0.2f ? noHurtTime + skillingTime : skillingTime;
+    if (AudioManager::instance) AudioManager::instance->Role01_SkillAudio();
+    startSequence(DashEnd());
+}
+
+TimedSequence Player_role01::DashEnd() {
+    startSkillTime = true;
+    co_await waitSeconds(skillingTime);
+    dashing = false;
+    if (ghost) ghost->setActive(false);
+    co_await waitSeconds(noSkillTime);
+    startSkillTime = false;
+    if (KeyboardControl::instance) KeyboardControl::instance->skillTime = noSkillTime + skillingTime;
+    isDash = true;
+    skillBtn = false;
+}
+
+void Player_role01::PassiveSkill() {
+    if (!isPassiveSkill) return;
+    isPassiveSkill = false;
+    magicPower += magicAttack;
+}
+
+void Player_role01::onSensorEnter(Collider2D& other) {
+    if (!other.gameObject().compareTag("Enemy")) return;
+    Enemy* enemy = other.gameObject().getComponent<Enemy>();
+    if (!enemy) return;
+    PrefStore& store = *services().store;
+    int treasure = store.getInt("Treasure", 0);
+    if (treasure != 0) {
+        enemy->EnemyHurt(attackPower * (1.f + attackBuff), 1);
+        float m = magicPower * 0.5f;
+        enemy->EnemyHurt(m < 1.f ? 1.f : m, 2);
+    } else {
+        float power = TreasureSystem::instance ? TreasureSystem::instance->attackPower_Treasure00 : 20.f;
+        enemy->EnemyHurt(power, 6);
+    }
+    if (rb) rb->setVelocity({-2.f * static_cast<float>(x_direction), 0.f});
+    currentHealth += store.getInt("Treasure", 0) == 3 ? 2.f * suckBlood : suckBlood;
+}
+
+}  // namespace lf

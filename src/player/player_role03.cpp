@@ -1,0 +1,35 @@
+#include "player/player_role03.hpp"
+
+#include "platform/anim/animator.hpp"
+#include "platform/physics/rigidbody2d.hpp"
+#include "player/role_frame.hpp"
+#include "skills/skill_use_control.hpp"
+
+namespace lf {
+
+namespace {
+const RoleConstants kRole3{100.f, 12.f, 2.f, 2.5f, 0.4f, 2.0f, 1.f, 0.f};
+}
+
+void Player_role03::onFirstFrame() {
+    BaseFirstFrame();
+    roleStartUp(*this, kRole3);
+    if (SkillUseControl::instance) SkillUseControl::instance->bellLevel += 1;
+}
+
+void Player_role03::onFrame() {
+    BaseFrame();
+    if (anim && anim->getBool("death")) {
+        if (rb) rb->setVelocity({});
+        return;
+    }
+    LevelSystem();
+}
+
+void Player_role03::onPhysicsStep() {
+    if (roleMayMove(*this, attacking)) Movement();
+}
+
+void Player_role03::Movement() { roleMovement(*this); }
+
+}  // namespace lf

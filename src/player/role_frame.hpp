@@ -1,0 +1,33 @@
+// The frame the four roles share: start-up from the role's constants and the stored talent
+// bonuses, and joystick movement with facing. Each role class calls these from its moments.
+#pragma once
+
+namespace lf {
+
+class PlayerController;
+class GameObject;
+
+// The constants that tell the roles apart at start-up.
+struct RoleConstants {
+    float health;
+    float attack;
+    float defend;
+    float speedFactor;        // speed = (1 + T_SpeedNum) x this
+    float attackSpeedFactor;  // attackSpeed = this x (1 + T_AttackSpeedNum)
+    float attackCooldown;     // afterAttackTime = this / (1 + T_AttackSpeedNum)
+    float attackRange;        // attackRange = this + T_AttackRangeNum
+    float suckBlood;          // suckBlood = this + T_SuckBloodNum
+};
+
+// Sets the level, experience and stat fields from the constants and the talent keys, in the
+// order of the stat record, then takes a quarter of the health when the stage asks for it.
+void roleStartUp(PlayerController& p, const RoleConstants& c);
+
+// Reads the joystick, moves at full speed in any tilted direction, turns to face x movement.
+// `ghost` (role 1's dash image) mirrors the facing when given.
+void roleMovement(PlayerController& p, GameObject* ghost = nullptr);
+
+// The movement gate: no movement while dead, stunned or busy.
+bool roleMayMove(const PlayerController& p, bool busy);
+
+}  // namespace lf

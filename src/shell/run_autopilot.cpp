@@ -1,0 +1,189 @@
+#include "shell/run_autopilot.hpp"
+
+#include <cmath>
+#include <ostream>
+
+#include "content/run_layout.hpp"
+#include "core/globalmanager.hpp"
+#include "core/menu_control2.hpp"
+#include "platform/input/input_state.hpp"
+#include "platform/json/json_object.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/scene.hpp"
+#include "player/keyboard_control.hpp"
+#include "player/player_controller.hpp"
+
+namespace lf {
+
+namespace {
+
+// Enemies farther than this do not worry the kite bot.
+constexpr float kDangerRadius = 3.5f;
+// Closer than this to the map's edge it turns back inwards.
+constexpr float kEdgeMargin = 3.f;
+// Enemies this close are swung at rather than run from (role 1's swing reaches about 1.8
+// in front of the body).
+constexpr float kSwingReach = 1.6f;
+// It walks up to swing only while at most this many enemies are this close.
+constexpr float kCrowdRadius = 2.5f;
+constexpr int kCrowdTolerated = 3;
+
+}  // namespace
+
+RunAutopilot::RunAutopilot(AutopilotOptions options) : options_(std::move(options)) {
+    enemies_.reserve(4096);
+    enemyAt_.reserve(4096);
+}
+
+Vec2 RunAutopilot::kiteDirection(Vec2 at, const std::vector<Vec2>& enemies, Rect map) {
+    Vec2 away{};
+    for (Vec2 e : enemies) {
+        Vec2 d = at - e;
+        float len2 = d.x * d.x + d.y * d.y;
+        if (len2 > kDangerRadius * kDangerRadius) continue;
+        if (len2 < 1e-4f) d = {1.f, 0.f}, len2 = 1e-4f;
+        away += d / len2;  // 1/distance, pointing away
+    }
+    // The edges push back as hard as a close crowd, so the bot does not pin itself.
+    auto edge = [](float gap) { return gap < kEdgeMargin ? (kEdgeMargin - gap) / kEdgeMargin * 2.f : 0.f; };
+    away.x += edge(at.x - map.x) - edge(map.x + map.w - at.x);
+    away.y += edge(at.y - map.y) - edge(map.y + map.h - at.y);
+    float len = away.length();
+    return len < 1e-3f ? Vec2{} : away / len;
+}
+
+bool RunAutopilot::frame(Scene& scene, Services& services, long frameIndex) {
+    stats_.mark();
+    frames_ = frameIndex + 1;
+    record(scene);
+    if (!ended_.empty()) return false;
+
+    MenuControl2* menu = MenuControl2::instance;
+    if (menu && menu->settlementShowing()) {
+        ended_ = menu->endedByLoop ? "loop-end" : "death";
+        coins_ = menu->settlementCoins();
+        return false;
+    }
+    answerOverlays(scene);
+    steer(scene, services);
+
+    Globalmanager* gm = Globalmanager::instance;
+    bool timeUp = options_.minutes && gm &&
+                  float(gm->minute * 60 + gm->second) >= *options_.minutes * 60.f;
+    bool framesUp = options_.frames && frames_ >= *options_.frames;
+    if (timeUp || framesUp) {
+        ended_ = "limit";
+        return false;
+    }
+    return true;
+}
+
+void RunAutopilot::answerOverlays(Scene&) {
+    MenuControl2* menu = MenuControl2::instance;
+    if (!menu) return;
+    if (menu->levelUpShowing()) menu->closeLevelUp();
+    // A revive would need a token the headless store does not hold; decline as a player with
+    // none would, so the run ends through the settlement.
+    if (menu->reviveOfferShowing()) menu->declineRevive();
+    if (menu->loopPromptShowing()) menu->answerLoopPrompt(options_.loop != "end");
+}
+
+void RunAutopilot::steer(Scene& scene, Services& services) {
+    if (options_.bot != "kite") return;
+    PlayerController* p = Globalmanager::player;
+    if (!p || !services.input) return;
+    const Vec2 at = p->transform().position();
+    scene.findAllWithTag("Enemy", enemies_);
+    enemyAt_.clear();
+    Vec2 nearest{};
+    float nearestD2 = 1e30f;
+    for (GameObject* e : enemies_) {
+        Vec2 pos = e->transform().position();
+        enemyAt_.push_back(pos);
+        float d2 = (pos - at).x * (pos - at).x + (pos - at).y * (pos - at).y;
+        if (d2 < nearestD2) nearestD2 = d2, nearest = pos;
+    }
+    enemies_.clear();
+
+    // Swing at whatever comes within reach: turn to it for a frame, then press attack.
+    const bool ready = p->isAttack && !p->attacking && KeyboardControl::instance;
+    const bool inReach = nearestD2 < kSwingReach * kSwingReach;
+    if (ready && inReach) {
+        Vec2 to = nearest - at;
+        if (aimed_) {
+            KeyboardControl::instance->AttackBtn();
+            aimed_ = false;
+        } else {
+            services.input->setGamepadAxes(to.x >= 0.f ? 1.f : -1.f, 0.f);
+            aimed_ = true;
+            return;
+        }
+    } else {
+        aimed_ = false;
+    }
+    // With the swing ready and no crowd about, walk up to the nearest enemy; otherwise keep
+    // away from them all.
+    int crowd = 0;
+    for (Vec2 e : enemyAt_)
+        if ((e - at).x * (e - at).x + (e - at).y * (e - at).y < kCrowdRadius * kCrowdRadius) ++crowd;
+    if (ready && !enemyAt_.empty() && crowd <= kCrowdTolerated) {
+        Vec2 to = nearest - at;
+        float len = to.length();
+        if (len > 1e-3f) {
+            services.input->setGamepadAxes(to.x / len, to.y / len);
+            return;
+        }
+    }
+    Vec2 dir = kiteDirection(at, enemyAt_, run_layout::kMap);
+    services.input->setGamepadAxes(dir.x, dir.y);
+}
+
+void RunAutopilot::record(Scene& scene) {
+    if (Globalmanager* gm = Globalmanager::instance) {
+        minute_ = gm->minute;
+        second_ = gm->second;
+        kills_ = gm->killNumber;
+        if (gm->enemyCount > peakEnemies_) peakEnemies_ = gm->enemyCount;
+    }
+    if (PlayerController* p = Globalmanager::player) {
+        level_ = p->level;
+        maxHealth_ = p->maxHealth;
+        currentHealth_ = p->currentHealth;
+        attackPower_ = p->attackPower;
+        defend_ = p->defend;
+        speed_ = p->speed;
+        lifeRecover_ = p->lifeRecover;
+    }
+}
+
+std::string RunAutopilot::summaryLine() const {
+    JsonObject frameMs, player, line;
+    frameMs.setFloat("p50", float(stats_.percentile(50)))
+        .setFloat("p99", float(stats_.percentile(99)))
+        .setFloat("max", float(stats_.max()));
+    player.setFloat("maxHealth", maxHealth_)
+        .setFloat("currentHealth", currentHealth_)
+        .setFloat("attackPower", attackPower_)
+        .setFloat("defend", defend_)
+        .setFloat("speed", speed_)
+        .setFloat("lifeRecover", lifeRecover_);
+    line.setString("ended", ended_.empty() ? "limit" : ended_)
+        .setInt("minute", minute_)
+        .setInt("second", second_)
+        .setInt("kills", kills_)
+        .setInt("level", level_)
+        .setInt("coins", coins_)
+        .setInt("peakEnemies", peakEnemies_)
+        .setInt("frames", std::int32_t(frames_))
+        .setObject("frameMs", frameMs)
+        .setObject("player", player);
+    return line.dump();
+}
+
+void RunAutopilot::printSummary(std::ostream& out) {
+    if (printed_) return;
+    printed_ = true;
+    out << summaryLine() << std::endl;
+}
+
+}  // namespace lf

@@ -1,0 +1,69 @@
+// The developer's autopilot for headless runs: it plays the run scene through the same
+// input the player has (stick axes and the attack button), answers the level-up overlay and
+// the twenty-minute prompt, stops at a time or frame limit, and prints one JSON summary line.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/scene/math.hpp"
+#include "shell/frame_stats.hpp"
+
+namespace lf {
+
+class GameObject;
+class Scene;
+struct Services;
+
+struct AutopilotOptions {
+    std::string bot;                 // "kite", "idle" or "" (no steering: only the limits)
+    std::string loop = "continue";   // the answer at the twenty-minute prompt
+    std::optional<float> minutes;    // stop when the run clock reaches it
+    std::optional<long> frames;      // stop after that many frames
+    bool summary = false;            // print the JSON line at the end
+};
+
+class RunAutopilot {
+public:
+    explicit RunAutopilot(AutopilotOptions options);
+
+    // The frame hook: false once the run has ended (death, limit, loop end).
+    bool frame(Scene& scene, Services& services, long frameIndex);
+
+    // How the run ended so far: "" while it plays, else "death", "limit" or "loop-end".
+    const std::string& ended() const { return ended_; }
+    std::string summaryLine() const;
+    // Prints the line once.
+    void printSummary(std::ostream& out);
+    bool printed() const { return printed_; }
+    const AutopilotOptions& options() const { return options_; }
+
+    // The direction the kite bot would walk from `at` away from `enemies`, within `map`
+    // (zero length when nothing is near). Exposed for tests.
+    static Vec2 kiteDirection(Vec2 at, const std::vector<Vec2>& enemies, Rect map);
+
+private:
+    void steer(Scene& scene, Services& services);
+    void answerOverlays(Scene& scene);
+    void record(Scene& scene);
+
+    AutopilotOptions options_;
+    FrameStats stats_;
+    std::string ended_;
+    bool printed_ = false;
+    bool aimed_ = false;  // turned towards the enemy to swing at, last frame
+    long frames_ = 0;
+    int peakEnemies_ = 0;
+    int coins_ = 0;
+    // The last state read from the run, for the summary after the scene has gone.
+    int minute_ = 0, second_ = 0, kills_ = 0, level_ = 0;
+    float maxHealth_ = 0, currentHealth_ = 0, attackPower_ = 0, defend_ = 0, speed_ = 0,
+          lifeRecover_ = 0;
+    std::vector<GameObject*> enemies_;
+    std::vector<Vec2> enemyAt_;
+};
+
+}  // namespace lf
