@@ -223,7 +223,7 @@ void buildShield(GameObject& root) {
     turn.bobPeriod = 2.f;
     look.looks = {turn};
     GameObject& num = s.createObject("ShieldNum", &root);
-    num.transform().setLocalPosition({0.f, sv::kShieldTextLift});
+    num.transform().setLocalPosition(sv::kShieldTextAt);
     auto& text = num.addComponent<TextRenderer>();
     text.pixelHeight = sv::kShieldTextHeight;
     text.color = Color{255, 232, 160, 255};
@@ -245,7 +245,8 @@ void buildFire(GameObject& root) {
     fire.rb = root.getComponent<Rigidbody2D>();
     fire.isMove = true;
 
-    SkillLook& look = addLook(root, "Flame", {0.f, sv::kFireLift}, "skill.fire.talisman0", kOverActors);
+    // Order 0: the burning ground sorts with the actors that stand in it.
+    SkillLook& look = addLook(root, "Flame", {0.f, sv::kFireLift}, "skill.fire.talisman0", 0);
     SkillLook::StateLook fly = lookOf("fly", strip(s, "skill.fire.talisman", 2), 0.12f);
     fly.swing = 14.f;
     fly.swingPeriod = 0.4f;

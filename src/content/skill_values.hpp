@@ -46,9 +46,10 @@ constexpr int kShieldMaxNum = 1;  // the card: blocks one hit; 2 after the level
 // The mirror's radius around the player (units) and its slow turn (degrees per second).
 constexpr float kShieldRadius = 0.95f;
 constexpr float kShieldSpin = 24.f;
-// Height of the mirror's centre and of the charge number above the player's feet.
+// Height of the mirror's centre above the player's feet, and where the charge number sits
+// (at the mirror's upper right, clear of the head and of a ringing bell).
 constexpr float kShieldLift = 0.55f;
-constexpr float kShieldTextLift = 1.55f;
+constexpr Vec2 kShieldTextAt{0.78f, 1.3f};
 constexpr float kShieldTextHeight = 30.f;  // pixels at 100 per unit
 
 // ---- Fire talisman (skill 2) ----------------------------------------------------------
@@ -79,9 +80,10 @@ constexpr float kNoJadeTime = 6.f;        // cool-down; 4 s after the level-3 ca
                                           // then on a new ring comes as the old one fades
 constexpr int kJadeNum = 1;               // pendants per cast; one more per card
 constexpr float kJadePosition = 6.28f;    // the first pendant's angle after each cool-down
-constexpr float kJadeRadius = 1.55f;      // orbit radius around the player's feet (units)
+constexpr float kJadeRadius = 1.2f;       // orbit radius around the player's feet (units):
+                                          // its hits reach the enemies pressing on the player
 constexpr float kJadeLift = 0.45f;        // the orbit's centre above the feet
-constexpr float kJadeHitRadius = 0.32f;
+constexpr float kJadeHitRadius = 0.4f;
 constexpr float kJadeFadeLength = 0.4f;   // seconds of the fade-out before the pendant goes
 
 // ---- Soul bell (skill 4) --------------------------------------------------------------
@@ -95,7 +97,7 @@ constexpr float kBellRange = 1.f;         // scale; 1.5 after the level-3 card
 constexpr float kBellWaveLength = 1.f;
 constexpr float kBellWaveOpen = 0.75f;
 constexpr float kBellRadius = 2.6f;  // the wave's reach at scale 1 (units)
-constexpr float kBellLift = 1.35f;   // the bell hangs above the player's head
+constexpr float kBellLift = 2.2f;    // where the bell hangs from, above the player's head
 
 // ---- Wooden puppet (skill 5) ----------------------------------------------------------
 constexpr float kPuppetAttack = 20.f;       // one strike, physical (armour counts)

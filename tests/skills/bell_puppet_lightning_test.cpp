@@ -8,6 +8,7 @@
 #include "skill_world.hpp"
 #include "skills/bell_control.hpp"
 #include "skills/lightning_control.hpp"
+#include "platform/anim/animator.hpp"
 #include "skills/puppet_control.hpp"
 
 namespace lf::test {
@@ -111,6 +112,24 @@ TEST(Puppet, TurnsBackToThePlayerWhenItsEnemyDies) {
     float d = Vec2::distance(p->transform().position(), w.player->transform().position());
     EXPECT_LE(d, skill_values::kPuppetFollowRadius + 0.3f) << "back beside the player";
     EXPECT_FALSE(p->isMove) << "and standing there";
+}
+
+TEST(Puppet, AStrikeWhoseEnemyDiesStillEnds) {
+    SkillWorld w;
+    StandInEnemy& e = w.enemy({2.f, 0.f});
+    w.learn(5);
+    w.h.step(2);
+    PuppetControl* p = w.live<PuppetControl>().at(0);
+    while (!p->isAttacking && w.scene().time().time() < 6.0) w.h.step();
+    ASSERT_TRUE(p->isAttacking);
+    e.gameObject().setActive(false);
+    w.h.step();
+    EXPECT_FALSE(p->isAttacking) << "its touches hurt no more";
+    EXPECT_EQ(p->target, &w.player->gameObject());
+    w.stepSeconds(skill_values::kPuppetStrikeLength);
+    EXPECT_FALSE(p->isAttack) << "the strike animation ended it";
+    EXPECT_FALSE(p->anim->getBool("attacking"));
+    EXPECT_FALSE(p->hitArea->enabled());
 }
 
 TEST(Puppet, FollowsThePlayerWhoWalksAway) {

@@ -218,6 +218,20 @@ TEST(Scheduler, ThunderTokenWaitsForItsBoltBeforeCountingDown) {
     EXPECT_EQ(w.cues("LightingAudio"), 0);
 }
 
+TEST(Scheduler, ThunderTimeGainedWhileTheBoltWaitsEndsTheCoolDownAtOnce) {
+    SkillWorld w;
+    w.learn(6);
+    w.h.step();
+    // Level-5 attacks while the bolt is out: the counted time grows, the icon time falls.
+    w.skills->lightningTimer = 13.5f;
+    w.icons->skillTime7 -= 13.5f;
+    w.skills->startTimer7 = true;  // the bolt has struck
+    w.h.step();
+    EXPECT_FALSE(w.skills->startTimer7);
+    EXPECT_TRUE(w.skills->isLightning);
+    EXPECT_FLOAT_EQ(w.icons->skillTime7, w.skills->noLightningTime) << "refilled";
+}
+
 // ---- Shield ---------------------------------------------------------------------------
 
 TEST(Shield, ChargesGatherBeforeItIsLearnedAndItRisesAtOnce) {

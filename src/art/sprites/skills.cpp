@@ -273,12 +273,13 @@ void drawBellWave(Painter& p) {
     const Vec2 c{130, 130};
     p.fillCircle(c, 128.f, Paint::radial(c, 128.f,
                                          {{0.f, 0xF2D49A00},
-                                          {0.7f, 0xF2D49A18},
-                                          {0.9f, 0xFBE7B070},
-                                          {0.97f, 0xFFF4D0C8},
+                                          {0.6f, 0xF2D49A20},
+                                          {0.86f, 0xFBE3A070},
+                                          {0.95f, 0xFFF2C8E8},
                                           {1.f, 0xFFF4D000}}));
-    p.strokeCircle(c, 96.f, 2.5f, 0xFBE7B050);
-    p.strokeCircle(c, 60.f, 2.f, 0xFBE7B030);
+    p.strokeCircle(c, 121.f, 3.f, 0xB07A3AB0);
+    p.strokeCircle(c, 100.f, 3.f, 0xFBE7B070);
+    p.strokeCircle(c, 70.f, 2.5f, 0xFBE7B040);
 }
 
 // ---- Puppet -----------------------------------------------------------------------------
@@ -379,19 +380,20 @@ void drawBolt(Painter& p, int frame) {
     for (int i = 0; i < 7; ++i) pts.push_back({w * 0.5f + kZig[frame][i], ground - i * ground / 6.f});
     Path bolt;
     bolt.addPolyline(std::span<const Vec2>(pts.data(), pts.size()));
-    p.stroke(bolt, 22.f, withAlpha(kThunderGlow, 70));
-    p.stroke(bolt, 11.f, withAlpha(kThunderGlow, 170));
-    p.stroke(bolt, 4.5f, kThunder);
+    p.stroke(bolt, 34.f, withAlpha(kThunderGlow, 60));
+    p.stroke(bolt, 18.f, withAlpha(kThunderGlow, 170));
+    p.stroke(bolt, 8.f, kThunder);
     // A forked branch.
     Vec2 at = pts[3];
-    p.strokePolyline({at, at + Vec2{22, 30}, at + Vec2{18, 52}}, 3.f, withAlpha(kThunder, 200));
+    p.strokePolyline({at, at + Vec2{22, 30}, at + Vec2{18, 52}}, 9.f, withAlpha(kThunderGlow, 150));
+    p.strokePolyline({at, at + Vec2{22, 30}, at + Vec2{18, 52}}, 3.5f, kThunder);
     // The landing flash.
     Vec2 foot{w * 0.5f, ground - 6.f};
-    p.fillEllipse(foot, 62.f, 20.f,
-                  Paint::radialEllipse(foot, 62.f, 20.f,
+    p.fillEllipse(foot, 68.f, 24.f,
+                  Paint::radialEllipse(foot, 68.f, 24.f,
                                        {{0.f, 0xFFFFFFF0}, {0.4f, withAlpha(kThunderGlow, 200)},
                                         {1.f, withAlpha(kThunderGlow, 0)}}));
-    kit::glow(p, foot, 40.f, 0xF4EEFFC0);
+    kit::glow(p, foot, 52.f, 0xF4EEFFD8);
 }
 
 // ---- Icons ------------------------------------------------------------------------------
