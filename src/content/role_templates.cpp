@@ -12,6 +12,7 @@
 #include "platform/physics/rigidbody2d.hpp"
 #include "platform/render/point_light2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "platform/render/text_renderer.hpp"
 #include "platform/scene/game_object.hpp"
 #include "player/player_role01.hpp"
 #include "player/player_role02.hpp"
@@ -78,10 +79,19 @@ Role& buildRole(GameObject& root, const char* look, float skillTime, float skill
     addPlayerLight(light);
     role.playerLight = &light;
 
+    // The danger sign a ghost raises over the player's head while it is near (the ghost
+    // switches it on and off). Only a look: a sensor here would reach the role's own hit step.
     GameObject& danger = s.createObject("PlayerDangerCheck", &root);
-    danger.setLayer(layers::kPlayerAttack);
+    danger.transform().setLocalPosition({0.f, kDangerSignHeight});
     danger.transform().setLocalScale({0.02f, 0.02f});
-    danger.addComponent<Collider2D>(Shape2D::circle(kDangerRadius), true);
+    GameObject& sign = s.createObject("Sign", &danger);
+    sign.transform().setLocalScale({50.f, 50.f});  // undoes the facing scale's size
+    auto& mark = sign.addComponent<TextRenderer>();
+    mark.text = "!";
+    mark.pixelHeight = 54.f;
+    mark.color = Color{255, 70, 60, 255};
+    mark.sortingOrder = 5;
+    danger.setActive(false);
     role.playerDangerCheck = &danger;
     return role;
 }

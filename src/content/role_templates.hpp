@@ -31,9 +31,8 @@ constexpr float kBodyLift = 0.25f;
 // The swing's reach in front of role 1 at attack range 1.
 constexpr float kSwingRadius = 1.1f;
 constexpr float kSwingReach = 0.7f;
-// The danger sign's area (the ghosts look for it); its object carries the 0.02 scale that
-// mirrors the facing, so the area's radius is given in world units on its own.
-constexpr float kDangerRadius = 2.5f;
+// Height of the danger sign above the feet, world units.
+constexpr float kDangerSignHeight = 1.55f;
 }  // namespace role_values
 
 }  // namespace lf

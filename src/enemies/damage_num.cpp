@@ -4,7 +4,12 @@
 #include <cstdio>
 
 #include "content/enemy_values.hpp"
+#include <memory>
+#include <vector>
+
+#include "platform/pool/reuse_pool.hpp"
 #include "platform/render/text_renderer.hpp"
+#include "platform/scene/scene.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/time/time.hpp"
 
@@ -30,8 +35,74 @@ constexpr Style kStyles[] = {
 
 }  // namespace
 
+// One per scene: the idle numbers of each template, kept for the next hits.
+class DamageNumPool : public Behaviour {
+public:
+    static DamageNumPool* instance;
+    ~DamageNumPool() override {
+        if (instance == this) instance = nullptr;
+    }
+    struct Entry {
+        const Template* numberTemplate;
+        std::unique_ptr<ReusePool<GameObject*>> pool;
+    };
+    std::vector<Entry> pools;
+
+    ReusePool<GameObject*>& poolFor(const Template& t) {
+        for (Entry& e : pools)
+            if (e.numberTemplate == &t) return *e.pool;
+        ReusePool<GameObject*>::Callbacks cb;
+        cb.create = [this, &t]() -> GameObject* { return &scene().instantiate(t, {}); };
+        cb.onGet = [](GameObject*& o) { o->setActive(true); };
+        cb.onRelease = [](GameObject*& o) { o->setActive(false); };
+        cb.onDestroy = [](GameObject*& o) { o->destroy(); };
+        pools.push_back({&t, std::make_unique<ReusePool<GameObject*>>(std::move(cb), false, 64, 256)});
+        return *pools.back().pool;
+    }
+    void giveBack(DamageNum& n) {
+        for (Entry& e : pools)
+            if (e.numberTemplate == n.template_) {
+                e.pool->release(&n.gameObject());
+                return;
+            }
+        n.gameObject().destroy();
+    }
+};
+
+DamageNumPool* DamageNumPool::instance = nullptr;
+
 DamageNum::DamageNum() {
-    registerOperation("DestroySelf", [this] { gameObject().destroy(); });
+    registerOperation("DestroySelf", [this] {
+        if (pool_ && DamageNumPool::instance == pool_)
+            pool_->giveBack(*this);
+        else
+            gameObject().destroy();
+    });
+}
+
+DamageNum* DamageNum::Spawn(Scene& scene, const Template& t, Vec2 at) {
+    if (!DamageNumPool::instance) {
+        GameObject& holder = scene.createObject("DamageNumPool");
+        DamageNumPool::instance = &holder.addComponent<DamageNumPool>();
+    }
+    DamageNumPool& pools = *DamageNumPool::instance;
+    GameObject* o = pools.poolFor(t).get();
+    o->transform().setPosition(at);
+    auto* n = o->getComponent<DamageNum>();
+    if (!n) return nullptr;
+    n->pool_ = &pools;
+    n->template_ = &t;
+    n->restart();
+    return n;
+}
+
+void DamageNum::restart() {
+    if (!firstRun_) {
+        age_ = 0.f;
+        if (damageText) damageText->alpha = baseAlpha_;
+        invoke("DestroySelf", lifeTimer);
+    }
+    firstRun_ = false;
 }
 
 void DamageNum::ShowUIDamage(float amout, int num) {
@@ -50,6 +121,7 @@ void DamageNum::onFirstFrame() {
     if (damageText) baseAlpha_ = damageText->alpha;
     invoke("DestroySelf", lifeTimer);
 }
+// A number taken from the pool again has had its first frame: restart() starts its life.
 
 void DamageNum::onFrame() {
     float dt = time().deltaTime();

@@ -258,8 +258,7 @@ Vec2 Enemy::NumberSpot() {
 
 void Enemy::ShowNumber(Vec2 at, float amount, int style) {
     if (!damageNum) return;
-    GameObject& n = scene().instantiate(*damageNum, at);
-    if (auto* d = n.getComponent<DamageNum>()) d->ShowUIDamage(amount, style);
+    if (DamageNum* d = DamageNum::Spawn(scene(), *damageNum, at)) d->ShowUIDamage(amount, style);
 }
 
 }  // namespace lf

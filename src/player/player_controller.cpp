@@ -63,10 +63,9 @@ void PlayerController::PlayerHurt(float enemyAttack) {
         } else {
             currentHealth -= amount;
         }
-        if (damageNum) {
-            GameObject& num = scene().instantiate(*damageNum, transform().position());
-            if (auto* d = num.getComponent<DamageNum>()) d->ShowUIDamage(shown, 1);
-        }
+        if (damageNum)
+            if (DamageNum* d = DamageNum::Spawn(scene(), *damageNum, transform().position()))
+                d->ShowUIDamage(shown, 1);
         if (store.getInt("Treasure") == 0 && TreasureSystem::instance) {
             float& power = TreasureSystem::instance->attackPower_Treasure00;
             power = power * 0.8f > 20.f ? power * 0.8f : 20.f;

@@ -124,7 +124,7 @@ public:
 private:
     void collect(std::vector<DamageNum*>& out) {
         for (GameObject* r : scene().roots())
-            if (!r->isDestroyed())
+            if (!r->isDestroyed() && r->activeSelf())  // idle pooled numbers are not shown
                 if (auto* d = r->getComponent<DamageNum>()) out.push_back(d);
     }
 };

@@ -11,13 +11,13 @@ namespace {
 const std::string kNoState;
 }
 
-int AnimatorController::stateIndex(const std::string& name) const {
+int AnimatorController::stateIndex(std::string_view name) const {
     for (std::size_t i = 0; i < states.size(); ++i)
         if (states[i].name == name) return static_cast<int>(i);
     return -1;
 }
 
-int AnimatorController::parameterIndex(const std::string& name) const {
+int AnimatorController::parameterIndex(std::string_view name) const {
     for (std::size_t i = 0; i < parameters.size(); ++i)
         if (parameters[i].name == name) return static_cast<int>(i);
     return -1;
@@ -45,13 +45,13 @@ void Animator::onActiveChanged(bool active) {
 
 void Animator::setBool(std::string_view name, bool value) {
     if (!controller_) return;
-    int i = controller_->parameterIndex(std::string(name));
+    int i = controller_->parameterIndex(name);
     if (i >= 0) values_[i] = value;
 }
 
 bool Animator::getBool(std::string_view name) const {
     if (!controller_) return false;
-    int i = controller_->parameterIndex(std::string(name));
+    int i = controller_->parameterIndex(name);
     return i >= 0 && values_[i];
 }
 
@@ -60,7 +60,7 @@ void Animator::resetTrigger(std::string_view name) { setBool(name, false); }
 
 void Animator::play(std::string_view state) {
     if (!controller_) return;
-    int i = controller_->stateIndex(std::string(state));
+    int i = controller_->stateIndex(state);
     if (i >= 0) enter(i);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lf {
@@ -50,8 +51,8 @@ struct AnimatorController {
     std::vector<AnimTransition> transitions;
     std::string defaultState;  // empty: the first state
 
-    int stateIndex(const std::string& name) const;
-    int parameterIndex(const std::string& name) const;
+    int stateIndex(std::string_view name) const;
+    int parameterIndex(std::string_view name) const;
 };
 
 // Short forms for controllers written in code.

@@ -97,6 +97,10 @@ const NullAudioDevice::Voice* NullAudioDevice::findVoice(VoiceId id) const {
 }
 
 void NullAudioDevice::record(EventKind kind, const Voice& v) {
+    // A long headless run plays thousands of cues: keep the recent history only, so memory
+    // stays flat (tests look at far fewer than this).
+    if (events_.size() >= kMaxEvents)
+        events_.erase(events_.begin(), events_.begin() + std::ptrdiff_t(kMaxEvents / 2));
     events_.push_back({kind, v.id, clips_[v.clip].name, v.volume, v.loop});
 }
 

@@ -47,7 +47,8 @@ public:
     // end stop playing without a Stop event.
     void advance(double seconds);
 
-    // Plays and stops in the order they happened.
+    // Plays and stops in the order they happened (the latest kMaxEvents at most).
+    static constexpr std::size_t kMaxEvents = 4096;
     const std::vector<Event>& events() const { return events_; }
     // Clip names of every Play, in order.
     std::vector<std::string> played() const;

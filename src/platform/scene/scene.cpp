@@ -161,7 +161,10 @@ void Scene::frame(float unscaledDt) {
 
 void Scene::runFirstFrames() {
     if (pendingFirst_.empty()) return;
-    std::vector<Behaviour*> waiting;
+    // Behaviours still inactive wait for a later pass; the buffer is kept, so a frame with
+    // idle pooled objects allocates nothing.
+    std::vector<Behaviour*>& waiting = waitingFirst_;
+    waiting.clear();
     // Index loop: onFirstFrame may create behaviours, which join this pass.
     for (std::size_t i = 0; i < pendingFirst_.size(); ++i) {
         Behaviour* b = pendingFirst_[i];

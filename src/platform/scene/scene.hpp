@@ -129,6 +129,7 @@ private:
     std::vector<Behaviour*> frameList_;    // creation order, null where destroyed
     std::vector<Behaviour*> physicsList_;  // behaviours with onPhysicsStep
     std::vector<Behaviour*> pendingFirst_;
+    std::vector<Behaviour*> waitingFirst_;  // runFirstFrames' buffer
     std::vector<Behaviour*> pendingCreate_;
     int buildDepth_ = 0;
     bool listsDirty_ = false;

@@ -12,8 +12,11 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <utility>
+
+#include "platform/time/sequence_frames.hpp"
 
 namespace lf {
 
@@ -31,6 +34,11 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+
+        static void* operator new(std::size_t bytes) { return sequence_frames::allocate(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) noexcept {
+            sequence_frames::release(frame, bytes);
+        }
     };
     using Handle = std::coroutine_handle<promise_type>;
 
