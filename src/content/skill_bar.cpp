@@ -90,12 +90,6 @@ void buildIcon(GameObject& root, int skillNum) {
     auto& desc = root.addComponent<IconDescription>();
     desc.iconNum = skillNum;
 
-    Label& level = makeLabel(root, skill_bar::kLevel, "LV:1", {Anchor::Bottom, {0.f, -2.f}, {size, 26.f}},
-                             20.f, TextAlign::Center);
-    level.color = palette::kPaper;
-    level.outline = 2.f;
-    desc.iconLevelDescription = &level;
-
     // The cool-down: a dark sweep over the picture that empties clockwise as the wait runs
     // out, and the seconds left in its middle. Hidden while the skill is ready.
     GameObject& timer = filled(root, skill_bar::kTimer);
@@ -114,6 +108,13 @@ void buildIcon(GameObject& root, int skillNum) {
     desc.skillTimeTmp = &seconds;
     desc.timer = &timer;
     timer.setActive(false);
+
+    // The level stays readable over the sweep.
+    Label& level = makeLabel(root, skill_bar::kLevel, "LV:1", {Anchor::Bottom, {0.f, -2.f}, {size, 26.f}},
+                             20.f, TextAlign::Center);
+    level.color = palette::kPaper;
+    level.outline = 2.f;
+    desc.iconLevelDescription = &level;
 }
 
 }  // namespace

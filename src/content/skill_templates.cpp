@@ -33,6 +33,9 @@ using K = AnimCondition::Kind;
 // Skill objects draw in front of the actors (order 0) but under the floating numbers (10).
 constexpr int kBehindActors = -1;
 constexpr int kOverActors = 2;
+// Radii the sprites are painted at (units at scale 1), to size them to their areas.
+constexpr float kMirrorSpriteRadius = 0.92f;
+constexpr float kWaveSpriteRadius = 1.3f;
 
 // ---- Animation state machines ---------------------------------------------------------
 
@@ -215,7 +218,7 @@ void buildShield(GameObject& root) {
     addAnimator(root, loopController(2.f));
     auto& shield = root.addComponent<ShieldsControl>();
     SkillLook& look = addLook(root, "Mirror", {0.f, sv::kShieldLift}, "skill.shield.mirror",
-                              kOverActors, sv::kShieldRadius / 0.95f);
+                              kOverActors, sv::kShieldRadius / kMirrorSpriteRadius);
     look.baseTint.a = 205;
     SkillLook::StateLook turn = lookOf("");
     turn.spin = sv::kShieldSpin;
@@ -260,7 +263,6 @@ void buildFire(GameObject& root) {
 }
 
 void buildJade(GameObject& root) {
-    Scene& s = root.scene();
     addBody(root);
     root.addComponent<Collider2D>(Shape2D::circle(sv::kJadeHitRadius, {0.f, sv::kJadeLift}), true);
     addAnimator(root, jadeController());
@@ -278,7 +280,6 @@ void buildJade(GameObject& root) {
     fade.scaleTo = 0.4f;
     fade.spin = 360.f;
     look.looks = {orbit, fade};
-    (void)s;
     addLight(root, 0.8f, Color{140, 255, 200, 255}, 0.5f);
 }
 
@@ -289,7 +290,7 @@ void buildBell(GameObject& root) {
     root.addComponent<BellControl>();
     // The wave: a ring that spreads from the bell to the edge of its reach and dies away.
     SkillLook& wave = addLook(root, "Wave", {0.f, 0.28f}, "skill.bell.wave", kBehindActors,
-                              sv::kBellRadius / 1.3f);
+                              sv::kBellRadius / kWaveSpriteRadius);
     SkillLook::StateLook spread = lookOf("ring");
     spread.scaleFrom = 0.15f;
     spread.scaleTo = 1.f;

@@ -1,7 +1,5 @@
 #include "skills/skill_use_control.hpp"
 
-#include <algorithm>
-
 #include "core/globalmanager.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/time/time.hpp"
