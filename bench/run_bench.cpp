@@ -48,8 +48,10 @@ RunFigures playRun(float minutes, std::uint64_t seed) {
     RunFigures f;
     std::uint64_t allocsAtMinute = 0;
     long framesAtMinute = -1, lastFrame = 0;
-    auto start = std::chrono::steady_clock::now();
+    // Timed from the first frame: building the scene and generating the sounds happen once.
+    std::chrono::steady_clock::time_point start;
     lf::runHeadless(config, lf::makeSceneFactory(), [&](lf::Scene& s, lf::Services& sv, long i) {
+        if (i == 0) start = std::chrono::steady_clock::now();
         lastFrame = i;
         if (framesAtMinute < 0 && lf::Globalmanager::instance && lf::Globalmanager::instance->minute >= 1) {
             framesAtMinute = i;

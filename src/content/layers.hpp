@@ -12,6 +12,7 @@ constexpr int kEnemySensor = 8;   // enemies' search and warning areas: meet the
 constexpr int kEnemyShot = 9;     // the witch's (and the bride's) fire: meets the player only
 constexpr int kPlayerAttack = 10; // the roles' swing areas, the counter-attack box, role shots
 constexpr int kSkill = 11;        // the skill objects (swords, fire, jade, bell, puppets, bolts)
+constexpr int kPuppetRest = 16;  // the puppet's "beside the player" area: meets the player only
 constexpr int kPickup = 12;       // pickups on the map: meet the player only
 constexpr int kTreeSensor = 20;   // tree canopies that fade when the player walks behind them
 constexpr int kSolidScenery = 21; // tree trunks and the map's fences: hold players and enemies

@@ -13,6 +13,8 @@
 #include "content/run_menus.hpp"
 #include "content/run_scenery.hpp"
 #include "content/run_values.hpp"
+#include "content/skill_bar.hpp"
+#include "content/skill_templates.hpp"
 #include "core/globalmanager.hpp"
 #include "platform/input/floating_joystick.hpp"
 #include "platform/physics/collider2d.hpp"
@@ -27,7 +29,6 @@
 #include "player/role_point.hpp"
 #include "progression/treasure_system.hpp"
 #include "shell/audio_manager.hpp"
-#include "skills/skill_use_control.hpp"
 
 namespace lf {
 
@@ -126,7 +127,7 @@ void buildRunScene(Scene& s) {
     buildSky(s, gm);
     buildGoodsPoints(s, gm, map);
     s.createObject("TreasureSystem").addComponent<TreasureSystem>();
-    s.createObject("SkillUseControl").addComponent<SkillUseControl>();
+    buildSkillUseControl(s);
 
     // Enemies: their pools, the spawn points along the edge, the boss point.
     buildEnemyPools(s);
@@ -136,6 +137,7 @@ void buildRunScene(Scene& s) {
 
     // The interface.
     GameObject& hud = buildRunHud(s, gm);
+    buildSkillBar(s, hud);
     buildHudControls(s, gm, hud);
     buildRunMenus(s, &gm);
 

@@ -11,6 +11,7 @@
 #include "player/role_frame.hpp"
 #include "progression/treasure_system.hpp"
 #include "shell/audio_manager.hpp"
+#include "skills/skill_icon_control.hpp"
 #include "skills/skill_use_control.hpp"
 
 namespace lf {
@@ -23,6 +24,8 @@ bool dead(const PlayerController& p) { return p.anim && p.anim->getBool("death")
 void Player_role01::onFirstFrame() {
     BaseFirstFrame();
     roleStartUp(*this, kRole1);
+    // The role's own skill: its icon first (which makes it learned), then level 1.
+    if (SkillIconControl::instance) SkillIconControl::instance->AddFireIcon();
     if (SkillUseControl::instance) SkillUseControl::instance->fireLevel += 1;
     if (attackArea) attackArea->setEnabled(false);
 }

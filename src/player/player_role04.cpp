@@ -3,6 +3,7 @@
 #include "platform/anim/animator.hpp"
 #include "platform/physics/rigidbody2d.hpp"
 #include "player/role_frame.hpp"
+#include "skills/skill_icon_control.hpp"
 #include "skills/skill_use_control.hpp"
 
 namespace lf {
@@ -14,6 +15,8 @@ const RoleConstants kRole4{100.f, 10.f, 2.f, 3.0f, 1.f, 0.8f, 1.5f, 0.f};
 void Player_role04::onFirstFrame() {
     BaseFirstFrame();
     roleStartUp(*this, kRole4);
+    // The role's own skill: its icon first (which makes it learned), then level 1.
+    if (SkillIconControl::instance) SkillIconControl::instance->AddLightningIcon();
     if (SkillUseControl::instance) SkillUseControl::instance->lightningLevel += 1;
 }
 

@@ -10,7 +10,6 @@
 #include "platform/os/log.hpp"
 #include "platform/os/os.hpp"
 #include "platform/render/null_render_backend.hpp"
-#include "platform/render/scene_renderer.hpp"
 #include "platform/store/memory_pref_store.hpp"
 #include "platform/store/sqlite_pref_store.hpp"
 
@@ -77,13 +76,14 @@ int runHeadless(const AppConfig& config, const SceneFactory& factory, const Fram
 
     int status = 0;
     {
-        SceneRenderer renderer(backend);
+        // Nothing looks at a headless frame, so none is drawn: drawing the world and the
+        // interface into the null backend cost three times the simulation itself.
         SceneHost host(services, factory, log);
         if (!host.load(config.firstScene)) {
             status = 1;
         } else {
             for (long i = 0; !config.frames || i < *config.frames; ++i) {
-                auto r = host.runFrame(config.dt, backend, renderer, hook, i);
+                auto r = host.runFrame(config.dt, backend, nullptr, hook, i);
                 audio.advance(config.dt);
                 if (r == SceneHost::FrameResult::Error) status = 1;
                 if (r != SceneHost::FrameResult::Continue) break;

@@ -61,7 +61,7 @@ bool SceneHost::load(int index) {
 }
 
 SceneHost::FrameResult SceneHost::runFrame(float dt, RenderBackend& backend,
-                                           SceneRenderer& renderer, const FrameHook& hook,
+                                           SceneRenderer* renderer, const FrameHook& hook,
                                            long frameIndex) {
     if (!scene_) return FrameResult::Error;
     bool stop = false;
@@ -69,9 +69,11 @@ SceneHost::FrameResult SceneHost::runFrame(float dt, RenderBackend& backend,
         Scene& s = *scene_;
         if (services_.input) ui::update(s, *services_.input, backend.outputSize());
         s.frame(dt);
-        backend.beginFrame(kClearColor);
-        renderer.render(s, [&s](RenderBackend& b) { ui::drawAll(s, b); });
-        backend.endFrame();
+        if (renderer) {
+            backend.beginFrame(kClearColor);
+            renderer->render(s, [&s](RenderBackend& b) { ui::drawAll(s, b); });
+            backend.endFrame();
+        }
         if (services_.input) services_.input->endFrame();
         if (hook && !hook(s, services_, frameIndex)) stop = true;
     } catch (...) {

@@ -30,9 +30,10 @@ public:
 
     enum class FrameResult { Continue, Stop, Error };
     // One frame: ui::update, Scene::frame(dt), drawing (beginFrame, scene, interface,
-    // endFrame), InputState::endFrame, the hook; then, unless the run stops, the scene load
-    // asked for during the frame. An exception escaping any of it is logged as an Error.
-    FrameResult runFrame(float dt, RenderBackend& backend, SceneRenderer& renderer,
+    // endFrame; skipped without a renderer, as headless runs do: nothing would see it),
+    // InputState::endFrame, the hook; then, unless the run stops, the scene load asked for
+    // during the frame. An exception escaping any of it is logged as an Error.
+    FrameResult runFrame(float dt, RenderBackend& backend, SceneRenderer* renderer,
                          const FrameHook& hook, long frameIndex);
 
     Scene* scene() { return scene_.get(); }

@@ -176,7 +176,7 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
             Scene& scene = *host.scene();
             float dt = std::min(pacer.tick(), scene.time().maximumDeltaTime);
             std::uint64_t built = host.scenesBuilt();
-            auto result = host.runFrame(dt, backend, renderer, hook, framesRun);
+            auto result = host.runFrame(dt, backend, &renderer, hook, framesRun);
             ++framesRun;
             if (result == SceneHost::FrameResult::Error) status = 1;
             if (result != SceneHost::FrameResult::Continue) break;
