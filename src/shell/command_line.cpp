@@ -31,7 +31,7 @@ std::string usageText() {
            "  --dt SECONDS           headless frame delta (default 1/60)\n"
            "  --screenshot FILE.png  render --frames N frames in the window, write a PNG, quit\n"
            "  --scene N              open scene N directly\n"
-           "  --bot kite|idle        let the autopilot play (headless)\n"
+           "  --bot kite|idle        let the autopilot play (headless, or for a --screenshot)\n"
            "  --seed S               seed of the scene's random source\n"
            "  --minutes M            stop when the run clock reaches M minutes\n"
            "  --loop continue|end    the autopilot's answer at the twenty-minute prompt\n"
@@ -123,8 +123,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         fail("--screenshot needs the window; leave out --headless");
     if (c.error.empty() && !c.screenshotPath.empty() && !c.frames)
         fail("--screenshot needs --frames N");
-    if (c.error.empty() && !c.bot.empty() && c.mode != CommandLine::Mode::Headless)
-        fail("--bot plays headless; add --headless");
+    // In a window the autopilot only plays for a screenshot (to look at a run in progress).
+    if (c.error.empty() && !c.bot.empty() && c.mode != CommandLine::Mode::Headless &&
+        c.screenshotPath.empty())
+        fail("--bot plays headless or for a --screenshot; add --headless");
     return c;
 }
 
