@@ -1,0 +1,76 @@
+// The autopilot: where the kite bot walks, and the summary line of a headless run read back
+// from the executable as JSON.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "platform/json/json_object.hpp"
+#include "shell/run_autopilot.hpp"
+
+namespace lf {
+namespace {
+
+constexpr Rect kMap{-24.f, -16.f, 48.f, 32.f};
+
+TEST(RunAutopilot, TheKiteBotWalksAwayFromWhatIsCloseAndOffTheEdges) {
+    struct Case {
+        const char* what;
+        Vec2 at;
+        std::vector<Vec2> enemies;
+        Vec2 expected;  // direction (zero: stands)
+    } cases[] = {
+        {"nothing near", {0, 0}, {{10, 0}}, {0, 0}},
+        {"one on the right", {0, 0}, {{1, 0}}, {-1, 0}},
+        {"one below", {0, 0}, {{0, -2}}, {0, 1}},
+        {"the nearer counts more", {0, 0}, {{1, 0}, {0, -3}}, {-0.95f, 0.32f}},
+        {"a wall on the left", {-23.5f, 0}, {}, {1, 0}},
+        {"cornered top right", {23.5f, 15.5f}, {}, {-0.71f, -0.71f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Vec2 d = RunAutopilot::kiteDirection(c.at, c.enemies, kMap);
+        EXPECT_NEAR(d.x, c.expected.x, 0.05f);
+        EXPECT_NEAR(d.y, c.expected.y, 0.05f);
+    }
+}
+
+std::string runExe(const std::string& args) {
+    std::string cmd = std::string(LINGFU_EXE) + " " + args + " 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
+    std::string out;
+    char buf[512];
+    while (pipe && fgets(buf, sizeof buf, pipe.get())) out += buf;
+    return out;
+}
+
+TEST(RunAutopilot, AHeadlessRunPrintsOneSummaryLine) {
+    std::string out = runExe("--headless --scene 3 --bot kite --seed 5 --frames 600 --summary");
+    ASSERT_FALSE(out.empty());
+    EXPECT_EQ(out.find('\n'), out.size() - 1) << "one line: " << out;
+    auto line = JsonObject::parse(out);
+    ASSERT_TRUE(line) << out;
+    EXPECT_EQ(line->getString("ended"), "limit");
+    EXPECT_EQ(line->getInt("frames"), 600);
+    EXPECT_EQ(line->getInt("minute"), 0);
+    EXPECT_GE(line->getInt("second").value_or(-1), 9);
+    for (const char* key : {"kills", "level", "coins", "peakEnemies"}) EXPECT_TRUE(line->getInt(key)) << key;
+    auto ms = line->getObject("frameMs");
+    ASSERT_TRUE(ms);
+    EXPECT_GT(ms->getFloat("p99").value_or(0), 0.f);
+    auto player = line->getObject("player");
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->getFloat("maxHealth"), 120.f) << "role 1 without talents";
+    auto withoutTimes = [](std::string s) {
+        auto from = s.find("\"frameMs\":{");
+        auto to = s.find("},", from);
+        return from == std::string::npos || to == std::string::npos ? s : s.erase(from, to + 2 - from);
+    };
+    EXPECT_EQ(withoutTimes(out),
+              withoutTimes(runExe("--headless --scene 3 --bot kite --seed 5 --frames 600 --summary")))
+        << "the same seed plays the same run";
+}
+
+}  // namespace
+}  // namespace lf
