@@ -14,6 +14,7 @@
 #include "content/scenes.hpp"
 #include "core/globalmanager.hpp"
 #include "platform/app/app_loop.hpp"
+#include "player/player_controller.hpp"
 #include "shell/run_autopilot.hpp"
 
 namespace {
@@ -33,11 +34,14 @@ struct RunFigures {
     double p50 = 0, p99 = 0;
     double allocsPerFrame = 0;  // after the first game minute
     long rssAfterMinute = 0, rssAtEnd = 0, peakRss = 0;
+    long rssAtMinute[21] = {};  // resident memory as each game minute began
     int peakEnemies = 0, kills = 0, level = 0;
     std::string ended;
 };
 
-RunFigures playRun(float minutes, std::uint64_t seed) {
+// immortal: the player's health is topped up every frame (this bench only), so a long run
+// lasts its whole length whatever the bot does.
+RunFigures playRun(float minutes, std::uint64_t seed, bool immortal = false) {
     lf::AutopilotOptions o;
     o.bot = "kite";
     o.minutes = minutes;
@@ -53,11 +57,15 @@ RunFigures playRun(float minutes, std::uint64_t seed) {
     lf::runHeadless(config, lf::makeSceneFactory(), [&](lf::Scene& s, lf::Services& sv, long i) {
         if (i == 0) start = std::chrono::steady_clock::now();
         lastFrame = i;
+        if (lf::Globalmanager* gm = lf::Globalmanager::instance; gm && gm->minute <= 20 && !f.rssAtMinute[gm->minute])
+            f.rssAtMinute[gm->minute] = statusKb("VmRSS:");
         if (framesAtMinute < 0 && lf::Globalmanager::instance && lf::Globalmanager::instance->minute >= 1) {
             framesAtMinute = i;
             allocsAtMinute = lf::bench::allocationCount();
             f.rssAfterMinute = statusKb("VmRSS:");
         }
+        if (immortal && lf::Globalmanager::player)
+            lf::Globalmanager::player->currentHealth = 1e6f;
         return bot.frame(s, sv, i);
     });
     f.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -89,6 +97,8 @@ void report(benchmark::State& state, const RunFigures& f) {
     state.counters["rssMinute1MB"] = double(f.rssAfterMinute) / 1024.0;
     state.counters["rssEndMB"] = double(f.rssAtEnd) / 1024.0;
     state.counters["peakEnemies"] = f.peakEnemies;
+    for (int m : {5, 10, 15, 20})
+        if (f.rssAtMinute[m]) state.counters["rssMinute" + std::to_string(m) + "MB"] = double(f.rssAtMinute[m]) / 1024.0;
     state.counters["kills"] = f.kills;
     state.counters["level"] = f.level;
 }
@@ -101,10 +111,11 @@ void BM_RunAutopilot5Min(benchmark::State& state) {
 }
 BENCHMARK(BM_RunAutopilot5Min)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Twenty game minutes: is resident memory after the first minute what it is at the end?
+// Twenty game minutes with a player who cannot die: is resident memory after the first
+// minute what it is at the end?
 void BM_RunAutopilot20MinMemory(benchmark::State& state) {
     RunFigures f;
-    for (auto _ : state) f = playRun(20.f, 2);
+    for (auto _ : state) f = playRun(20.f, 2, true);
     report(state, f);
 }
 BENCHMARK(BM_RunAutopilot20MinMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
