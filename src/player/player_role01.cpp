@@ -51,6 +51,11 @@ void Player_role01::Movement() { roleMovement(*this); }
 
 void Player_role01::Attack() {
     if (!isAttack || !attackBtn) return;
+    // The thunder token at level 5: every swing brings its next bolt 1.5 s closer.
+    if (SkillUseControl* skills = SkillUseControl::instance; skills && skills->lightningLevel > 4) {
+        if (SkillIconControl::instance) SkillIconControl::instance->skillTime7 -= 1.5f;
+        skills->lightningTimer += 1.5f;
+    }
     if (anim) anim->setTrigger("attacking");
     isAttack = false;
     attacking = true;
