@@ -12,6 +12,8 @@
 #include "platform/scene/scene.hpp"
 #include "player/keyboard_control.hpp"
 #include "player/player_controller.hpp"
+#include "platform/store/pref_store.hpp"
+#include "skills/skill_use_control.hpp"
 
 namespace lf {
 
@@ -55,6 +57,7 @@ Vec2 RunAutopilot::kiteDirection(Vec2 at, const std::vector<Vec2>& enemies, Rect
 bool RunAutopilot::frame(Scene& scene, Services& services, long frameIndex) {
     stats_.mark();
     frames_ = frameIndex + 1;
+    if (frameIndex == 0 && services.store) treasure_ = services.store->getInt("Treasure", 0);
     record(scene);
     if (!ended_.empty()) return false;
 
@@ -145,6 +148,9 @@ void RunAutopilot::record(Scene& scene) {
         kills_ = gm->killNumber;
         if (gm->enemyCount > peakEnemies_) peakEnemies_ = gm->enemyCount;
     }
+    if (SkillUseControl* k = SkillUseControl::instance)
+        skills_ = {k->swordLevel, k->shieldLevel, k->fireLevel, k->jadeLevel,
+                   k->bellLevel, k->puppetLevel, k->lightningLevel};
     if (PlayerController* p = Globalmanager::player) {
         level_ = p->level;
         maxHealth_ = p->maxHealth;
@@ -157,7 +163,9 @@ void RunAutopilot::record(Scene& scene) {
 }
 
 std::string RunAutopilot::summaryLine() const {
-    JsonObject frameMs, player, line;
+    JsonObject frameMs, player, skills, line;
+    const char* const names[] = {"sword", "shield", "fire", "jade", "bell", "puppet", "lightning"};
+    for (std::size_t i = 0; i < skills_.size(); ++i) skills.setInt(names[i], skills_[i]);
     frameMs.setFloat("p50", float(stats_.percentile(50)))
         .setFloat("p99", float(stats_.percentile(99)))
         .setFloat("max", float(stats_.max()));
@@ -176,7 +184,9 @@ std::string RunAutopilot::summaryLine() const {
         .setInt("peakEnemies", peakEnemies_)
         .setInt("frames", std::int32_t(frames_))
         .setObject("frameMs", frameMs)
-        .setObject("player", player);
+        .setObject("player", player)
+        .setObject("skills", skills)
+        .setInt("treasure", treasure_);
     return line.dump();
 }
 

@@ -3,6 +3,7 @@
 // the twenty-minute prompt, stops at a time or frame limit, and prints one JSON summary line.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
@@ -62,6 +63,8 @@ private:
     int minute_ = 0, second_ = 0, kills_ = 0, level_ = 0;
     float maxHealth_ = 0, currentHealth_ = 0, attackPower_ = 0, defend_ = 0, speed_ = 0,
           lifeRecover_ = 0;
+    std::array<int, 7> skills_{};  // sword, shield, fire, jade, bell, puppet, lightning
+    int treasure_ = 0;
     std::vector<GameObject*> enemies_;
     std::vector<Vec2> enemyAt_;
 };

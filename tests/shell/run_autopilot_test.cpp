@@ -62,6 +62,11 @@ TEST(RunAutopilot, AHeadlessRunPrintsOneSummaryLine) {
     auto player = line->getObject("player");
     ASSERT_TRUE(player);
     EXPECT_EQ(player->getFloat("maxHealth"), 120.f) << "role 1 without talents";
+    auto skills = line->getObject("skills");
+    ASSERT_TRUE(skills);
+    EXPECT_EQ(skills->getInt("fire"), 1) << "role 1 starts with the fire talisman";
+    EXPECT_EQ(skills->getInt("sword"), 0);
+    EXPECT_EQ(line->getInt("treasure"), 0) << "no Treasure key reads as treasure 0";
     auto withoutTimes = [](std::string s) {
         auto from = s.find("\"frameMs\":{");
         auto to = s.find("},", from);
