@@ -111,6 +111,14 @@ void BM_RunAutopilot5Min(benchmark::State& state) {
 }
 BENCHMARK(BM_RunAutopilot5Min)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Ten game minutes of role 1 (the default role) with its skills and level-up cards.
+void BM_RunAutopilot10MinRole1(benchmark::State& state) {
+    RunFigures f;
+    for (auto _ : state) f = playRun(10.f, 3);
+    report(state, f);
+}
+BENCHMARK(BM_RunAutopilot10MinRole1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // Twenty game minutes with a player who cannot die: is resident memory after the first
 // minute what it is at the end?
 void BM_RunAutopilot20MinMemory(benchmark::State& state) {
