@@ -10,6 +10,7 @@
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/store/pref_store.hpp"
+#include "player/player_attack_defend.hpp"
 #include "progression/treasure_system.hpp"
 #include "shell/audio_manager.hpp"
 #include "skills/skill_use_control.hpp"
@@ -46,6 +47,10 @@ void PlayerController::BaseFrame() {
 void PlayerController::PlayerHurt(float enemyAttack) {
     if (AudioManager::instance) AudioManager::instance->PlayerHurtAudio();
     PrefStore& store = *services().store;
+    // The counter-attack box bursts on every hit, absorbed and ignored ones too.
+    if (store.getFloat("T_AttackDefendNum", 0.f) > 0.f && Globalmanager::instance)
+        if (PlayerAttackDefend* box = Globalmanager::instance->attackDefendBox)
+            if (box->anim) box->anim->setBool("attacking", true);
     SkillUseControl* skills = SkillUseControl::instance;
     if (skills && skills->shielding && !noHurt) {
         noHurt = true;
