@@ -1,0 +1,70 @@
+#include "progression/treasure_panel.hpp"
+
+#include "content/run_hud.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/services.hpp"
+#include "platform/store/pref_store.hpp"
+#include "platform/ui/label.hpp"
+#include "progression/treasure_item.hpp"
+#include "progression/treasure_list.hpp"
+#include "shell/audio_manager.hpp"
+
+namespace lf {
+
+TreasurePanel* TreasurePanel::instance = nullptr;
+
+namespace {
+void cue() {
+    if (AudioManager::instance) AudioManager::instance->MenuAudio();
+}
+}  // namespace
+
+TreasurePanel::~TreasurePanel() {
+    if (instance == this) instance = nullptr;
+}
+
+void TreasurePanel::onCreate() {
+    instance = this;
+}
+
+void TreasurePanel::onFirstFrame() {
+    ReadData();
+}
+
+void TreasurePanel::ReadData() {
+    if (!_canvas) return;
+    for (Transform* t : _canvas->children()) t->gameObject().destroy();
+    if (!treasureList || !treasureObj) return;
+    for (const TreasureData& record : treasureList->DataList) {
+        GameObject& entry = scene().instantiate(*treasureObj, _canvas->position(), &_canvas->gameObject());
+        TreasureItem* item = entry.getComponent<TreasureItem>();
+        if (!item) continue;
+        item->id = record.id;
+        item->treasureName = record.name;
+        item->treasureContent = record.content;
+        if (item->image) setUiSprite(*item->image, scene(), record.image);
+    }
+}
+
+void TreasurePanel::EnterTreasure() {
+    cue();
+    if (!isSelect) return;
+    if (services().store) services().store->setInt("Treasure", treasureNum);
+    if (tipsInfo) tipsInfo->text = "你已装备" + (treasureNameText ? treasureNameText->text : std::string());
+    Tips();
+}
+
+void TreasurePanel::CancelTreasure() {
+    cue();
+    if (services().store) services().store->setInt("Treasure", 999);
+    if (tipsInfo) tipsInfo->text = "你已卸下秘宝";
+    Tips();
+}
+
+void TreasurePanel::Tips() {
+    if (tips) tips->setActive(!tips->activeSelf());
+    cue();
+}
+
+}  // namespace lf
