@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "content/level_up_panel.hpp"
 #include "content/run_hud.hpp"
 #include "content/run_values.hpp"
 #include "core/death_menu_control.hpp"
@@ -136,14 +137,8 @@ GameObject& buildOptionsMenu(GameObject& canvas, MenuControl2& menu, Globalmanag
 }
 
 GameObject& buildLevelUpMenu(GameObject& canvas, MenuControl2& menu) {
-    GameObject& root = overlay(canvas, "upgradeMenu", "境界提升", {640, 420});
-    GameObject& panel = panelOf(root);
-    makeLabel(panel, "说明", "修为精进，继续降妖除魔", {Anchor::Top, {0, 150}, {560, 60}}, 34,
-              TextAlign::Center)
-        .color = palette::kPaper;
-    MenuControl2* m = &menu;
-    button(panel, "继续", "继续", {0, 280}, ButtonLook::Gold, menu,
-           [m] { m->ClosePlayerUpgradeMenu(); });
+    GameObject& root = overlay(canvas, "upgradeMenu", "境界提升", level_up_panel::kPanelSize);
+    buildLevelUpPanel(root, panelOf(root));
     menu.upgradeMenu = &root;
     return root;
 }

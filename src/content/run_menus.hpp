@@ -1,6 +1,6 @@
 // The run's overlays, built on one canvas above the HUD and wired into MenuControl2: the
-// pause button and menu, the options (Options2), the level-up overlay (for now closed by a
-// continue button), the revive offer, the twenty-minute prompt and the settlement.
+// pause button and menu, the options (Options2), the level-up overlay with its four cards
+// (content/level_up_panel), the revive offer, the twenty-minute prompt and the settlement.
 // The attribute panel, the bag and the developer panel are other builders' (set roleMenu,
 // myBag, cheater and cheaterBtn on the returned controller).
 #pragma once
@@ -31,7 +31,6 @@ constexpr const char* kAutoAttack = "Menus/audioMenu/面板/OpenAutoAttack";
 constexpr const char* kAutoText = "Menus/audioMenu/面板/OpenAutoAttack/Text";
 constexpr const char* kCloseOption = "Menus/audioMenu/面板/CloseOption";
 constexpr const char* kUpgradeMenu = "Menus/upgradeMenu";
-constexpr const char* kUpgradeContinue = "Menus/upgradeMenu/面板/继续";
 constexpr const char* kReviveMenu = "Menus/advertisingMenu";
 constexpr const char* kReviveStock = "Menus/advertisingMenu/面板/reborn";
 constexpr const char* kUseRevive = "Menus/advertisingMenu/面板/UseReborn";

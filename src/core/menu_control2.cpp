@@ -8,6 +8,7 @@
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/services.hpp"
+#include "progression/upgrade_options.hpp"
 #include "shell/audio_manager.hpp"
 
 namespace lf {
@@ -190,7 +191,13 @@ void MenuControl2::ReStartGame() {
 // ---- Entry points for the autopilot and tests ---------------------------------------------
 
 void MenuControl2::closeLevelUp() {
-    if (levelUpShowing()) ClosePlayerUpgradeMenu();
+    if (!levelUpShowing()) return;
+    // A level-up is answered by taking a card (the first); until one is dealt, wait.
+    if (UpgradeOptions* offer = UpgradeOptions::instance; offer && offer->isActiveAndEnabled()) {
+        offer->PickCard(0);
+        return;
+    }
+    ClosePlayerUpgradeMenu();
 }
 
 void MenuControl2::answerLoopPrompt(bool keepGoing) {

@@ -67,7 +67,8 @@ public:
     bool loopPromptShowing() const { return showing(loopMode); }
     // The settlement is on screen and has counted the run (its coins are credited).
     bool settlementShowing() const;
-    // Closes the level-up overlay as its continue button does.
+    // Answers the level-up by taking the first card once it is dealt (which closes the
+    // overlay); closes it outright when it has no offer builder.
     void closeLevelUp();
     // Answers the twenty-minute prompt as its buttons do: go on (true) or end the run.
     void answerLoopPrompt(bool keepGoing);

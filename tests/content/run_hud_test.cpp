@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "../core/run_core_fixture.hpp"
+#include "content/level_up_panel.hpp"
 #include "platform/input/floating_joystick.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui.hpp"
+#include "progression/upgrade_options.hpp"
 
 namespace lf {
 namespace {
@@ -64,13 +66,17 @@ TEST(RunMenus, OverlaysStartHiddenAndAreTheControllersOwn) {
     EXPECT_FLOAT_EQ(run.timeScale(), 1.f);
 }
 
-TEST(RunMenus, TheLevelUpOverlayClosesWithItsContinueButton) {
+TEST(RunMenus, TheLevelUpOverlayClosesWhenACardIsTaken) {
     RunCore run;
     run.start();
     run.frames(1);
     run.menu->OpenPlayerUpgradeMenu();
     EXPECT_TRUE(run.menu->levelUpShowing());
-    ASSERT_TRUE(run.h.press(run_menus::kUpgradeContinue));
+    run.frames(6);  // four cards dealt, then long enough on screen to take a tap
+    ASSERT_NE(UpgradeOptions::instance, nullptr);
+    auto offered = UpgradeOptions::instance->Offered();
+    ASSERT_EQ(offered.size(), 4u);
+    ASSERT_TRUE(run.h.press(std::string(level_up_panel::kCards) + "/" + offered[0].name));
     EXPECT_FALSE(run.menu->levelUpShowing());
     EXPECT_FLOAT_EQ(run.timeScale(), 1.f);
 }
