@@ -120,9 +120,9 @@ constexpr float kGhostWarningRadius = 3.f;
 constexpr float kWitchAttackRadius = 5.f;
 // Seconds between two throws.
 constexpr float kWitchAttackSpeed = 2.f;
-// The fire: flight speed (units/s, slower than the player's 2.5 so it can be dodged),
+// The fire: flight speed (units/s, slower than the player's 2.5 so it can be outrun),
 // radius of its hit area, seconds it flies before it goes back to its pool.
-constexpr float kWitchFireSpeed = 3.5f;
+constexpr float kWitchFireSpeed = 2.2f;
 constexpr float kWitchFireRadius = 0.22f;
 constexpr float kWitchFireLifetime = 5.f;
 // Drawn size of the fire against its painted size (it must read at phone size).

@@ -13,6 +13,7 @@
 #include "player/keyboard_control.hpp"
 #include "player/player_controller.hpp"
 #include "platform/store/pref_store.hpp"
+#include "progression/upgrade_options.hpp"
 #include "skills/skill_use_control.hpp"
 
 namespace lf {
@@ -84,11 +85,42 @@ bool RunAutopilot::frame(Scene& scene, Services& services, long frameIndex) {
 void RunAutopilot::answerOverlays(Scene&) {
     MenuControl2* menu = MenuControl2::instance;
     if (!menu) return;
-    if (menu->levelUpShowing()) menu->closeLevelUp();
+    if (menu->levelUpShowing()) {
+        if (UpgradeOptions* offer = UpgradeOptions::instance) {
+            if (offer->OfferComplete()) offer->PickCard(chooseCard(*offer));
+        } else {
+            menu->closeLevelUp();
+        }
+    }
     // A revive would need a token the headless store does not hold; decline as a player with
     // none would, so the run ends through the settlement.
     if (menu->reviveOfferShowing()) menu->declineRevive();
     if (menu->loopPromptShowing()) menu->answerLoopPrompt(options_.loop != "end");
+}
+
+std::size_t RunAutopilot::chooseCard(const UpgradeOptions& offer) {
+    // The stated preference: health when below 60 %, else skill cards, the skill already
+    // highest first (deepen what works); else stat cards in the order health, armour,
+    // attack, then the leftmost.
+    const auto cards = offer.Offered();
+    const SkillUseControl* skills = SkillUseControl::instance;
+    const PlayerController* p = Globalmanager::player;
+    const bool hurt = p && p->currentHealth < 0.6f * p->maxHealth;
+    auto statScore = [](const std::string& name) {
+        if (name == "体魄") return 3;
+        if (name == "护甲") return 2;
+        if (name == "攻击") return 1;
+        return 0;
+    };
+    std::size_t best = 0;
+    int bestScore = -1;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        int score = cards[i].isSkill() ? 100 + (skills ? skills->LevelOf(cards[i].skillNum) : 0)
+                                       : statScore(cards[i].name);
+        if (hurt && cards[i].name == "体魄") score = 1000;
+        if (score > bestScore) bestScore = score, best = i;
+    }
+    return best;
 }
 
 void RunAutopilot::steer(Scene& scene, Services& services) {
@@ -107,6 +139,18 @@ void RunAutopilot::steer(Scene& scene, Services& services) {
         if (d2 < nearestD2) nearestD2 = d2, nearest = pos;
     }
     enemies_.clear();
+    // Witches' fire flies straight: the bot steps away from it as from an enemy, twice as hard.
+    if (!fires_) {
+        GameObject* pool = scene.find("EnemyAttackPool/WitchAttackPool");
+        fires_ = pool ? &pool->transform() : nullptr;
+    }
+    const std::size_t walkers = enemyAt_.size();
+    if (fires_)
+        for (Transform* f : fires_->children())
+            if (f->gameObject().activeSelf()) {
+                enemyAt_.push_back(f->position());
+                enemyAt_.push_back(f->position());
+            }
 
     // Swing at whatever comes within reach: turn to it for a frame, then press attack.
     const bool ready = p->isAttack && !p->attacking && KeyboardControl::instance;
@@ -124,12 +168,15 @@ void RunAutopilot::steer(Scene& scene, Services& services) {
     } else {
         aimed_ = false;
     }
-    // With the swing ready and no crowd about, walk up to the nearest enemy; otherwise keep
-    // away from them all.
+    // With the swing ready, health to spare and no crowd about, walk up to the nearest enemy;
+    // otherwise keep away from them all.
     int crowd = 0;
-    for (Vec2 e : enemyAt_)
+    for (std::size_t i = 0; i < walkers; ++i) {
+        Vec2 e = enemyAt_[i];
         if ((e - at).x * (e - at).x + (e - at).y * (e - at).y < kCrowdRadius * kCrowdRadius) ++crowd;
-    if (ready && !enemyAt_.empty() && crowd <= kCrowdTolerated) {
+    }
+    const bool healthy = p->currentHealth > 0.5f * p->maxHealth;
+    if (ready && healthy && walkers > 0 && crowd <= kCrowdTolerated && enemyAt_.size() == walkers) {
         Vec2 to = nearest - at;
         float len = to.length();
         if (len > 1e-3f) {

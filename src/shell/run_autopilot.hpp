@@ -16,6 +16,7 @@
 namespace lf {
 
 class GameObject;
+class Transform;
 class Scene;
 struct Services;
 
@@ -42,6 +43,9 @@ public:
     bool printed() const { return printed_; }
     const AutopilotOptions& options() const { return options_; }
 
+    // The card the autopilot takes from a complete offer (see the .cpp for its preference).
+    static std::size_t chooseCard(const class UpgradeOptions& offer);
+
     // The direction the kite bot would walk from `at` away from `enemies`, within `map`
     // (zero length when nothing is near). Exposed for tests.
     static Vec2 kiteDirection(Vec2 at, const std::vector<Vec2>& enemies, Rect map);
@@ -65,6 +69,7 @@ private:
           lifeRecover_ = 0;
     std::array<int, 7> skills_{};  // sword, shield, fire, jade, bell, puppet, lightning
     int treasure_ = 0;
+    Transform* fires_ = nullptr;  // the witches' fire pool, found once
     std::vector<GameObject*> enemies_;
     std::vector<Vec2> enemyAt_;
 };
