@@ -82,17 +82,26 @@ void BM_RunCrowd2000(benchmark::State& state) {
             if (auto* e = z->getComponent<lf::EnemyZombie>()) e->ReuseStats();
             gm.zombieNum += 1;
         }
-        for (int i = 0; i < kWarmupFrames; ++i) scene.frame(kDt);
+        // No level-up may pause the crowd: the player gains no experience here.
+        auto holdStill = [&] {
+            player.currentHealth = 1e9f;
+            player.currentExp = 0.f;
+        };
+        for (int i = 0; i < kWarmupFrames; ++i) {
+            holdStill();
+            scene.frame(kDt);
+        }
         frameMs.clear();
         std::uint64_t allocs = lf::bench::allocationCount();
         for (int i = 0; i < kTimedFrames; ++i) {
-            player.currentHealth = 1e9f;
+            holdStill();
             auto t0 = std::chrono::steady_clock::now();
             scene.frame(kDt);
             frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         }
         allocsPerFrame = double(lf::bench::allocationCount() - allocs) / kTimedFrames;
         state.counters["liveEnemies"] = scene.countActiveWithTag("Enemy");
+        state.counters["timeScale"] = scene.time().timeScale();
     }
     state.counters["frameP50ms"] = percentile(frameMs, 50);
     state.counters["frameP99ms"] = percentile(frameMs, 99);

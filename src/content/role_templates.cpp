@@ -14,6 +14,7 @@
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_renderer.hpp"
 #include "platform/scene/game_object.hpp"
+#include "player/player_attack_range.hpp"
 #include "player/player_role01.hpp"
 #include "player/player_role02.hpp"
 #include "player/player_role03.hpp"
@@ -108,6 +109,8 @@ const RoleTemplates& roleTemplates() {
                           area.setLayer(layers::kPlayerAttack);
                           r.attackArea = &area.addComponent<Collider2D>(
                               Shape2D::circle(kSwingRadius, {kSwingReach, kBodyLift + 0.3f}), true);
+                          // The swing grows with the attack range (its object's scale).
+                          area.addComponent<PlayerAttackRange>();
                           GameObject& ghost = s.createObject("DashGhost", &root);
                           auto& g = ghost.addComponent<SpriteRenderer>();
                           art::SpriteBank::of(s.services()).apply(g, "role.zhengyi.walk1");

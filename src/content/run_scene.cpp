@@ -6,6 +6,7 @@
 #include "art/sprite_bank.hpp"
 #include "content/enemy_templates.hpp"
 #include "content/layers.hpp"
+#include "content/player_attack_templates.hpp"
 #include "content/role_templates.hpp"
 #include "content/run_buttons.hpp"
 #include "content/run_hud.hpp"
@@ -146,6 +147,8 @@ void buildRunScene(Scene& s) {
     start.transform().setPosition(layout::kRolePoint);
     auto& point = start.addComponent<RolePoint>();
     for (std::size_t i = 0; i < 4; ++i) point.roles[i] = &roleTemplates().roles[i];
+    point.attackDefendBox = &counterAttackBoxTemplate();
+    buildPlayerAttackPool(s);
 
     GameObject& cam = s.createObject("Main Camera");
     auto& camera = cam.addComponent<Camera2D>();
