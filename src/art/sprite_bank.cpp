@@ -12,8 +12,9 @@ namespace lf::art {
 
 namespace {
 
-std::vector<std::pair<RenderBackend*, std::unique_ptr<SpriteBank>>>& banks() {
-    static std::vector<std::pair<RenderBackend*, std::unique_ptr<SpriteBank>>> all;
+// Keyed by the backend's instance id (0: headless).
+std::vector<std::pair<std::uint64_t, std::unique_ptr<SpriteBank>>>& banks() {
+    static std::vector<std::pair<std::uint64_t, std::unique_ptr<SpriteBank>>> all;
     return all;
 }
 
@@ -23,9 +24,10 @@ constexpr float kPixelsPerUnit = 100.f;
 
 SpriteBank& SpriteBank::of(const Services& services) {
     RenderBackend* backend = services.headless ? nullptr : services.render;
-    for (auto& [b, bank] : banks())
-        if (b == backend) return *bank;
-    banks().emplace_back(backend, std::unique_ptr<SpriteBank>(new SpriteBank(backend)));
+    const std::uint64_t key = backend ? backend->instanceId() : 0;
+    for (auto& [k, bank] : banks())
+        if (k == key) return *bank;
+    banks().emplace_back(key, std::unique_ptr<SpriteBank>(new SpriteBank(backend)));
     return *banks().back().second;
 }
 

@@ -36,7 +36,14 @@ struct QuadDraw {
 
 class RenderBackend {
 public:
+    RenderBackend() : instanceId_(nextInstanceId()) {}
     virtual ~RenderBackend() = default;
+    RenderBackend(const RenderBackend&) = delete;
+    RenderBackend& operator=(const RenderBackend&) = delete;
+
+    // Unique for the process's lifetime, unlike the address: caches of textures made on a
+    // backend key on it, so a later backend at the same address is never mistaken for it.
+    std::uint64_t instanceId() const { return instanceId_; }
 
     // Window size in pixels.
     virtual Vec2 outputSize() const = 0;
@@ -67,6 +74,13 @@ public:
 
     // Writes the last finished frame as PNG; false (and a log line) when it cannot.
     virtual bool saveScreenshot(const std::string& path) = 0;
+
+private:
+    static std::uint64_t nextInstanceId() {
+        static std::uint64_t next = 0;
+        return ++next;
+    }
+    std::uint64_t instanceId_;
 };
 
 }  // namespace lf
