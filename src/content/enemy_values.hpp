@@ -119,7 +119,7 @@ constexpr float kGhostWarningRadius = 3.f;
 // Radius of the witch's attack area (she stops and throws while the player is inside).
 constexpr float kWitchAttackRadius = 5.f;
 // Seconds between two throws.
-constexpr float kWitchAttackSpeed = 2.f;
+constexpr float kWitchAttackSpeed = 3.f;
 // The fire: flight speed (units/s, slower than the player's 2.5 so it can be outrun),
 // radius of its hit area, seconds it flies before it goes back to its pool.
 constexpr float kWitchFireSpeed = 2.2f;
