@@ -114,7 +114,7 @@ BENCHMARK(BM_RunAutopilot5Min)->Unit(benchmark::kMillisecond)->Iterations(1);
 // Ten game minutes of role 1 (the default role) with its skills and level-up cards.
 void BM_RunAutopilot10MinRole1(benchmark::State& state) {
     RunFigures f;
-    for (auto _ : state) f = playRun(10.f, 3);
+    for (auto _ : state) f = playRun(10.f, 1);
     report(state, f);
 }
 BENCHMARK(BM_RunAutopilot10MinRole1)->Unit(benchmark::kMillisecond)->Iterations(1);
