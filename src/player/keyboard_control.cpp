@@ -26,6 +26,7 @@ void show(GameObject* o, bool on) {
 // "0.0": one decimal, halves away from zero.
 void writeTenths(ui::Label* label, float value, float& shown) {
     float tenths = std::round(value * 10.f) / 10.f;
+    if (tenths == 0.f) tenths = 0.f;  // "0.0", never "-0.0", as the whole-number read-outs
     if (!label || tenths == shown) return;
     shown = tenths;
     char buf[32];
