@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "content/run_hud.hpp"
+#include "content/run_menus.hpp"
+#include "core/menu_control2.hpp"
 #include "content/run_scene.hpp"
 #include "core/globalmanager.hpp"
 #include "harness/scene_harness.hpp"
@@ -31,6 +33,37 @@ TEST(RunScene, ZombiesComeForAPlayerWhoStandsStill) {
     EXPECT_LT(p.currentHealth, full) << "nearest enemy came to " << nearest;
     EXPECT_GT(Globalmanager::instance->enemyCount, 0);
     EXPECT_EQ(h.label(run_hud::kMinute).value_or("?").empty(), false);
+}
+
+}  // namespace
+}  // namespace lf
+
+namespace lf {
+namespace {
+
+// Restarting from the settlement builds a fresh run: every manager found anew, the clock
+// back at zero, a new player at full health, and the run plays on.
+TEST(RunScene, RestartFromTheSettlementStartsAFreshRun) {
+    test::SceneHarness h(12);
+    h.build(buildRunScene);
+    h.onLoadScene([](Scene& s, int) { buildRunScene(s); });
+    h.stepSeconds(3.f);
+    PlayerController* first = Globalmanager::player;
+    ASSERT_NE(first, nullptr);
+    first->currentHealth = 0.f;
+    h.stepSeconds(2.5f);  // the death clip, then the settlement
+    ASSERT_TRUE(MenuControl2::instance && MenuControl2::instance->settlementShowing());
+    ASSERT_TRUE(h.press(run_menus::kSettlementRestart));
+    h.step(2);
+    ASSERT_NE(Globalmanager::player, nullptr);
+    ASSERT_NE(Globalmanager::instance, nullptr);
+    EXPECT_FALSE(MenuControl2::instance->settlementShowing());
+    EXPECT_EQ(Globalmanager::instance->minute, 0);
+    EXPECT_FLOAT_EQ(h.scene().time().timeScale(), 1.f);
+    PlayerController& p = *Globalmanager::player;
+    EXPECT_FLOAT_EQ(p.currentHealth, p.maxHealth);
+    h.stepSeconds(5.5f);
+    EXPECT_EQ(Globalmanager::instance->second, 5) << "the new clock runs";
 }
 
 }  // namespace
