@@ -17,32 +17,6 @@ namespace {
 constexpr const char* kCardNames[7] = {"铜钱飞剑", "八卦镜", "火符", "护体玉佩",
                                        "摄魂铃",   "傀儡术", "五雷令"};
 
-int* LevelField(SkillUseControl& s, int k) {
-    switch (k) {
-        case 0: return &s.swordLevel;
-        case 1: return &s.shieldLevel;
-        case 2: return &s.fireLevel;
-        case 3: return &s.jadeLevel;
-        case 4: return &s.bellLevel;
-        case 5: return &s.puppetLevel;
-        case 6: return &s.lightningLevel;
-        default: return nullptr;
-    }
-}
-
-void AddIcon(SkillIconControl& icons, int k) {
-    switch (k) {
-        case 0: icons.AddSwordIcon(); break;
-        case 1: icons.AddShieldIcon(); break;
-        case 2: icons.AddFireIcon(); break;
-        case 3: icons.AddJadeIcon(); break;
-        case 4: icons.AddBellIcon(); break;
-        case 5: icons.AddPuppetIcon(); break;
-        case 6: icons.AddLightningIcon(); break;
-        default: break;
-    }
-}
-
 // The values that taking skill k's card changes when the skill stands at `level` (1 to 4);
 // false at any other level, where nothing changes. Steps that only raise the level (the
 // skill objects read the level themselves) change nothing here and return true.
@@ -180,10 +154,10 @@ void UpgradeReward::AddPetAttackSpeed() {
 void UpgradeReward::SkillCard(int k) {
     SkillUseControl* skills = SkillUseControl::instance;
     SkillIconControl* icons = SkillIconControl::instance;
-    int* level = skills ? LevelField(*skills, k) : nullptr;
+    int* level = skills ? skills->LevelField(k) : nullptr;
     if (!skills || !icons || !level) return;
     if (!icons->Has(k)) {
-        AddIcon(*icons, k);
+        icons->AddIcon(k);
         *level += 1;
         if (UpgradeOptions::instance) UpgradeOptions::instance->DeleteOtherSkill();
         return;

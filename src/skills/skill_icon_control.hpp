@@ -43,13 +43,12 @@ public:
     void AddBellIcon();
     void AddPuppetIcon();
     void AddLightningIcon();
+    // The same by skill number 0..6 (the cards and the role start-ups name skills by number).
+    void AddIcon(int skillNum);
 
     bool Has(int skillNum) const;
     // The icon time of a skill number (skillTime1..7), or null out of range.
     float* IconTime(int skillNum);
-
-private:
-    void AddIcon(int skillNum);
 };
 
 }  // namespace lf

@@ -56,17 +56,22 @@ void SkillUseControl::onFrame() {
     Lightning();
 }
 
-int SkillUseControl::LevelOf(int skillNum) const {
+int* SkillUseControl::LevelField(int skillNum) {
     switch (skillNum) {
-        case 0: return swordLevel;
-        case 1: return shieldLevel;
-        case 2: return fireLevel;
-        case 3: return jadeLevel;
-        case 4: return bellLevel;
-        case 5: return puppetLevel;
-        case 6: return lightningLevel;
-        default: return 0;
+        case 0: return &swordLevel;
+        case 1: return &shieldLevel;
+        case 2: return &fireLevel;
+        case 3: return &jadeLevel;
+        case 4: return &bellLevel;
+        case 5: return &puppetLevel;
+        case 6: return &lightningLevel;
+        default: return nullptr;
     }
+}
+
+int SkillUseControl::LevelOf(int skillNum) const {
+    const int* level = const_cast<SkillUseControl*>(this)->LevelField(skillNum);
+    return level ? *level : 0;
 }
 
 bool SkillUseControl::IsLearned(int skillNum) const {

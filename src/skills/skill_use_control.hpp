@@ -142,6 +142,8 @@ public:
     bool IsLearned(int skillNum) const;
     // The level field of a skill number (0 for a number out of range).
     int LevelOf(int skillNum) const;
+    // The same field to change, or null for a number out of range.
+    int* LevelField(int skillNum);
 
     // Makes an object of the template at a world position, from its pool (a fresh one the
     // first times). Null when the template is missing.

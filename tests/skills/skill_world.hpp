@@ -104,16 +104,8 @@ public:
 
     // Learns skill k as a role's start-up or a card does: its icon, then its level.
     void learn(int k) {
-        switch (k) {
-            case 0: icons->AddSwordIcon(); skills->swordLevel += 1; break;
-            case 1: icons->AddShieldIcon(); skills->shieldLevel += 1; break;
-            case 2: icons->AddFireIcon(); skills->fireLevel += 1; break;
-            case 3: icons->AddJadeIcon(); skills->jadeLevel += 1; break;
-            case 4: icons->AddBellIcon(); skills->bellLevel += 1; break;
-            case 5: icons->AddPuppetIcon(); skills->puppetLevel += 1; break;
-            case 6: icons->AddLightningIcon(); skills->lightningLevel += 1; break;
-            default: break;
-        }
+        icons->AddIcon(k);
+        if (int* level = skills->LevelField(k)) *level += 1;
     }
 
     const Template* templateOf(int k) const {
