@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "look_shot.hpp"
 #include "art/sprite_bank.hpp"
 #include "content/player_attack_templates.hpp"
 #include "content/run_hud.hpp"
@@ -37,10 +38,9 @@
 namespace lf {
 namespace {
 
-std::string outPath(const std::string& name) {
-    const char* dir = std::getenv("LINGFU_UI_LOOK_DIR");
-    return std::string(dir && *dir ? dir : ::testing::TempDir()) + "/" + name;
-}
+using test::outPath;
+using test::Shot;
+
 
 TEST(TreasureAndBurstLook, TheBurstRingsThePlayerAndEachTreasureHasItsPicture) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "look_shot.hpp"
 #include "platform/input/floating_joystick.hpp"
 #include "platform/input/input_state.hpp"
 #include "platform/os/log.hpp"
@@ -33,6 +34,9 @@
 
 namespace lf {
 namespace {
+
+using test::outPath;
+using test::Shot;
 
 using namespace ui;
 
@@ -150,21 +154,6 @@ void buildDemo(Scene& s) {
     list.setScrollOffset(60.f);
 }
 
-struct Shot {
-    int w = 0, h = 0;
-    std::vector<std::uint32_t> px;
-    Color at(int x, int y) const { return Color::rgba(px[std::size_t(y) * std::size_t(w) + std::size_t(x)]); }
-    // How many pixels of r are within tolerance of c.
-    int count(Rect r, Color c, int tol) const {
-        int n = 0;
-        for (int y = std::max(0, int(r.y)); y < std::min(h, int(r.y + r.h)); ++y)
-            for (int x = std::max(0, int(r.x)); x < std::min(w, int(r.x + r.w)); ++x) {
-                Color p = at(x, y);
-                n += std::abs(p.r - c.r) <= tol && std::abs(p.g - c.g) <= tol && std::abs(p.b - c.b) <= tol;
-            }
-        return n;
-    }
-};
 
 // Draws the demo at a size, after feeding what `drive` pushes into the input over a few
 // frames, and reads the picture back.
@@ -204,10 +193,6 @@ private:
     std::unique_ptr<SdlRenderBackend> backend_;
 };
 
-std::string outPath(const std::string& name) {
-    const char* dir = std::getenv("LINGFU_UI_LOOK_DIR");
-    return std::string(dir && *dir ? dir : ::testing::TempDir()) + "/" + name;
-}
 
 class UiLook : public ::testing::Test {
 protected:
