@@ -49,28 +49,24 @@ protected:
     Log log{false};
     MemoryPrefStore store;
     NullAudioDevice audio;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<SdlRenderBackend> backend;
+    std::unique_ptr<test::OffscreenBackend> canvas;
+    SdlRenderBackend* backend = nullptr;
     std::unique_ptr<Scene> scene;
     MenuControl2* menu = nullptr;
     SkillUseControl* skills = nullptr;
     SkillIconControl* icons = nullptr;
 
     void SetUp() override {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-        ASSERT_NE(renderer, nullptr);
-        backend = std::make_unique<SdlRenderBackend>(renderer, &log);
+        canvas = std::make_unique<test::OffscreenBackend>(log);
+        backend = canvas->backend();
+        ASSERT_NE(backend, nullptr) << SDL_GetError();
         for (const SoundRecipe& r : soundRecipes())
             audio.loadClip(std::string(r.name), std::vector<std::int16_t>(800), 8000);
 
         Services sv;
         sv.store = &store;
         sv.audio = &audio;
-        sv.render = backend.get();
+        sv.render = backend;
         sv.log = &log;
         sv.seed = 7;
         scene = std::make_unique<Scene>(sv);
@@ -100,9 +96,8 @@ protected:
         scene.reset();
         Globalmanager::player = nullptr;
         art::SpriteBank::forgetAll();
-        backend.reset();
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (surface) SDL_FreeSurface(surface);
+        backend = nullptr;
+        canvas.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     void frames(int n, float dt = 1.f / 60.f) {

@@ -1,15 +1,19 @@
-// What the look tests read back from a drawn frame: the pixels, counts of a colour and mean
-// brightness over a rect, and where the PNGs go (LINGFU_UI_LOOK_DIR, else the test temp dir).
+// What the look tests draw on and read back: an off-screen software canvas with the game's SDL
+// backend, the pixels of a frame, counts of a colour and mean brightness over a rect, and
+// where the PNGs go (LINGFU_UI_LOOK_DIR, else the test temp dir).
 #pragma once
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/render/sdl_render_backend.hpp"
 #include "platform/scene/math.hpp"
 
 namespace lf::test {
@@ -42,6 +46,33 @@ struct Shot {
             }
         return n ? float(sum / n) : 0.f;
     }
+};
+
+// A 1920x1080 (or given) surface drawn by SDL's software renderer: no window, no display.
+class OffscreenBackend {
+public:
+    OffscreenBackend(Log& log, int w = 1920, int h = 1080) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+        if (renderer_) backend_ = std::make_unique<SdlRenderBackend>(renderer_, &log);
+    }
+    ~OffscreenBackend() {
+        backend_.reset();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+    OffscreenBackend(const OffscreenBackend&) = delete;
+    OffscreenBackend& operator=(const OffscreenBackend&) = delete;
+
+    // Null when SDL could not make the canvas (SDL_GetError says why).
+    SdlRenderBackend* backend() const { return backend_.get(); }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlRenderBackend> backend_;
 };
 
 inline std::string outPath(const std::string& name) {

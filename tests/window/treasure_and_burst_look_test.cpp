@@ -43,16 +43,14 @@ using test::Shot;
 
 
 TEST(TreasureAndBurstLook, TheBurstRingsThePlayerAndEachTreasureHasItsPicture) {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    ASSERT_NE(renderer, nullptr);
     Log log{false};
+    auto offscreen = std::make_unique<test::OffscreenBackend>(log);
+    SdlRenderBackend* backend = offscreen->backend();
+    ASSERT_NE(backend, nullptr) << SDL_GetError();
     MemoryPrefStore store;
-    auto backend = std::make_unique<SdlRenderBackend>(renderer, &log);
     Services sv;
     sv.store = &store;
-    sv.render = backend.get();
+    sv.render = backend;
     sv.log = &log;
     auto gm = std::make_unique<Globalmanager>();
     Globalmanager::instance = gm.get();
@@ -125,9 +123,7 @@ TEST(TreasureAndBurstLook, TheBurstRingsThePlayerAndEachTreasureHasItsPicture) {
     Globalmanager::player = nullptr;
     Globalmanager::instance = nullptr;
     art::SpriteBank::forgetAll();
-    backend.reset();
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
+    offscreen.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
