@@ -27,6 +27,7 @@ Scene::~Scene() {
         if (o) o->detachComponents();
     objects_.clear();
     physics_.reset();
+    context_.clear();
     for (auto& h : unloadHooks_) h();
 }
 

@@ -23,6 +23,7 @@
 
 #include "platform/os/random.hpp"
 #include "platform/scene/game_object.hpp"
+#include "platform/scene/scene_context.hpp"
 #include "platform/services.hpp"
 #include "platform/time/time.hpp"
 
@@ -67,6 +68,8 @@ public:
     Random& random() { return random_; }
     Services& services() { return services_; }
     PhysicsWorld& physics() { return *physics_; }
+    // The scene's managers and per-scene systems, found by type (see scene_context.hpp).
+    SceneContext& context() { return context_; }
 
     // Called when the scene is unloaded, after its objects are gone (managers clear their instance).
     void addUnloadHook(std::function<void()> f) { unloadHooks_.push_back(std::move(f)); }
@@ -119,6 +122,7 @@ private:
     Time time_;
     Random random_;
     std::unique_ptr<PhysicsWorld> physics_;
+    SceneContext context_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // indexed by slot
     std::vector<Slot> slots_;

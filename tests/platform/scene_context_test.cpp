@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "platform/scene/scene.hpp"
+#include "platform/scene/scene_instance.hpp"
+
+namespace lf {
+namespace {
+
+struct Counter {
+    int* destroyed;
+    explicit Counter(int* d = nullptr) : destroyed(d) {}
+    ~Counter() {
+        if (destroyed) ++*destroyed;
+    }
+};
+
+class KeepFirst : public Behaviour, public SceneInstance<KeepFirst, SecondCopy::DestroyNewcomer> {
+public:
+    bool started = false;
+    void onCreate() override { started = claimInstance(); }
+};
+
+class TakeOver : public Behaviour, public SceneInstance<TakeOver, SecondCopy::DestroyOld> {
+public:
+    void onCreate() override { claimInstance(); }
+};
+
+class StayQuiet : public Behaviour, public SceneInstance<StayQuiet, SecondCopy::DisableNewcomer> {
+public:
+    void onCreate() override { claimInstance(); }
+};
+
+TEST(SceneContext, OwnsItsEntriesUntilTheSceneGoesAndStartsEmptyInTheNext) {
+    int destroyed = 0;
+    {
+        Scene scene{Services{}};
+        Counter& c = scene.context().emplace<Counter>(&destroyed);
+        EXPECT_EQ(scene.context().find<Counter>(), &c);
+        EXPECT_EQ(&scene.context().get<Counter>(), &c);
+        EXPECT_EQ(destroyed, 0);
+    }
+    EXPECT_EQ(destroyed, 1);
+    Scene next{Services{}};
+    EXPECT_EQ(next.context().find<Counter>(), nullptr);
+}
+
+TEST(SceneInstance, SecondCopyFollowsTheClassRule) {
+    Scene scene{Services{}};
+    auto& a = scene.createObject("a").addComponent<KeepFirst>();
+    auto& b = scene.createObject("b").addComponent<KeepFirst>();
+    EXPECT_TRUE(a.started);
+    EXPECT_FALSE(b.started);
+    EXPECT_TRUE(b.gameObject().isDestroyed());
+    EXPECT_EQ(KeepFirst::instance, &a);
+    EXPECT_EQ(scene.context().find<KeepFirst>(), &a);
+
+    auto& old = scene.createObject("old").addComponent<TakeOver>();
+    auto& fresh = scene.createObject("new").addComponent<TakeOver>();
+    EXPECT_TRUE(old.gameObject().isDestroyed());
+    EXPECT_EQ(TakeOver::instance, &fresh);
+
+    auto& first = scene.createObject("q1").addComponent<StayQuiet>();
+    auto& second = scene.createObject("q2").addComponent<StayQuiet>();
+    EXPECT_FALSE(second.enabled);
+    EXPECT_EQ(StayQuiet::instance, &first);
+
+    scene.frame(0.02f);  // the destroyed copies go; the pointers stay on the survivors
+    EXPECT_EQ(KeepFirst::instance, &a);
+    EXPECT_EQ(TakeOver::instance, &fresh);
+}
+
+TEST(SceneInstance, ClearedWhenItsObjectOrItsSceneGoes) {
+    {
+        Scene scene{Services{}};
+        auto& a = scene.createObject("a").addComponent<KeepFirst>();
+        a.gameObject().destroy();
+        scene.frame(0.02f);
+        EXPECT_EQ(KeepFirst::instance, nullptr);
+        EXPECT_EQ(scene.context().find<KeepFirst>(), nullptr);
+        scene.createObject("b").addComponent<KeepFirst>();
+        EXPECT_NE(KeepFirst::instance, nullptr);
+    }
+    EXPECT_EQ(KeepFirst::instance, nullptr);
+}
+
+}  // namespace
+}  // namespace lf
