@@ -30,12 +30,13 @@ constexpr int kCrowd = 2000;
 constexpr float kDt = 1.f / 60.f;
 constexpr int kWarmupFrames = 300;  // the crowd reaches the player and the pools fill
 constexpr int kTimedFrames = 600;
-constexpr float kRingInner = 4.f;   // the crowd starts on a ring around the player
+constexpr float kRingInner = 4.f;  // the crowd starts on a ring around the player
 constexpr float kSpacing = 0.62f;
 
 double percentile(std::vector<double> v, double p) {
     std::sort(v.begin(), v.end());
-    std::size_t i = std::min(v.size() - 1, std::size_t(std::ceil(p / 100.0 * double(v.size()))) - 1);
+    std::size_t i =
+        std::min(v.size() - 1, std::size_t(std::ceil(p / 100.0 * double(v.size()))) - 1);
     return v[i];
 }
 
@@ -97,7 +98,9 @@ void BM_RunCrowd2000(benchmark::State& state) {
             holdStill();
             auto t0 = std::chrono::steady_clock::now();
             scene.frame(kDt);
-            frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            frameMs.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                    .count());
         }
         allocsPerFrame = double(lf::bench::allocationCount() - allocs) / kTimedFrames;
         state.counters["liveEnemies"] = scene.countActiveWithTag("Enemy");
@@ -149,7 +152,9 @@ void BM_RawCrowd2000(benchmark::State& state) {
         for (int i = 0; i < kTimedFrames; ++i) {
             auto t0 = std::chrono::steady_clock::now();
             step();
-            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                    .count());
         }
     }
     state.counters["stepP50ms"] = percentile(ms, 50);

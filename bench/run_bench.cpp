@@ -24,7 +24,8 @@ long statusKb(const char* field) {
     std::ifstream in("/proc/self/status");
     std::string line;
     while (std::getline(in, line))
-        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::char_traits<char>::length(field));
+        if (line.rfind(field, 0) == 0)
+            return std::atol(line.c_str() + std::char_traits<char>::length(field));
     return 0;
 }
 
@@ -57,20 +58,22 @@ RunFigures playRun(float minutes, std::uint64_t seed, bool immortal = false) {
     lf::runHeadless(config, lf::makeSceneFactory(), [&](lf::Scene& s, lf::Services& sv, long i) {
         if (i == 0) start = std::chrono::steady_clock::now();
         lastFrame = i;
-        if (lf::Globalmanager* gm = lf::Globalmanager::instance; gm && gm->minute <= 20 && !f.rssAtMinute[gm->minute])
+        if (lf::Globalmanager* gm = lf::Globalmanager::instance;
+            gm && gm->minute <= 20 && !f.rssAtMinute[gm->minute])
             f.rssAtMinute[gm->minute] = statusKb("VmRSS:");
-        if (framesAtMinute < 0 && lf::Globalmanager::instance && lf::Globalmanager::instance->minute >= 1) {
+        if (framesAtMinute < 0 && lf::Globalmanager::instance &&
+            lf::Globalmanager::instance->minute >= 1) {
             framesAtMinute = i;
             allocsAtMinute = lf::bench::allocationCount();
             f.rssAfterMinute = statusKb("VmRSS:");
         }
-        if (immortal && lf::Globalmanager::player)
-            lf::Globalmanager::player->currentHealth = 1e6f;
+        if (immortal && lf::Globalmanager::player) lf::Globalmanager::player->currentHealth = 1e6f;
         return bot.frame(s, sv, i);
     });
     f.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (framesAtMinute >= 0 && lastFrame > framesAtMinute)
-        f.allocsPerFrame = double(lf::bench::allocationCount() - allocsAtMinute) / double(lastFrame - framesAtMinute);
+        f.allocsPerFrame = double(lf::bench::allocationCount() - allocsAtMinute) /
+                           double(lastFrame - framesAtMinute);
     f.rssAtEnd = statusKb("VmRSS:");
     f.peakRss = statusKb("VmHWM:");
     std::string line = bot.summaryLine();
@@ -98,7 +101,9 @@ void report(benchmark::State& state, const RunFigures& f) {
     state.counters["rssEndMB"] = double(f.rssAtEnd) / 1024.0;
     state.counters["peakEnemies"] = f.peakEnemies;
     for (int m : {5, 10, 15, 20})
-        if (f.rssAtMinute[m]) state.counters["rssMinute" + std::to_string(m) + "MB"] = double(f.rssAtMinute[m]) / 1024.0;
+        if (f.rssAtMinute[m])
+            state.counters["rssMinute" + std::to_string(m) + "MB"] =
+                double(f.rssAtMinute[m]) / 1024.0;
     state.counters["kills"] = f.kills;
     state.counters["level"] = f.level;
 }

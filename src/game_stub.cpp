@@ -1,2 +1,4 @@
 // Keeps the game library non-empty while its folders fill up.
-namespace lf { int gameLibraryAnchor = 0; }
+namespace lf {
+int gameLibraryAnchor = 0;
+}

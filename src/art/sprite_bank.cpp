@@ -31,13 +31,16 @@ SpriteBank& SpriteBank::of(const Services& services) {
     return *banks().back().second;
 }
 
-void SpriteBank::forgetAll() { banks().clear(); }
+void SpriteBank::forgetAll() {
+    banks().clear();
+}
 
 SpriteBank::SpriteBank(RenderBackend* backend) {
     if (!backend) {
         for (const SpriteRecipe& r : spriteRecipes()) {
             float w = float(r.width), h = float(r.height);
-            sprites_.emplace(r.name, SpriteRef{{}, {0.f, 0.f, w, h},
+            sprites_.emplace(r.name, SpriteRef{{},
+                                               {0.f, 0.f, w, h},
                                                {r.pivot.x / w, 1.f - r.pivot.y / h},
                                                {w / kPixelsPerUnit, h / kPixelsPerUnit}});
         }

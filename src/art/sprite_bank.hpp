@@ -42,7 +42,9 @@ private:
     explicit SpriteBank(RenderBackend* backend);
     struct Hash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
     };
     std::unordered_map<std::string, SpriteRef, Hash, std::equal_to<>> sprites_;
     bool drawn_ = false;

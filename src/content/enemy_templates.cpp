@@ -43,8 +43,12 @@ std::shared_ptr<const AnimatorController> walkerController(float walkLength,
     c->parameters = {{"hurt", AnimParameter::Kind::Bool, false},
                      {"death", AnimParameter::Kind::Bool, false}};
     AnimState walk{"walk", walkLength, true, 1.f, std::move(walkEvents), 0};
-    AnimState death{"death", ev::kDeathLength, false, 1.f,
-                    {{0.f, "DisableCollider"}, {ev::kDeathLength, "Death"}}, 1};
+    AnimState death{"death",
+                    ev::kDeathLength,
+                    false,
+                    1.f,
+                    {{0.f, "DisableCollider"}, {ev::kDeathLength, "Death"}},
+                    1};
     c->states = {walk, death};
     c->transitions = {{"", "death", {{"death", AnimCondition::Kind::IfTrue}}, false, 1.f}};
     c->defaultState = "walk";
@@ -64,12 +68,16 @@ const std::shared_ptr<const AnimatorController>& ghostController() {
 
 // ---- Looks ----------------------------------------------------------------------------
 
-HurtShader::Frame frameOf(const art::SpriteRef& s) { return {s.texture, s.source, s.pivot, s.size}; }
+HurtShader::Frame frameOf(const art::SpriteRef& s) {
+    return {s.texture, s.source, s.pivot, s.size};
+}
 
-std::vector<HurtShader::Frame> strip(const art::SpriteBank& bank, const std::string& prefix, int n) {
+std::vector<HurtShader::Frame> strip(const art::SpriteBank& bank, const std::string& prefix,
+                                     int n) {
     std::vector<HurtShader::Frame> out;
     for (int i = 0; i < n; ++i)
-        if (const art::SpriteRef* s = bank.find(prefix + std::to_string(i))) out.push_back(frameOf(*s));
+        if (const art::SpriteRef* s = bank.find(prefix + std::to_string(i)))
+            out.push_back(frameOf(*s));
     return out;
 }
 
@@ -102,8 +110,8 @@ HurtShader& addLook(GameObject& root, const LookRecipe& r) {
     const art::SpriteBank& bank = art::SpriteBank::of(scene.services());
     // The body's sprite comes first: it is the one the enemy takes as its renderer.
     GameObject* spriteObj = nullptr;
-    SpriteRenderer& sr = addSprite(scene, root, "Sprite", {}, std::string(r.strip) + "0", 0,
-                                   &spriteObj);
+    SpriteRenderer& sr =
+        addSprite(scene, root, "Sprite", {}, std::string(r.strip) + "0", 0, &spriteObj);
     SpriteRenderer& shadow = addSprite(scene, root, "Shadow", {0.f, 0.02f}, "effect.shadow", -1);
     shadow.size = shadow.size * r.shadowWidth;
     sr.tint = Color{255, 255, 255, r.alpha};
@@ -120,7 +128,8 @@ HurtShader& addLook(GameObject& root, const LookRecipe& r) {
     look.deathLength = ev::kDeathLength;
     look.deathShrink = ev::kDeathShrink;
     look.shadow = &shadow;
-    SpriteRenderer& spark = addSprite(scene, *spriteObj, "Spark", {0.f, 0.55f}, "effect.spark.0", 1);
+    SpriteRenderer& spark =
+        addSprite(scene, *spriteObj, "Spark", {0.f, 0.55f}, "effect.spark.0", 1);
     spark.visible = false;
     look.spark = &spark;
     return look;
@@ -193,8 +202,8 @@ void buildWitch(GameObject& root) {
 void buildWitchFire(GameObject& root) {
     root.setLayer(ev::kEnemyShotLayer);
     root.addComponent<Rigidbody2D>(BodyType::Kinematic);
-    root.addComponent<Collider2D>(Shape2D::circle(ev::kWitchFireRadius, {0.f, ev::kBodyLift + 0.3f}),
-                                  true);
+    root.addComponent<Collider2D>(
+        Shape2D::circle(ev::kWitchFireRadius, {0.f, ev::kBodyLift + 0.3f}), true);
     auto& fire = root.addComponent<EnemyWitch_attack>();
     fire.moveSpeed = ev::kWitchFireSpeed;
     auto& light = root.addComponent<PointLight2D>();
@@ -239,9 +248,8 @@ void buildSmokeObject(GameObject& root) {
 
 const EnemyTemplates& enemyTemplates() {
     static const EnemyTemplates t{
-        {"Zombie", buildZombie},       {"Stone", buildStone},
-        {"Ghost", buildGhost},         {"Witch", buildWitch},
-        {"WitchFire", buildWitchFire}, {"DamageNum", buildDamageNum},
+        {"Zombie", buildZombie},     {"Stone", buildStone},         {"Ghost", buildGhost},
+        {"Witch", buildWitch},       {"WitchFire", buildWitchFire}, {"DamageNum", buildDamageNum},
         {"Smoke", buildSmokeObject},
     };
     return t;

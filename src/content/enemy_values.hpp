@@ -37,8 +37,8 @@ constexpr KindParameters kZombie{30.f, 20.f, 1.f, 10.f, 5.f, 3.f, 0.1f, 1.f, 70.
 constexpr KindParameters kWitch{40.f, 20.f, 1.f, 50.f, 5.f, 4.f, 0.1f, 5.f, 10.f, 180.f, 0.f};
 constexpr KindParameters kGhost{20.f, 30.f, 1.f, 30.f, 3.f, 5.f, 0.1f, 3.f, 10.f, 300.f, 0.f};
 constexpr KindParameters kStone{200.f, 20.f, 1.f, 50.f, 10.f, 2.f, 0.1f, 5.f, 10.f, 600.f, 0.f};
-constexpr KindParameters kBride{1000.f, 50.f, 1.f, 1000.f, 500.f, 25.f, 0.1f, 500.f, 1.f, 300.f,
-                                0.f};
+constexpr KindParameters kBride{1000.f, 50.f,  1.f, 1000.f, 500.f, 25.f,
+                                0.1f,   500.f, 1.f, 300.f,  0.f};
 
 // Divisor of every spawn interval at the start of a run (grows ×1.2 every five minutes).
 constexpr float kEnemyGenerateSpeed = 1.f;

@@ -5,16 +5,16 @@
 
 namespace lf::layers {
 
-constexpr int kDefault = 0;       // scenery without physics meaning
-constexpr int kPlayer = 6;        // the player's body
-constexpr int kEnemy = 7;         // enemy bodies
-constexpr int kEnemySensor = 8;   // enemies' search and warning areas: meet the player only
-constexpr int kEnemyShot = 9;     // the witch's (and the bride's) fire: meets the player only
-constexpr int kPlayerAttack = 10; // the roles' swing areas, the counter-attack box, role shots
-constexpr int kSkill = 11;        // the skill objects (swords, fire, jade, bell, puppets, bolts)
-constexpr int kPuppetRest = 16;  // the puppet's "beside the player" area: meets the player only
-constexpr int kPickup = 12;       // pickups on the map: meet the player only
-constexpr int kTreeSensor = 20;   // tree canopies that fade when the player walks behind them
-constexpr int kSolidScenery = 21; // tree trunks and the map's fences: hold players and enemies
+constexpr int kDefault = 0;        // scenery without physics meaning
+constexpr int kPlayer = 6;         // the player's body
+constexpr int kEnemy = 7;          // enemy bodies
+constexpr int kEnemySensor = 8;    // enemies' search and warning areas: meet the player only
+constexpr int kEnemyShot = 9;      // the witch's (and the bride's) fire: meets the player only
+constexpr int kPlayerAttack = 10;  // the roles' swing areas, the counter-attack box, role shots
+constexpr int kSkill = 11;         // the skill objects (swords, fire, jade, bell, puppets, bolts)
+constexpr int kPuppetRest = 16;    // the puppet's "beside the player" area: meets the player only
+constexpr int kPickup = 12;        // pickups on the map: meet the player only
+constexpr int kTreeSensor = 20;    // tree canopies that fade when the player walks behind them
+constexpr int kSolidScenery = 21;  // tree trunks and the map's fences: hold players and enemies
 
 }  // namespace lf::layers

@@ -46,8 +46,8 @@ struct SkillCard {
     const char* operation;
 };
 constexpr SkillCard kSkills[7] = {
-    {"icon.sword", "AddCopperSword"}, {"icon.shield", "AddShield"}, {"icon.fire", "AddFire"},
-    {"icon.jade", "AddJade"},         {"icon.bell", "AddBell"},     {"icon.puppet", "AddPuppet"},
+    {"icon.sword", "AddCopperSword"},   {"icon.shield", "AddShield"}, {"icon.fire", "AddFire"},
+    {"icon.jade", "AddJade"},           {"icon.bell", "AddBell"},     {"icon.puppet", "AddPuppet"},
     {"icon.lightning", "AddLightning"},
 };
 
@@ -63,7 +63,8 @@ public:
         for (Transform* t : transform().children()) {
             if (t->gameObject().isDestroyed()) continue;
             if (auto* r = t->gameObject().getComponent<RectTransform>())
-                r->anchoredPosition = {(float(slot) - 1.5f) * (lp::kCardSize.x + lp::kCardGap), 0.f};
+                r->anchoredPosition = {(float(slot) - 1.5f) * (lp::kCardSize.x + lp::kCardGap),
+                                       0.f};
             ++slot;
         }
     }
@@ -83,9 +84,11 @@ private:
     float t_ = 0.f;
 };
 
-Label& cardLabel(GameObject& card, const char* name, std::string text, float y, float h, float size) {
-    Label& l = makeLabel(card, name, std::move(text), {Anchor::Top, {0.f, y}, {lp::kCardSize.x - 44.f, h}},
-                         size, TextAlign::Center);
+Label& cardLabel(GameObject& card, const char* name, std::string text, float y, float h,
+                 float size) {
+    Label& l =
+        makeLabel(card, name, std::move(text), {Anchor::Top, {0.f, y}, {lp::kCardSize.x - 44.f, h}},
+                  size, TextAlign::Center);
     return l;
 }
 
@@ -145,7 +148,8 @@ const LevelUpCards& levelUpCards() {
         for (const StatCard& s : kStats)
             c.stats.push_back({s.title, [&s](GameObject& root) { buildStatCard(root, s); }});
         for (int k = 0; k < 7; ++k)
-            c.skills.push_back({UpgradeReward::SkillCardName(k), [k](GameObject& root) { buildSkillCard(root, k); }});
+            c.skills.push_back({UpgradeReward::SkillCardName(k),
+                                [k](GameObject& root) { buildSkillCard(root, k); }});
         return c;
     }();
     return all;
@@ -158,22 +162,24 @@ UpgradeOptions& buildLevelUpPanel(GameObject& root, GameObject& panel) {
     for (const Template& t : levelUpCards().skills) offer.skillReward.push_back(&t);
     offer.randomLength = 2;
 
-    Label& hint = makeLabel(panel, "副标题", "择一机缘，道行精进", {Anchor::Top, {0.f, 118.f}, {900.f, 44.f}},
-                            30.f, TextAlign::Center);
+    Label& hint = makeLabel(panel, "副标题", "择一机缘，道行精进",
+                            {Anchor::Top, {0.f, 118.f}, {900.f, 44.f}}, 30.f, TextAlign::Center);
     hint.color = palette::kPaperDim;
 
     const float rowWidth = 4.f * lp::kCardSize.x + 3.f * lp::kCardGap;
-    GameObject& row = makeGroup(panel, "upgradeOption", {Anchor::Top, {0.f, 176.f}, {rowWidth, lp::kCardSize.y}});
+    GameObject& row =
+        makeGroup(panel, "upgradeOption", {Anchor::Top, {0.f, 176.f}, {rowWidth, lp::kCardSize.y}});
     row.addComponent<CardRowLayout>();
     offer.upgradeOption = &row.transform();
 
     // One free reroll per level-up: it hides itself when used and shows again at the next
     // opening of the panel. A thumb landing on it as the panel appears rerolls nothing.
-    Button& refresh = makeButton(panel, "refreshBtn", "换一批", {Anchor::Top, {0.f, 672.f}, {300.f, 80.f}},
-                                 ButtonLook::Dark);
+    Button& refresh = makeButton(panel, "refreshBtn", "换一批",
+                                 {Anchor::Top, {0.f, 672.f}, {300.f, 80.f}}, ButtonLook::Dark);
     if (Transform* caption = refresh.gameObject().transform().find("Text"))
         caption->gameObject().getComponent<RectTransform>()->fill(64.f, 0.f, 12.f, 0.f);
-    GameObject& mark = makeGroup(refresh.gameObject(), "icon", {Anchor::Left, {34.f, 0.f}, {50.f, 50.f}});
+    GameObject& mark =
+        makeGroup(refresh.gameObject(), "icon", {Anchor::Left, {34.f, 0.f}, {50.f, 50.f}});
     auto& markImage = mark.addComponent<Image>();
     markImage.raycastTarget = false;
     setUiSprite(markImage, s, "card.icon.refresh");

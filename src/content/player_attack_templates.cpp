@@ -65,8 +65,8 @@ void buildCounterBox(GameObject& root) {
     Scene& s = root.scene();
     root.setLayer(layers::kPlayerAttack);
     root.addComponent<Rigidbody2D>(BodyType::Kinematic);
-    auto& area =
-        root.addComponent<Collider2D>(Shape2D::circle(pv::kCounterRadius, {0.f, pv::kCounterLift}), true);
+    auto& area = root.addComponent<Collider2D>(
+        Shape2D::circle(pv::kCounterRadius, {0.f, pv::kCounterLift}), true);
     area.setEnabled(false);
     auto& anim = root.addComponent<Animator>();
     anim.setController(counterController());

@@ -25,17 +25,14 @@ namespace lf {
 
 namespace {
 
-
 using namespace role_values;
 
 std::shared_ptr<const AnimatorController> roleAnimator() {
     static const auto controller = [] {
         auto c = std::make_shared<AnimatorController>();
-        c->parameters = {animBool("death"),
-                         animBool("walk"),
-                         animTrigger("attacking")};
-        c->states = {animState("idle", 0.9f, true), animState("walk", 0.44f, true), animState("attack", 0.35f, false),
-                     animState("death", 1.5f, false)};
+        c->parameters = {animBool("death"), animBool("walk"), animTrigger("attacking")};
+        c->states = {animState("idle", 0.9f, true), animState("walk", 0.44f, true),
+                     animState("attack", 0.35f, false), animState("death", 1.5f, false)};
         using K = AnimCondition::Kind;
         c->transitions = {
             animTransition("", "death", {{"death", K::IfTrue}}),
@@ -103,7 +100,8 @@ const RoleTemplates& roleTemplates() {
     static const RoleTemplates all = [] {
         RoleTemplates t;
         t.roles[0] = {"Player_role01", [](GameObject& root) {
-                          auto& r = buildRole<Player_role01>(root, "zhengyi", kRole1DashTime, kRole1DashCooldown);
+                          auto& r = buildRole<Player_role01>(root, "zhengyi", kRole1DashTime,
+                                                             kRole1DashCooldown);
                           Scene& s = root.scene();
                           GameObject& area = s.createObject("AttackArea", &root);
                           area.setLayer(layers::kPlayerAttack);
@@ -120,13 +118,16 @@ const RoleTemplates& roleTemplates() {
                           r.ghost = &ghost;
                       }};
         t.roles[1] = {"Player_role02", [](GameObject& root) {
-                          buildRole<Player_role02>(root, "qianhe", kOtherSkillTime, kOtherSkillCooldown);
+                          buildRole<Player_role02>(root, "qianhe", kOtherSkillTime,
+                                                   kOtherSkillCooldown);
                       }};
         t.roles[2] = {"Player_role03", [](GameObject& root) {
-                          buildRole<Player_role03>(root, "simu", kOtherSkillTime, kOtherSkillCooldown);
+                          buildRole<Player_role03>(root, "simu", kOtherSkillTime,
+                                                   kOtherSkillCooldown);
                       }};
         t.roles[3] = {"Player_role04", [](GameObject& root) {
-                          buildRole<Player_role04>(root, "shijian", kOtherSkillTime, kOtherSkillCooldown);
+                          buildRole<Player_role04>(root, "shijian", kOtherSkillTime,
+                                                   kOtherSkillCooldown);
                       }};
         return t;
     }();

@@ -21,7 +21,7 @@ constexpr int kFlashes = 3;
 constexpr float kBlinkDuration = 1.f;
 constexpr int kStartLevel = 1;
 // The roles' active skills: seconds of effect, then seconds of cool-down.
-constexpr float kRole1DashTime = 0.3f;   // 8 units/s for 0.3 s: about 2.4 units
+constexpr float kRole1DashTime = 0.3f;  // 8 units/s for 0.3 s: about 2.4 units
 constexpr float kRole1DashCooldown = 4.f;
 constexpr float kOtherSkillTime = 3.f;
 constexpr float kOtherSkillCooldown = 8.f;

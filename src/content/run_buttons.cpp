@@ -17,7 +17,6 @@ namespace lf {
 
 namespace {
 
-
 // Canvas units on the 1920x1080 reference, from the bottom-right corner.
 constexpr float kAttackSize = 230.f;
 constexpr Vec2 kAttackAt{-110.f, -110.f};

@@ -115,7 +115,8 @@ void buildRunScene(Scene& s) {
     buildTrees(s, map, layout::kRolePoint, kTreeCount, seed + 1);
     for (int i = 0; i < kSmokeBanks; ++i) {
         float y = map.y + map.h * (float(i) + 0.5f) / float(kSmokeBanks);
-        buildSmoke(s, map.x, map.x + map.w, y, map.x + map.w * float(i) / float(kSmokeBanks), i % 2 ? -1 : 1);
+        buildSmoke(s, map.x, map.x + map.w, y, map.x + map.w * float(i) / float(kSmokeBanks),
+                   i % 2 ? -1 : 1);
     }
 
     // The run's managers.

@@ -15,10 +15,10 @@ void buildRunScene(Scene& scene);
 void configurePlayerLayers(PhysicsWorld& physics);
 
 namespace run_scene {
-constexpr int kTreeCount = 26;       // about one tree per 60 square units
-constexpr int kSmokeBanks = 3;       // drifting mist across the map
-constexpr int kGoodsPoints = 6;      // pickup points, opened one at a time by the run manager
-constexpr float kGoodsInset = 5.f;   // how far from the map's edge they stand
+constexpr int kTreeCount = 26;      // about one tree per 60 square units
+constexpr int kSmokeBanks = 3;      // drifting mist across the map
+constexpr int kGoodsPoints = 6;     // pickup points, opened one at a time by the run manager
+constexpr float kGoodsInset = 5.f;  // how far from the map's edge they stand
 constexpr float kCameraSmoothing = 0.12f;
 }  // namespace run_scene
 

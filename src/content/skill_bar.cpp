@@ -28,9 +28,12 @@ struct IconLook {
     Color rim;
 };
 constexpr IconLook kIcons[7] = {
-    {"铜钱飞剑", "icon.sword", {214, 168, 82, 255}},   {"八卦镜", "icon.shield", {236, 220, 170, 255}},
-    {"火符", "icon.fire", {226, 96, 52, 255}},         {"护体玉佩", "icon.jade", {96, 196, 150, 255}},
-    {"摄魂铃", "icon.bell", {196, 150, 82, 255}},      {"傀儡术", "icon.puppet", {170, 120, 80, 255}},
+    {"铜钱飞剑", "icon.sword", {214, 168, 82, 255}},
+    {"八卦镜", "icon.shield", {236, 220, 170, 255}},
+    {"火符", "icon.fire", {226, 96, 52, 255}},
+    {"护体玉佩", "icon.jade", {96, 196, 150, 255}},
+    {"摄魂铃", "icon.bell", {196, 150, 82, 255}},
+    {"傀儡术", "icon.puppet", {170, 120, 80, 255}},
     {"五雷令", "icon.lightning", {176, 150, 255, 255}},
 };
 
@@ -43,7 +46,8 @@ public:
         placed_ = t.childCount();
         for (std::size_t i = 0; i < placed_; ++i)
             if (auto* r = t.child(i)->gameObject().getComponent<RectTransform>())
-                r->place(Anchor::Left, {static_cast<float>(i) * (sv::kIconSize + sv::kIconGap), 0.f},
+                r->place(Anchor::Left,
+                         {static_cast<float>(i) * (sv::kIconSize + sv::kIconGap), 0.f},
                          {sv::kIconSize, sv::kIconSize});
     }
 
@@ -110,8 +114,8 @@ void buildIcon(GameObject& root, int skillNum) {
     timer.setActive(false);
 
     // The level stays readable over the sweep.
-    Label& level = makeLabel(root, skill_bar::kLevel, "LV:1", {Anchor::Bottom, {0.f, -2.f}, {size, 26.f}},
-                             20.f, TextAlign::Center);
+    Label& level = makeLabel(root, skill_bar::kLevel, "LV:1",
+                             {Anchor::Bottom, {0.f, -2.f}, {size, 26.f}}, 20.f, TextAlign::Center);
     level.color = palette::kPaper;
     level.outline = 2.f;
     desc.iconLevelDescription = &level;

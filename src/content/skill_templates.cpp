@@ -96,9 +96,9 @@ const std::shared_ptr<const AnimatorController>& puppetController() {
     static const auto c = [] {
         auto a = std::make_shared<AnimatorController>();
         a->parameters = {{"attacking", AnimParameter::Kind::Bool, false}};
-        a->states = {state("walk", 0.5f, true),
-                     state("strike", sv::kPuppetStrikeLength, false,
-                           {{sv::kPuppetStrikeHit, "OpenHit"}, {sv::kPuppetStrikeLength, "AttackEnd"}})};
+        a->states = {state("walk", 0.5f, true), state("strike", sv::kPuppetStrikeLength, false,
+                                                      {{sv::kPuppetStrikeHit, "OpenHit"},
+                                                       {sv::kPuppetStrikeLength, "AttackEnd"}})};
         a->transitions = {{"walk", "strike", {{"attacking", K::IfTrue}}, false, 1.f},
                           {"strike", "walk", {{"attacking", K::IfFalse}}, false, 1.f}};
         a->defaultState = "walk";
@@ -208,7 +208,8 @@ void buildSword(GameObject& root) {
     left.transform().setLocalPosition({-sv::kSwordReach, 0.f});
     sword.rightPoint = &right;
     sword.leftPoint = &left;
-    SkillLook& look = addLook(root, "Blade", {0.f, sv::kSwordLift}, "skill.sword.blade0", kOverActors);
+    SkillLook& look =
+        addLook(root, "Blade", {0.f, sv::kSwordLift}, "skill.sword.blade0", kOverActors);
     look.looks = {lookOf("", strip(s, "skill.sword.blade", 2), 0.08f)};
     addLight(root, 0.9f, Color{255, 210, 130, 255}, 0.45f);
 }
@@ -240,7 +241,8 @@ void buildFire(GameObject& root) {
     Scene& s = root.scene();
     addBody(root);
     auto& fire = root.addComponent<FireControl>();
-    fire.box1 = &root.addComponent<Collider2D>(Shape2D::circle(sv::kFireBodyRadius, {0.f, sv::kFireLift}));
+    fire.box1 =
+        &root.addComponent<Collider2D>(Shape2D::circle(sv::kFireBodyRadius, {0.f, sv::kFireLift}));
     fire.box2 = &addArea(root, "BurnArea", sv::kFireBurnRadius, sv::kFireLift, sv::kSkillLayer);
     fire.box2->setEnabled(false);
     fire.box3 = &addArea(root, "SeekArea", sv::kFireSeekRadius, sv::kFireLift, sv::kSkillLayer);
@@ -253,7 +255,8 @@ void buildFire(GameObject& root) {
     SkillLook::StateLook fly = lookOf("fly", strip(s, "skill.fire.talisman", 2), 0.12f);
     fly.swing = 14.f;
     fly.swingPeriod = 0.4f;
-    SkillLook::StateLook burst = lookOf("burst", strip(s, "skill.fire.burst", 3), sv::kFireBurstLength / 3.f);
+    SkillLook::StateLook burst =
+        lookOf("burst", strip(s, "skill.fire.burst", 3), sv::kFireBurstLength / 3.f);
     burst.loopFrames = false;
     burst.scaleFrom = 0.55f;
     burst.scaleTo = 1.1f;
@@ -267,7 +270,8 @@ void buildJade(GameObject& root) {
     root.addComponent<Collider2D>(Shape2D::circle(sv::kJadeHitRadius, {0.f, sv::kJadeLift}), true);
     addAnimator(root, jadeController());
     root.addComponent<JadeControl>();
-    SkillLook& look = addLook(root, "Pendant", {0.f, sv::kJadeLift}, "skill.jade.pendant", kOverActors);
+    SkillLook& look =
+        addLook(root, "Pendant", {0.f, sv::kJadeLift}, "skill.jade.pendant", kOverActors);
     SkillLook::StateLook orbit = lookOf("orbit");
     orbit.swing = 10.f;
     orbit.swingPeriod = 0.8f;
@@ -307,13 +311,16 @@ void buildBell(GameObject& root) {
 void buildPuppet(GameObject& root) {
     Scene& s = root.scene();
     addBody(root);
-    root.addComponent<Collider2D>(Shape2D::circle(sv::kPuppetBodyRadius, {0.f, sv::kPuppetBodyLift}));
+    root.addComponent<Collider2D>(
+        Shape2D::circle(sv::kPuppetBodyRadius, {0.f, sv::kPuppetBodyLift}));
     addAnimator(root, puppetController());
     auto& puppet = root.addComponent<PuppetControl>();
-    puppet.checkBox = &addArea(root, "CheckBox", sv::kPuppetSearchRadius, sv::kPuppetBodyLift, sv::kSkillLayer);
-    puppet.followArea =
-        &addArea(root, "FollowArea", sv::kPuppetFollowRadius, sv::kPuppetBodyLift, sv::kPuppetFollowLayer);
-    puppet.hitArea = &addArea(root, "HitArea", sv::kPuppetHitRadius, sv::kPuppetBodyLift, sv::kSkillLayer);
+    puppet.checkBox =
+        &addArea(root, "CheckBox", sv::kPuppetSearchRadius, sv::kPuppetBodyLift, sv::kSkillLayer);
+    puppet.followArea = &addArea(root, "FollowArea", sv::kPuppetFollowRadius, sv::kPuppetBodyLift,
+                                 sv::kPuppetFollowLayer);
+    puppet.hitArea =
+        &addArea(root, "HitArea", sv::kPuppetHitRadius, sv::kPuppetBodyLift, sv::kSkillLayer);
     puppet.hitArea->setEnabled(false);
     puppet.isMove = true;
 
@@ -327,7 +334,8 @@ void buildPuppet(GameObject& root) {
     SkillLook::StateLook walk = lookOf("walk", strip(s, "skill.puppet.walk", 2), 0.2f);
     walk.bob = 0.025f;
     walk.bobPeriod = 0.4f;
-    SkillLook::StateLook strike = lookOf("strike", strip(s, "skill.puppet.strike", 2), sv::kPuppetStrikeHit);
+    SkillLook::StateLook strike =
+        lookOf("strike", strip(s, "skill.puppet.strike", 2), sv::kPuppetStrikeHit);
     strike.loopFrames = false;
     look.looks = {walk, strike};
 }
@@ -340,7 +348,8 @@ void buildLightning(GameObject& root) {
     check.setLayer(sv::kSkillLayer);
     check.addComponent<Collider2D>(Shape2D::circle(sv::kLightningSearchRadius, {0.f, 0.28f}), true);
     bolt.checkBox = &check;
-    bolt.strikeArea = &addArea(root, "StrikeArea", sv::kLightningStrikeRadius, 0.28f, sv::kSkillLayer);
+    bolt.strikeArea =
+        &addArea(root, "StrikeArea", sv::kLightningStrikeRadius, 0.28f, sv::kSkillLayer);
     bolt.strikeArea->setEnabled(false);
     addAnimator(root, lightningController());
 
@@ -364,8 +373,9 @@ void buildLightning(GameObject& root) {
 
 const SkillTemplates& skillTemplates() {
     static const SkillTemplates t{
-        {"CopperSword", buildSword}, {"BaguaMirror", buildShield},  {"FireTalisman", buildFire},
-        {"JadePendant", buildJade},  {"SoulBell", buildBell},       {"WoodenPuppet", buildPuppet},
+        {"CopperSword", buildSword},     {"BaguaMirror", buildShield},
+        {"FireTalisman", buildFire},     {"JadePendant", buildJade},
+        {"SoulBell", buildBell},         {"WoodenPuppet", buildPuppet},
         {"ThunderBolt", buildLightning},
     };
     return t;

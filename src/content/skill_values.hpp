@@ -84,7 +84,7 @@ constexpr float kJadeRadius = 1.2f;       // orbit radius around the player's fe
                                           // its hits reach the enemies pressing on the player
 constexpr float kJadeLift = 0.45f;        // the orbit's centre above the feet
 constexpr float kJadeHitRadius = 0.4f;
-constexpr float kJadeFadeLength = 0.4f;   // seconds of the fade-out before the pendant goes
+constexpr float kJadeFadeLength = 0.4f;  // seconds of the fade-out before the pendant goes
 
 // ---- Soul bell (skill 4) --------------------------------------------------------------
 constexpr float kBellEffectPower = 0.5f;  // the card: slows by 50 %; 0.99 at level 5
@@ -100,10 +100,10 @@ constexpr float kBellRadius = 2.6f;  // the wave's reach at scale 1 (units)
 constexpr float kBellLift = 2.2f;    // where the bell hangs from, above the player's head
 
 // ---- Wooden puppet (skill 5) ----------------------------------------------------------
-constexpr float kPuppetAttack = 20.f;       // one strike, physical (armour counts)
-constexpr float kPuppetSpeed = 3.4f;        // a little faster than a role walks
-constexpr float kPuppetAttackTiming = 1.5f; // the strike pause is this ÷ pet speed + 1 s
-constexpr int kPuppetNum = 1;               // the card: one puppet; 2 after the level-5 card
+constexpr float kPuppetAttack = 20.f;        // one strike, physical (armour counts)
+constexpr float kPuppetSpeed = 3.4f;         // a little faster than a role walks
+constexpr float kPuppetAttackTiming = 1.5f;  // the strike pause is this ÷ pet speed + 1 s
+constexpr int kPuppetNum = 1;                // the card: one puppet; 2 after the level-5 card
 // Offsets of a new puppet from the player, drawn from -1 to 1 on each axis.
 constexpr float kPuppetSpread = 1.f;
 // Radii (units): its solid body, the search area that finds an enemy, the area in which it

@@ -2,15 +2,14 @@
 
 #include <cmath>
 #include <cstdio>
-
-#include "content/enemy_values.hpp"
 #include <memory>
 #include <vector>
 
+#include "content/enemy_values.hpp"
 #include "platform/pool/reuse_pool.hpp"
 #include "platform/render/text_renderer.hpp"
-#include "platform/scene/scene.hpp"
 #include "platform/scene/game_object.hpp"
+#include "platform/scene/scene.hpp"
 #include "platform/time/time.hpp"
 
 namespace lf {
@@ -56,7 +55,8 @@ public:
         cb.onGet = [](GameObject*& o) { o->setActive(true); };
         cb.onRelease = [](GameObject*& o) { o->setActive(false); };
         cb.onDestroy = [](GameObject*& o) { o->destroy(); };
-        pools.push_back({&t, std::make_unique<ReusePool<GameObject*>>(std::move(cb), false, 64, 256)});
+        pools.push_back(
+            {&t, std::make_unique<ReusePool<GameObject*>>(std::move(cb), false, 64, 256)});
         return *pools.back().pool;
     }
     void giveBack(DamageNum& n) {

@@ -110,7 +110,7 @@ void Enemy::IsHurt() {
     if (enemyTrait != 3 && rb && HasTarget()) {
         // Away from the player.
         float vx = target->position().x < transform().position().x ? ev::kKnockbackSpeed
-                                                                     : -ev::kKnockbackSpeed;
+                                                                   : -ev::kKnockbackSpeed;
         rb->setVelocity({vx, rb->velocity().y});
     }
     HurtShader();
@@ -222,9 +222,13 @@ void Enemy::WriteStartStats(float baseHealth, float baseAttack, float baseSpeed,
     defend = defendBase + key("D_EnemyDefend");
 }
 
-int Enemy::DrawWhole(int a, int b) { return random().range(a, b + 1); }
+int Enemy::DrawWhole(int a, int b) {
+    return random().range(a, b + 1);
+}
 
-bool Enemy::HasTarget() const { return target && targetRef_.get(); }
+bool Enemy::HasTarget() const {
+    return target && targetRef_.get();
+}
 
 void Enemy::FaceTarget() {
     if (!HasTarget()) return;

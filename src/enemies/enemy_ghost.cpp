@@ -35,7 +35,9 @@ void EnemyGhost::ReuseStats() {
     injuryType = 0;
 }
 
-void EnemyGhost::onFrame() { BaseFrame(); }
+void EnemyGhost::onFrame() {
+    BaseFrame();
+}
 
 void EnemyGhost::onPhysicsStep() {
     if (!IsDying() && !ishurt) Movement();
@@ -112,9 +114,9 @@ void EnemyGhost::HideDangerSign() {
 void EnemyGhost::Death() {
     if (!gameObject().activeInHierarchy()) return;
     Enemy::Death();
-    EnemyManagerPool::Release(EnemyManagerPool::instance ? EnemyManagerPool::instance->ghostPool.get()
-                                                         : nullptr,
-                              gameObject());
+    EnemyManagerPool::Release(
+        EnemyManagerPool::instance ? EnemyManagerPool::instance->ghostPool.get() : nullptr,
+        gameObject());
     if (coll) coll->setEnabled(true);
     if (Globalmanager* gm = Globalmanager::instance) {
         gm->ghostNum -= 1;

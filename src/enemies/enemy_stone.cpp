@@ -29,7 +29,9 @@ void EnemyStone::ReuseStats() {
     injuryType = 0;
 }
 
-void EnemyStone::onFrame() { BaseFrame(); }
+void EnemyStone::onFrame() {
+    BaseFrame();
+}
 
 void EnemyStone::onPhysicsStep() {
     if (!IsDying() && !ishurt) Movement();
@@ -43,9 +45,9 @@ void EnemyStone::Movement() {
 void EnemyStone::Death() {
     if (!gameObject().activeInHierarchy()) return;
     Enemy::Death();
-    EnemyManagerPool::Release(EnemyManagerPool::instance ? EnemyManagerPool::instance->stonePool.get()
-                                                         : nullptr,
-                              gameObject());
+    EnemyManagerPool::Release(
+        EnemyManagerPool::instance ? EnemyManagerPool::instance->stonePool.get() : nullptr,
+        gameObject());
     if (coll) coll->setEnabled(true);
     if (Globalmanager* gm = Globalmanager::instance) {
         gm->stoneNum -= 1;

@@ -75,7 +75,8 @@ void EnemyWitch::Attack() {
         GameObject* fire = pools->witchAttackPool->get();
         fire->transform().setPosition(transform().position());
         if (auto* a = fire->getComponent<EnemyWitch_attack>()) {
-            float night = Globalmanager::instance ? Globalmanager::instance->enemy_NgihtAttack : 0.f;
+            float night =
+                Globalmanager::instance ? Globalmanager::instance->enemy_NgihtAttack : 0.f;
             a->attackPower = attackPower * (1.f + night);
         }
         if (look_) look_->PlayCast();
@@ -86,9 +87,9 @@ void EnemyWitch::Attack() {
 void EnemyWitch::Death() {
     if (!gameObject().activeInHierarchy()) return;
     Enemy::Death();
-    EnemyManagerPool::Release(EnemyManagerPool::instance ? EnemyManagerPool::instance->witchPool.get()
-                                                         : nullptr,
-                              gameObject());
+    EnemyManagerPool::Release(
+        EnemyManagerPool::instance ? EnemyManagerPool::instance->witchPool.get() : nullptr,
+        gameObject());
     if (coll) coll->setEnabled(true);
     if (Globalmanager* gm = Globalmanager::instance) {
         gm->witchNum -= 1;

@@ -49,8 +49,8 @@ void EnemyWitch_attack::Destroy() {
 
 void EnemyWitch_attack::onSensorEnter(Collider2D& other) {
     if (!other.compareTag("Player")) return;
-    GameObject& po = other.attachedRigidbody() ? other.attachedRigidbody()->gameObject()
-                                               : other.gameObject();
+    GameObject& po =
+        other.attachedRigidbody() ? other.attachedRigidbody()->gameObject() : other.gameObject();
     PlayerController* p = other.gameObject().getComponent<PlayerController>();
     if (!p) p = po.getComponent<PlayerController>();
     if (!p) return;
@@ -59,7 +59,8 @@ void EnemyWitch_attack::onSensorEnter(Collider2D& other) {
     bool fromRight = transform().position().x > pt.position().x;
     if (!p->attacking) pt.setLocalScale({fromRight ? 1.f : -1.f, 1.f});
     if (p->rb)
-        p->rb->setVelocity({fromRight ? -ev::kWitchFirePush : ev::kWitchFirePush, p->rb->velocity().y});
+        p->rb->setVelocity(
+            {fromRight ? -ev::kWitchFirePush : ev::kWitchFirePush, p->rb->velocity().y});
     Destroy();
 }
 

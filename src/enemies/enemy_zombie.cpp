@@ -28,7 +28,9 @@ void EnemyZombie::ReuseStats() {
     injuryType = 0;
 }
 
-void EnemyZombie::onFrame() { BaseFrame(); }
+void EnemyZombie::onFrame() {
+    BaseFrame();
+}
 
 void EnemyZombie::onPhysicsStep() {
     if (!IsDying() && !ishurt) Movement();
@@ -43,9 +45,9 @@ void EnemyZombie::Death() {
     // Once per life: an enemy already back in its pool has nothing more to pay.
     if (!gameObject().activeInHierarchy()) return;
     Enemy::Death();
-    EnemyManagerPool::Release(EnemyManagerPool::instance ? EnemyManagerPool::instance->zombiePool.get()
-                                                         : nullptr,
-                              gameObject());
+    EnemyManagerPool::Release(
+        EnemyManagerPool::instance ? EnemyManagerPool::instance->zombiePool.get() : nullptr,
+        gameObject());
     if (coll) coll->setEnabled(true);
     if (Globalmanager* gm = Globalmanager::instance) gm->zombieNum -= 1;
 }

@@ -53,7 +53,9 @@ void HurtShader::Reset() {
     if (!walkFrames.empty()) Show(walkFrames[std::size_t(phase_) % walkFrames.size()]);
 }
 
-void HurtShader::PlayCast() { castT_ = castLength; }
+void HurtShader::PlayCast() {
+    castT_ = castLength;
+}
 
 void HurtShader::Show(const Frame& f) {
     if (shown_ == &f || !sr_) return;
@@ -82,13 +84,15 @@ void HurtShader::onFrame() {
     const std::size_t n = walkFrames.size();
     if (castT_ > 0.f && !castFrames.empty()) {
         float k = 1.f - castT_ / castLength;
-        Show(castFrames[std::min(castFrames.size() - 1, std::size_t(k * float(castFrames.size())))]);
+        Show(
+            castFrames[std::min(castFrames.size() - 1, std::size_t(k * float(castFrames.size())))]);
     } else if (n > 0) {
         Show(walkFrames[std::size_t(phase_) % n]);
     }
     float wanted = 0.f;
     if (floats && !dying) {
-        wanted = 0.5f + 0.5f * std::sin(clock_ * 2.f * kPi / (frameTime * float(std::max<std::size_t>(n, 1))));
+        wanted = 0.5f + 0.5f * std::sin(clock_ * 2.f * kPi /
+                                        (frameTime * float(std::max<std::size_t>(n, 1))));
     } else if (walking && n > 0) {
         float h = std::fmod(phase_ / float(n), 1.f);
         wanted = std::fabs(std::sin(kPi * h * float(hopsPerCycle)));

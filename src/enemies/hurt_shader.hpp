@@ -36,10 +36,10 @@ public:
     float castLength = 0.3f;
     Color baseTint{};
     Color hurtTint{255, 86, 76, 255};
-    int flashes = 2;            // red flashes within one hurt flash
-    float deathLength = 0.55f;  // seconds of the fade
-    float deathShrink = 0.35f;  // scale reached at its end
-    float leanDegrees = 12.f;   // lean away from a knock-back
+    int flashes = 2;                   // red flashes within one hurt flash
+    float deathLength = 0.55f;         // seconds of the fade
+    float deathShrink = 0.35f;         // scale reached at its end
+    float leanDegrees = 12.f;          // lean away from a knock-back
     SpriteRenderer* spark = nullptr;   // hit spark shown at the start of a flash
     SpriteRenderer* shadow = nullptr;  // ground shadow, faded with the body
 

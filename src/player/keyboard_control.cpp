@@ -45,7 +45,9 @@ void KeyboardControl::onCreate() {
     instance = this;
 }
 
-void KeyboardControl::onFirstFrame() { startPending_ = true; }
+void KeyboardControl::onFirstFrame() {
+    startPending_ = true;
+}
 
 void KeyboardControl::startCountdowns() {
     PlayerController* p = Globalmanager::player;
@@ -77,7 +79,8 @@ void KeyboardControl::Timer() {
     show(timer1, p->startAttackTime);
     show(condition1, p->startAttackTime);
     if (p->startAttackTime) attackTime -= dt;
-    if (skillTimeImage) skillTimeImage->setFillAmount(skillTime / (p->skillingTime + p->noSkillTime));
+    if (skillTimeImage)
+        skillTimeImage->setFillAmount(skillTime / (p->skillingTime + p->noSkillTime));
     show(timer2, p->startSkillTime);
     show(condition2, p->startSkillTime);
     if (p->startSkillTime) skillTime -= dt;

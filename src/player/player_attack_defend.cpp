@@ -31,7 +31,8 @@ void PlayerAttackDefend::onFirstFrame() {
 }
 
 void PlayerAttackDefend::onFrame() {
-    if (PlayerController* p = Globalmanager::player) transform().setPosition(p->transform().position());
+    if (PlayerController* p = Globalmanager::player)
+        transform().setPosition(p->transform().position());
 }
 
 float PlayerAttackDefend::Damage(float defend, float attackDefend) {

@@ -16,16 +16,18 @@ void PlayerAttackPool::onCreate() {
         instance = this;
     else if (instance != this)
         enabled = false;  // a second keeper steps aside; its object stays
-    playerAttackPool = std::make_unique<Pool>(
-        Pool::Callbacks{[this] { return createFunc1(); }, [this](GameObject*& o) { actionOnGet1(o); },
-                        [this](GameObject*& o) { actionOnRelease1(o); },
-                        [this](GameObject*& o) { actionOnDestroy1(o); }},
-        true, 100, 1000);
-    playerPetAttackPool = std::make_unique<Pool>(
-        Pool::Callbacks{[this] { return createFunc2(); }, [this](GameObject*& o) { actionOnGet2(o); },
-                        [this](GameObject*& o) { actionOnRelease2(o); },
-                        [this](GameObject*& o) { actionOnDestroy2(o); }},
-        true, 100, 1000);
+    playerAttackPool =
+        std::make_unique<Pool>(Pool::Callbacks{[this] { return createFunc1(); },
+                                               [this](GameObject*& o) { actionOnGet1(o); },
+                                               [this](GameObject*& o) { actionOnRelease1(o); },
+                                               [this](GameObject*& o) { actionOnDestroy1(o); }},
+                               true, 100, 1000);
+    playerPetAttackPool =
+        std::make_unique<Pool>(Pool::Callbacks{[this] { return createFunc2(); },
+                                               [this](GameObject*& o) { actionOnGet2(o); },
+                                               [this](GameObject*& o) { actionOnRelease2(o); },
+                                               [this](GameObject*& o) { actionOnDestroy2(o); }},
+                               true, 100, 1000);
 }
 
 void PlayerAttackPool::onFirstFrame() {
@@ -35,7 +37,8 @@ void PlayerAttackPool::onFirstFrame() {
 
 GameObject* PlayerAttackPool::Create(const Template* t, Transform* parent) {
     if (!t) return nullptr;
-    return &scene().instantiate(*t, transform().position(), parent ? &parent->gameObject() : nullptr);
+    return &scene().instantiate(*t, transform().position(),
+                                parent ? &parent->gameObject() : nullptr);
 }
 
 GameObject* PlayerAttackPool::createFunc1() {

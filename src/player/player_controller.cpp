@@ -136,7 +136,8 @@ void PlayerController::onContactEnter(Collider2D& other) {
         x_direction = enemyFacesRight ? -1 : 1;
         transform().setLocalScale({static_cast<float>(x_direction), 1.f});
         if (playerDangerCheck)
-            playerDangerCheck->transform().setLocalScale({0.02f * static_cast<float>(x_direction), 0.02f});
+            playerDangerCheck->transform().setLocalScale(
+                {0.02f * static_cast<float>(x_direction), 0.02f});
     }
     if (rb) rb->setVelocity({enemyFacesRight ? 4.f : -4.f, rb->velocity().y});
 }

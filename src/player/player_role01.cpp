@@ -1,6 +1,5 @@
 #include "player/player_role01.hpp"
 
-#include "player/keyboard_control.hpp"
 #include "enemies/enemy.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/physics/collider2d.hpp"
@@ -8,6 +7,7 @@
 #include "platform/physics/rigidbody2d.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/store/pref_store.hpp"
+#include "player/keyboard_control.hpp"
 #include "player/role_frame.hpp"
 #include "progression/treasure_system.hpp"
 #include "shell/audio_manager.hpp"
@@ -18,7 +18,9 @@ namespace lf {
 
 namespace {
 const RoleConstants kRole1{120.f, 15.f, 2.f, 2.5f, 0.5f, 1.6f, 1.f, 0.f};
-bool dead(const PlayerController& p) { return p.anim && p.anim->getBool("death"); }
+bool dead(const PlayerController& p) {
+    return p.anim && p.anim->getBool("death");
+}
 }  // namespace
 
 void Player_role01::onFirstFrame() {
@@ -47,7 +49,9 @@ void Player_role01::onPhysicsStep() {
 }
 
 // The dash image is a child of the role, so it already faces where the role faces.
-void Player_role01::Movement() { roleMovement(*this); }
+void Player_role01::Movement() {
+    roleMovement(*this);
+}
 
 void Player_role01::Attack() {
     if (!isAttack || !attackBtn) return;
@@ -98,7 +102,8 @@ TimedSequence Player_role01::DashEnd() {
     if (ghost) ghost->setActive(false);
     co_await waitSeconds(noSkillTime);
     startSkillTime = false;
-    if (KeyboardControl::instance) KeyboardControl::instance->skillTime = noSkillTime + skillingTime;
+    if (KeyboardControl::instance)
+        KeyboardControl::instance->skillTime = noSkillTime + skillingTime;
     isDash = true;
     skillBtn = false;
 }
@@ -120,7 +125,8 @@ void Player_role01::onSensorEnter(Collider2D& other) {
         float m = magicPower * 0.5f;
         enemy->EnemyHurt(m < 1.f ? 1.f : m, 2);
     } else {
-        float power = TreasureSystem::instance ? TreasureSystem::instance->attackPower_Treasure00 : 20.f;
+        float power =
+            TreasureSystem::instance ? TreasureSystem::instance->attackPower_Treasure00 : 20.f;
         enemy->EnemyHurt(power, 6);
     }
     if (rb) rb->setVelocity({-2.f * static_cast<float>(x_direction), 0.f});

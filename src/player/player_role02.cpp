@@ -33,6 +33,8 @@ void Player_role02::onPhysicsStep() {
     if (roleMayMove(*this, attacking)) Movement();
 }
 
-void Player_role02::Movement() { roleMovement(*this); }
+void Player_role02::Movement() {
+    roleMovement(*this);
+}
 
 }  // namespace lf

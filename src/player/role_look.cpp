@@ -14,7 +14,8 @@ namespace lf {
 namespace {
 
 // Frames: 0-1 idle, 2-5 walk, 6-7 attack.
-const char* const kFrames[] = {"idle0", "idle1", "walk0", "walk1", "walk2", "walk3", "attack0", "attack1"};
+const char* const kFrames[] = {"idle0", "idle1", "walk0",   "walk1",
+                               "walk2", "walk3", "attack0", "attack1"};
 constexpr float kIdleFrame = 0.45f;
 constexpr float kWalkFrame = 0.11f;
 constexpr float kDeathFade = 1.2f;

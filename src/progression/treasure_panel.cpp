@@ -37,7 +37,8 @@ void TreasurePanel::ReadData() {
     for (Transform* t : _canvas->children()) t->gameObject().destroy();
     if (!treasureList || !treasureObj) return;
     for (const TreasureData& record : treasureList->DataList) {
-        GameObject& entry = scene().instantiate(*treasureObj, _canvas->position(), &_canvas->gameObject());
+        GameObject& entry =
+            scene().instantiate(*treasureObj, _canvas->position(), &_canvas->gameObject());
         TreasureItem* item = entry.getComponent<TreasureItem>();
         if (!item) continue;
         item->id = record.id;
@@ -51,7 +52,8 @@ void TreasurePanel::EnterTreasure() {
     cue();
     if (!isSelect) return;
     if (services().store) services().store->setInt("Treasure", treasureNum);
-    if (tipsInfo) tipsInfo->text = "你已装备" + (treasureNameText ? treasureNameText->text : std::string());
+    if (tipsInfo)
+        tipsInfo->text = "你已装备" + (treasureNameText ? treasureNameText->text : std::string());
     Tips();
 }
 

@@ -14,7 +14,7 @@ namespace lf {
 
 namespace {
 
-constexpr const char* kCardNames[7] = {"铜钱飞剑", "八卦镜", "火符", "护体玉佩",
+constexpr const char* kCardNames[7] = {"铜钱飞剑", "八卦镜", "火符",  "护体玉佩",
                                        "摄魂铃",   "傀儡术", "五雷令"};
 
 // The values that taking skill k's card changes when the skill stands at `level` (1 to 4);
@@ -30,8 +30,10 @@ bool Step(SkillUseControl& s, SkillIconControl& i, int k, int level) {
             if (level == 4) s.swordRange += 1.f;
             return true;
         case 1:  // shield
-            if (level <= 3) s.noShieldTime -= 10.f, i.skillTime2 -= 10.f;
-            else s.shieldMaxNum += 1;
+            if (level <= 3)
+                s.noShieldTime -= 10.f, i.skillTime2 -= 10.f;
+            else
+                s.shieldMaxNum += 1;
             return true;
         case 2:  // fire
             if (level <= 3) s.fireAttackPower += 10.f;

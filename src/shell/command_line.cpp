@@ -80,8 +80,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--frames") {
             long n = 0;
             if (auto v = value("a number of frames"))
-                parseWhole(*v, n) && n >= 0 ? void(c.frames = n)
-                                            : fail("--frames wants a whole number >= 0, not '" + *v + "'");
+                parseWhole(*v, n) && n >= 0
+                    ? void(c.frames = n)
+                    : fail("--frames wants a whole number >= 0, not '" + *v + "'");
         } else if (a == "--dt") {
             float d = 0;
             if (auto v = value("seconds"))
@@ -93,8 +94,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--scene") {
             int n = 0;
             if (auto v = value("a scene number"))
-                parseWhole(*v, n) && n >= 0 && n <= 3 ? void(c.scene = n)
-                                                      : fail("--scene wants 0 to 3, not '" + *v + "'");
+                parseWhole(*v, n) && n >= 0 && n <= 3
+                    ? void(c.scene = n)
+                    : fail("--scene wants 0 to 3, not '" + *v + "'");
         } else if (a == "--bot") {
             if (auto v = value("kite or idle"))
                 (*v == "kite" || *v == "idle") ? void(c.bot = *v)
@@ -102,16 +104,19 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--seed") {
             std::uint64_t s = 0;
             if (auto v = value("a seed"))
-                parseWhole(*v, s) ? void(c.seed = s) : fail("--seed wants a whole number, not '" + *v + "'");
+                parseWhole(*v, s) ? void(c.seed = s)
+                                  : fail("--seed wants a whole number, not '" + *v + "'");
         } else if (a == "--minutes") {
             float m = 0;
             if (auto v = value("minutes"))
-                parseFloat(*v, m) && m >= 0.f ? void(c.minutes = m)
-                                              : fail("--minutes wants a number >= 0, not '" + *v + "'");
+                parseFloat(*v, m) && m >= 0.f
+                    ? void(c.minutes = m)
+                    : fail("--minutes wants a number >= 0, not '" + *v + "'");
         } else if (a == "--loop") {
             if (auto v = value("continue or end"))
-                (*v == "continue" || *v == "end") ? void(c.loop = *v)
-                                                  : fail("--loop wants continue or end, not '" + *v + "'");
+                (*v == "continue" || *v == "end")
+                    ? void(c.loop = *v)
+                    : fail("--loop wants continue or end, not '" + *v + "'");
         } else if (a == "--summary") {
             c.summary = true;
         } else {

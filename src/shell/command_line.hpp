@@ -12,12 +12,13 @@ struct CommandLine {
     enum class Mode { Window, Headless, Prefs, Help, Version };
     Mode mode = Mode::Window;
 
-    std::string savePath;  // empty: the player's own save (window) or a fresh one in memory (headless)
+    std::string
+        savePath;  // empty: the player's own save (window) or a fresh one in memory (headless)
     std::optional<long> frames;
     float dt = 1.f / 60.f;  // headless frame delta
     std::string screenshotPath;
 
-    int scene = -1;  // -1: the game's first scene
+    int scene = -1;   // -1: the game's first scene
     std::string bot;  // "", "kite" or "idle"
     std::uint64_t seed = 1;
     std::optional<float> minutes;

@@ -21,6 +21,8 @@ double FrameStats::percentile(double p) const {
     return sorted[i];
 }
 
-double FrameStats::max() const { return ms_.empty() ? 0.0 : *std::max_element(ms_.begin(), ms_.end()); }
+double FrameStats::max() const {
+    return ms_.empty() ? 0.0 : *std::max_element(ms_.begin(), ms_.end());
+}
 
 }  // namespace lf

@@ -50,13 +50,14 @@ int get(PrefStore& store, const std::string& key, std::ostream& out, std::ostrea
     return 1;
 }
 
-int set(PrefStore& store, const std::string& key, const std::string& type,
-        const std::string& text, std::ostream& err) {
+int set(PrefStore& store, const std::string& key, const std::string& type, const std::string& text,
+        std::ostream& err) {
     bool written = false;
     if (type == "int") {
         std::int32_t v = 0;
         if (!parseIntStrict(text, v))
-            return valueError(err, "\"" + text + "\" is not an integer from -2147483648 to 2147483647");
+            return valueError(err,
+                              "\"" + text + "\" is not an integer from -2147483648 to 2147483647");
         written = store.setInt(key, v);
     } else if (type == "float") {
         float v = 0;

@@ -10,9 +10,9 @@
 #include "platform/json/json_object.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
+#include "platform/store/pref_store.hpp"
 #include "player/keyboard_control.hpp"
 #include "player/player_controller.hpp"
-#include "platform/store/pref_store.hpp"
 #include "progression/upgrade_options.hpp"
 #include "skills/skill_use_control.hpp"
 
@@ -48,7 +48,9 @@ Vec2 RunAutopilot::kiteDirection(Vec2 at, const std::vector<Vec2>& enemies, Rect
         away += d / len2;  // 1/distance, pointing away
     }
     // The edges push back as hard as a close crowd, so the bot does not pin itself.
-    auto edge = [](float gap) { return gap < kEdgeMargin ? (kEdgeMargin - gap) / kEdgeMargin * 2.f : 0.f; };
+    auto edge = [](float gap) {
+        return gap < kEdgeMargin ? (kEdgeMargin - gap) / kEdgeMargin * 2.f : 0.f;
+    };
     away.x += edge(at.x - map.x) - edge(map.x + map.w - at.x);
     away.y += edge(at.y - map.y) - edge(map.y + map.h - at.y);
     float len = away.length();
@@ -72,8 +74,8 @@ bool RunAutopilot::frame(Scene& scene, Services& services, long frameIndex) {
     steer(scene, services);
 
     Globalmanager* gm = Globalmanager::instance;
-    bool timeUp = options_.minutes && gm &&
-                  float(gm->minute * 60 + gm->second) >= *options_.minutes * 60.f;
+    bool timeUp =
+        options_.minutes && gm && float(gm->minute * 60 + gm->second) >= *options_.minutes * 60.f;
     bool framesUp = options_.frames && frames_ >= *options_.frames;
     if (timeUp || framesUp) {
         ended_ = "limit";
@@ -173,7 +175,8 @@ void RunAutopilot::steer(Scene& scene, Services& services) {
     int crowd = 0;
     for (std::size_t i = 0; i < walkers; ++i) {
         Vec2 e = enemyAt_[i];
-        if ((e - at).x * (e - at).x + (e - at).y * (e - at).y < kCrowdRadius * kCrowdRadius) ++crowd;
+        if ((e - at).x * (e - at).x + (e - at).y * (e - at).y < kCrowdRadius * kCrowdRadius)
+            ++crowd;
     }
     const bool healthy = p->currentHealth > 0.5f * p->maxHealth;
     if (ready && healthy && walkers > 0 && crowd <= kCrowdTolerated && enemyAt_.size() == walkers) {
@@ -196,8 +199,8 @@ void RunAutopilot::record(Scene& scene) {
         if (gm->enemyCount > peakEnemies_) peakEnemies_ = gm->enemyCount;
     }
     if (SkillUseControl* k = SkillUseControl::instance)
-        skills_ = {k->swordLevel, k->shieldLevel, k->fireLevel, k->jadeLevel,
-                   k->bellLevel, k->puppetLevel, k->lightningLevel};
+        skills_ = {k->swordLevel, k->shieldLevel, k->fireLevel,     k->jadeLevel,
+                   k->bellLevel,  k->puppetLevel, k->lightningLevel};
     if (PlayerController* p = Globalmanager::player) {
         level_ = p->level;
         maxHealth_ = p->maxHealth;

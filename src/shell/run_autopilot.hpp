@@ -21,11 +21,11 @@ class Scene;
 struct Services;
 
 struct AutopilotOptions {
-    std::string bot;                 // "kite", "idle" or "" (no steering: only the limits)
-    std::string loop = "continue";   // the answer at the twenty-minute prompt
-    std::optional<float> minutes;    // stop when the run clock reaches it
-    std::optional<long> frames;      // stop after that many frames
-    bool summary = false;            // print the JSON line at the end
+    std::string bot;                // "kite", "idle" or "" (no steering: only the limits)
+    std::string loop = "continue";  // the answer at the twenty-minute prompt
+    std::optional<float> minutes;   // stop when the run clock reaches it
+    std::optional<long> frames;     // stop after that many frames
+    bool summary = false;           // print the JSON line at the end
 };
 
 class RunAutopilot {

@@ -78,7 +78,9 @@ void FireControl::CheckIstarget() {
     isTarget = false;
 }
 
-void FireControl::onPhysicsStep() { Movement(); }
+void FireControl::onPhysicsStep() {
+    Movement();
+}
 
 void FireControl::Movement() {
     if (!isMove || !rb) return;

@@ -21,13 +21,26 @@ struct CoolDown {
 
 bool coolDownOf(const SkillUseControl& s, int skillNum, CoolDown& out) {
     switch (skillNum) {
-        case 0: out = {s.noSwordTime, s.startTimer1}; return true;
-        case 1: out = {s.noShieldTime, s.startTimer2}; return true;
-        case 2: out = {s.noFireTime, s.startTimer3}; return true;
-        case 3: out = {s.noJadeTime, s.startTimer4}; return true;
-        case 4: out = {s.noBellTime, s.startTimer5}; return true;
-        case 6: out = {s.noLightningTime, s.startTimer7}; return true;
-        default: return false;
+        case 0:
+            out = {s.noSwordTime, s.startTimer1};
+            return true;
+        case 1:
+            out = {s.noShieldTime, s.startTimer2};
+            return true;
+        case 2:
+            out = {s.noFireTime, s.startTimer3};
+            return true;
+        case 3:
+            out = {s.noJadeTime, s.startTimer4};
+            return true;
+        case 4:
+            out = {s.noBellTime, s.startTimer5};
+            return true;
+        case 6:
+            out = {s.noLightningTime, s.startTimer7};
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -34,8 +34,8 @@ void JadeControl::Started() {
     SkillUseControl* s = SkillUseControl::instance;
     if (center && s && SkillUseControl::Player()) {
         Vec2 c = center->position();
-        transform().setPosition({c.x + s->jadeRadius * std::cos(progress),
-                                 c.y + s->jadeRadius * std::sin(progress)});
+        transform().setPosition(
+            {c.x + s->jadeRadius * std::cos(progress), c.y + s->jadeRadius * std::sin(progress)});
     }
 }
 
@@ -65,7 +65,9 @@ void JadeControl::Jadeing() {
     if (timer >= life && anim) anim->setTrigger("JadeOut");
 }
 
-void JadeControl::Destroy() { Vanish(); }
+void JadeControl::Destroy() {
+    Vanish();
+}
 
 void JadeControl::onSensorEnter(Collider2D& other) {
     Enemy* e = EnemyOf(other);

@@ -36,7 +36,9 @@ void LightningControl::Started() {
     targetRef_ = targetObj ? targetObj->ref() : ObjectRef{};
 }
 
-void LightningControl::onPhysicsStep() { Movement(); }
+void LightningControl::onPhysicsStep() {
+    Movement();
+}
 
 void LightningControl::Movement() {
     if (!isMove) return;
@@ -69,7 +71,9 @@ float LightningControl::StrikeDamage(Enemy& e) {
     return s->lightningAttackPower + 0.25f * e.health + s->additionalLightningPower;
 }
 
-void LightningControl::Attack() { isAttack = true; }
+void LightningControl::Attack() {
+    isAttack = true;
+}
 
 void LightningControl::DestroyLightning() {
     if (SkillUseControl::instance) SkillUseControl::instance->startTimer7 = true;

@@ -54,7 +54,8 @@ void PuppetControl::Refresh() {
     SkillUseControl* s = SkillUseControl::instance;
     PlayerController* p = SkillUseControl::Player();
     if (s) {
-        attackPower = s->puppetAttack + (s->puppetLevel > 3 && p ? static_cast<float>(p->level) : 0.f);
+        attackPower =
+            s->puppetAttack + (s->puppetLevel > 3 && p ? static_cast<float>(p->level) : 0.f);
         speed = s->puppetSpeed;
         attackTiming = s->puppetAttackTiming;
     }
@@ -88,7 +89,9 @@ void PuppetControl::AttackTiming() {
     }
 }
 
-void PuppetControl::onPhysicsStep() { Movement(); }
+void PuppetControl::onPhysicsStep() {
+    Movement();
+}
 
 void PuppetControl::Movement() {
     if (!isMove || !TargetLive()) return;

@@ -16,13 +16,13 @@ class Rigidbody2D;
 class PuppetControl : public SkillObject {
 public:
     Animator* anim = nullptr;
-    GameObject* target = nullptr;     // the player, or the enemy chosen
-    Collider2D* checkBox = nullptr;   // the search area; off while an enemy is chosen
+    GameObject* target = nullptr;    // the player, or the enemy chosen
+    Collider2D* checkBox = nullptr;  // the search area; off while an enemy is chosen
     Rigidbody2D* rb = nullptr;
-    float attackPower = 0.f;          // one strike, refreshed every frame
-    float speed = 0.f;                // units per second, refreshed every frame
-    float attackTimer = 0.f;          // since the last strike became ready
-    float attackTiming = 0.f;         // base pause between strikes, refreshed every frame
+    float attackPower = 0.f;   // one strike, refreshed every frame
+    float speed = 0.f;         // units per second, refreshed every frame
+    float attackTimer = 0.f;   // since the last strike became ready
+    float attackTiming = 0.f;  // base pause between strikes, refreshed every frame
     bool isMove = true;
     bool isEnemy = false;
     bool isAttack = false;

@@ -9,7 +9,9 @@
 
 namespace lf {
 
-void ShieldsControl::Spawned() { shownNum_ = -1; }
+void ShieldsControl::Spawned() {
+    shownNum_ = -1;
+}
 
 void ShieldsControl::Started() {
     center = SkillUseControl::instance ? SkillUseControl::instance->playerPos : nullptr;
@@ -40,6 +42,8 @@ void ShieldsControl::Movement() {
     if (center && SkillUseControl::Player()) transform().setPosition(center->position());
 }
 
-void ShieldsControl::Boom() { Vanish(); }
+void ShieldsControl::Boom() {
+    Vanish();
+}
 
 }  // namespace lf

@@ -13,7 +13,9 @@ SkillIconControl::~SkillIconControl() {
     if (instance == this) instance = nullptr;
 }
 
-void SkillIconControl::onCreate() { instance = this; }
+void SkillIconControl::onCreate() {
+    instance = this;
+}
 
 void SkillIconControl::AddIcon(int skillNum) {
     const Template* t =
@@ -26,13 +28,27 @@ void SkillIconControl::AddIcon(int skillNum) {
     skillNums.push_back(skillNum);
 }
 
-void SkillIconControl::AddSwordIcon() { AddIcon(0); }
-void SkillIconControl::AddShieldIcon() { AddIcon(1); }
-void SkillIconControl::AddFireIcon() { AddIcon(2); }
-void SkillIconControl::AddJadeIcon() { AddIcon(3); }
-void SkillIconControl::AddBellIcon() { AddIcon(4); }
-void SkillIconControl::AddPuppetIcon() { AddIcon(5); }
-void SkillIconControl::AddLightningIcon() { AddIcon(6); }
+void SkillIconControl::AddSwordIcon() {
+    AddIcon(0);
+}
+void SkillIconControl::AddShieldIcon() {
+    AddIcon(1);
+}
+void SkillIconControl::AddFireIcon() {
+    AddIcon(2);
+}
+void SkillIconControl::AddJadeIcon() {
+    AddIcon(3);
+}
+void SkillIconControl::AddBellIcon() {
+    AddIcon(4);
+}
+void SkillIconControl::AddPuppetIcon() {
+    AddIcon(5);
+}
+void SkillIconControl::AddLightningIcon() {
+    AddIcon(6);
+}
 
 bool SkillIconControl::Has(int skillNum) const {
     return std::find(skillNums.begin(), skillNums.end(), skillNum) != skillNums.end();
@@ -40,14 +56,22 @@ bool SkillIconControl::Has(int skillNum) const {
 
 float* SkillIconControl::IconTime(int skillNum) {
     switch (skillNum) {
-        case 0: return &skillTime1;
-        case 1: return &skillTime2;
-        case 2: return &skillTime3;
-        case 3: return &skillTime4;
-        case 4: return &skillTime5;
-        case 5: return &skillTime6;
-        case 6: return &skillTime7;
-        default: return nullptr;
+        case 0:
+            return &skillTime1;
+        case 1:
+            return &skillTime2;
+        case 2:
+            return &skillTime3;
+        case 3:
+            return &skillTime4;
+        case 4:
+            return &skillTime5;
+        case 5:
+            return &skillTime6;
+        case 6:
+            return &skillTime7;
+        default:
+            return nullptr;
     }
 }
 

@@ -68,10 +68,10 @@ void SkillLook::onFrame() {
         static_cast<std::uint8_t>(std::clamp(a, 0.f, 1.f) * static_cast<float>(baseTint.a)));
 
     angle_ = std::fmod(angle_ + look->spin * dt, 360.f);
-    float swing = look->swingPeriod > 0.f
-                      ? look->swing * std::sin(clock_ / look->swingPeriod * kTwoPi)
-                      : 0.f;
-    float bob = look->bobPeriod > 0.f ? look->bob * std::sin(clock_ / look->bobPeriod * kTwoPi) : 0.f;
+    float swing =
+        look->swingPeriod > 0.f ? look->swing * std::sin(clock_ / look->swingPeriod * kTwoPi) : 0.f;
+    float bob =
+        look->bobPeriod > 0.f ? look->bob * std::sin(clock_ / look->bobPeriod * kTwoPi) : 0.f;
 
     Transform& tr = transform();
     tr.setLocalRotation(angle_ + swing);

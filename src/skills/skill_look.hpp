@@ -29,11 +29,11 @@ public:
         std::string state;          // the animator state this look belongs to ("" = any)
         std::vector<Frame> frames;  // played in turn; empty keeps the sprite as it is
         float frameTime = 0.1f;
-        bool loopFrames = true;     // false: stop on the last frame
-        float spin = 0.f;           // degrees per second
-        float swing = 0.f;          // degrees either way, one swing per swingPeriod
+        bool loopFrames = true;  // false: stop on the last frame
+        float spin = 0.f;        // degrees per second
+        float swing = 0.f;       // degrees either way, one swing per swingPeriod
         float swingPeriod = 1.f;
-        float bob = 0.f;            // units up and down, one bob per bobPeriod
+        float bob = 0.f;  // units up and down, one bob per bobPeriod
         float bobPeriod = 1.f;
         float scaleFrom = 1.f, scaleTo = 1.f;  // over the state's clip (normalised time)
         float alphaFrom = 1.f, alphaTo = 1.f;

@@ -14,14 +14,18 @@ void SkillObject::onCreate() {
     Spawned();
 }
 
-void SkillObject::onFirstFrame() { Started(); }
+void SkillObject::onFirstFrame() {
+    Started();
+}
 
 void SkillObject::BeginLife() {
     spawnFrame_ = time().frameCount();
     Spawned();
 }
 
-bool SkillObject::SpawnedThisFrame() const { return spawnFrame_ == time().frameCount(); }
+bool SkillObject::SpawnedThisFrame() const {
+    return spawnFrame_ == time().frameCount();
+}
 
 void SkillObject::Vanish() {
     GameObject& o = gameObject();

@@ -48,6 +48,8 @@ GameObject& SkillObjectPool::Get(Vec2 at) {
     return *o;
 }
 
-bool SkillObjectPool::Release(GameObject& o) { return pool_.release(&o); }
+bool SkillObjectPool::Release(GameObject& o) {
+    return pool_.release(&o);
+}
 
 }  // namespace lf

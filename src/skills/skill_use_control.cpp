@@ -2,8 +2,8 @@
 
 #include "core/globalmanager.hpp"
 #include "platform/scene/game_object.hpp"
-#include "platform/time/time.hpp"
 #include "platform/scene/scene.hpp"
+#include "platform/time/time.hpp"
 #include "player/player_controller.hpp"
 #include "shell/audio_manager.hpp"
 #include "skills/skill_icon_control.hpp"
@@ -27,7 +27,9 @@ void SkillUseControl::onCreate() {
     instance = this;
 }
 
-void SkillUseControl::onFirstFrame() { FindPlayer(); }
+void SkillUseControl::onFirstFrame() {
+    FindPlayer();
+}
 
 void SkillUseControl::FindPlayer() {
     playerPos = nullptr;
@@ -38,7 +40,9 @@ void SkillUseControl::FindPlayer() {
     }
 }
 
-PlayerController* SkillUseControl::Player() { return Globalmanager::player; }
+PlayerController* SkillUseControl::Player() {
+    return Globalmanager::player;
+}
 
 Vec2 SkillUseControl::CastPoint() {
     if (!playerRef_.get()) FindPlayer();
@@ -58,14 +62,22 @@ void SkillUseControl::onFrame() {
 
 int* SkillUseControl::LevelField(int skillNum) {
     switch (skillNum) {
-        case 0: return &swordLevel;
-        case 1: return &shieldLevel;
-        case 2: return &fireLevel;
-        case 3: return &jadeLevel;
-        case 4: return &bellLevel;
-        case 5: return &puppetLevel;
-        case 6: return &lightningLevel;
-        default: return nullptr;
+        case 0:
+            return &swordLevel;
+        case 1:
+            return &shieldLevel;
+        case 2:
+            return &fireLevel;
+        case 3:
+            return &jadeLevel;
+        case 4:
+            return &bellLevel;
+        case 5:
+            return &puppetLevel;
+        case 6:
+            return &lightningLevel;
+        default:
+            return nullptr;
     }
 }
 

@@ -44,7 +44,9 @@ void SwordControl::DestroySword() {
     if (timer >= life) Vanish();
 }
 
-void SwordControl::onPhysicsStep() { Movement(); }
+void SwordControl::onPhysicsStep() {
+    Movement();
+}
 
 void SwordControl::Movement() {
     SkillUseControl* s = SkillUseControl::instance;

@@ -26,7 +26,7 @@ struct ChildResult {
 };
 
 struct ChildEnv {
-    std::vector<std::string> unset;           // removed from the test's environment
+    std::vector<std::string> unset;          // removed from the test's environment
     std::map<std::string, std::string> set;  // added or replaced
 };
 
@@ -105,8 +105,10 @@ inline ChildResult runChild(const std::string& program, const std::vector<std::s
         if (f.fd >= 0) close(f.fd);
     int ws = 0;
     waitpid(pid, &ws, 0);
-    if (WIFEXITED(ws)) r.status = WEXITSTATUS(ws);
-    else if (WIFSIGNALED(ws)) r.status = 128 + WTERMSIG(ws);
+    if (WIFEXITED(ws))
+        r.status = WEXITSTATUS(ws);
+    else if (WIFSIGNALED(ws))
+        r.status = 128 + WTERMSIG(ws);
     if (killed) r.status = 128 + SIGKILL;
     return r;
 }

@@ -94,9 +94,9 @@ TEST(Executable, RunsHeadlessWithoutADisplayOrSound) {
     EXPECT_EQ(r.status, 0) << r.err;
     for (int scene = 0; scene <= 3; ++scene) {
         SCOPED_TRACE(scene);
-        auto s = runChild(LINGFU_EXE,
-                          {"--headless", "--frames", "30", "--scene", std::to_string(scene)},
-                          bareMachine());
+        auto s =
+            runChild(LINGFU_EXE, {"--headless", "--frames", "30", "--scene", std::to_string(scene)},
+                     bareMachine());
         EXPECT_EQ(s.status, 0) << s.err;
     }
 }
@@ -104,9 +104,9 @@ TEST(Executable, RunsHeadlessWithoutADisplayOrSound) {
 TEST(Executable, AHeadlessRunKeepsItsSaveFile) {
     test::StoreTempDir dir;
     const std::string save = dir.file("save.db");
-    ASSERT_EQ(runChild(LINGFU_EXE, {"prefs", "set", "CopperCoin", "int", "77", "--save", save})
-                  .status,
-              0);
+    ASSERT_EQ(
+        runChild(LINGFU_EXE, {"prefs", "set", "CopperCoin", "int", "77", "--save", save}).status,
+        0);
     auto r = runChild(LINGFU_EXE, {"--headless", "--frames", "10", "--save", save}, bareMachine());
     EXPECT_EQ(r.status, 0) << r.err;
     auto after = runChild(LINGFU_EXE, {"prefs", "get", "CopperCoin", "--save", save});

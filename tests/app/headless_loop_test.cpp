@@ -107,8 +107,7 @@ TEST(HeadlessLoop, ReplacesTheSceneAfterTheFrameThatAsked) {
     config.firstScene = -1;  // handed on as it stands: the factory decides what -1 means
     std::vector<std::string> hookSaw;
     int status = runHeadless(
-        config,
-        [&](int n, Services& s) { return game.factory()(n == -1 ? 0 : n, s); },
+        config, [&](int n, Services& s) { return game.factory()(n == -1 ? 0 : n, s); },
         [&](Scene& s, Services&, long) {
             hookSaw.push_back(sceneName(s));
             return true;
@@ -145,8 +144,7 @@ TEST(HeadlessLoop, InternalErrorsEndTheRunWithStatusOne) {
         {"the factory throws",
          [](Game& g) { g.buildFails = [](int) -> bool { throw std::logic_error("bad"); }; },
          {}},
-        {"the hook throws", [](Game&) {},
-         [](Scene&, Services&, long) -> bool { throw 42; }},
+        {"the hook throws", [](Game&) {}, [](Scene&, Services&, long) -> bool { throw 42; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

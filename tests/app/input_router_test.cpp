@@ -1,11 +1,12 @@
 // How device input reaches the InputState: keys shared by several physical keys, the stick's
 // dead zone and direction, pointers for the mouse and fingers, letting go on focus loss.
+#include "platform/app/input_router.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "platform/app/input_router.hpp"
 #include "platform/app/renderer_choice.hpp"
 
 namespace lf {
@@ -67,9 +68,11 @@ TEST(InputRouter, StickHasADeadZoneAndUpIsPositive) {
         Vec2 expect;
     };
     const Case cases[] = {
-        {0.f, 0.f, {0.f, 0.f}},      {0.15f, -0.1f, {0.f, 0.f}},  // rest and drift
-        {1.f, 0.f, {1.f, 0.f}},      {0.f, -1.f, {0.f, 1.f}},     // pads report up as -y
-        {-0.6f, 0.f, {-0.5f, 0.f}},  // rescaled past the dead zone
+        {0.f, 0.f, {0.f, 0.f}},
+        {0.15f, -0.1f, {0.f, 0.f}},  // rest and drift
+        {1.f, 0.f, {1.f, 0.f}},
+        {0.f, -1.f, {0.f, 1.f}},                  // pads report up as -y
+        {-0.6f, 0.f, {-0.5f, 0.f}},               // rescaled past the dead zone
         {1.f, 1.f, {0.70710677f, -0.70710677f}},  // corners reach 1, not 1.41
         {3.f, 0.f, {1.f, 0.f}},
     };
@@ -118,7 +121,7 @@ TEST(InputRouter, FingersGetSmallIdsWhateverTheSystemCallsThem) {
     r.fingerDown(b, {2.f, 2.f});
     r.fingerMove(a, {3.f, 3.f});
     r.fingerUp(a, {3.f, 3.f});
-    r.fingerDown(c, {4.f, 4.f});  // takes the id a left free
+    r.fingerDown(c, {4.f, 4.f});      // takes the id a left free
     r.fingerMove(12345, {9.f, 9.f});  // a finger never seen down is ignored
     EXPECT_EQ(ids(in, PointerEvent::Kind::Down), (std::vector<int>{1, 2, 1}));
     EXPECT_EQ(ids(in, PointerEvent::Kind::Move), (std::vector<int>{1}));

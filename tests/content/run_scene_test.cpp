@@ -1,12 +1,13 @@
 // The whole run scene, headless: it builds, the clock runs, zombies come and hurt a player
 // who stands still, and the autopilot's summary line reads the run.
+#include "content/run_scene.hpp"
+
 #include <gtest/gtest.h>
 
 #include "content/run_hud.hpp"
 #include "content/run_menus.hpp"
-#include "core/menu_control2.hpp"
-#include "content/run_scene.hpp"
 #include "core/globalmanager.hpp"
+#include "core/menu_control2.hpp"
 #include "harness/scene_harness.hpp"
 #include "platform/scene/game_object.hpp"
 #include "player/player_controller.hpp"
@@ -28,7 +29,8 @@ TEST(RunScene, ZombiesComeForAPlayerWhoStandsStill) {
         std::vector<GameObject*> enemies;
         h.scene().findAllWithTag("Enemy", enemies);
         for (GameObject* e : enemies)
-            nearest = std::min(nearest, (e->transform().position() - p.transform().position()).length());
+            nearest =
+                std::min(nearest, (e->transform().position() - p.transform().position()).length());
     }
     EXPECT_LT(p.currentHealth, full) << "nearest enemy came to " << nearest;
     EXPECT_GT(Globalmanager::instance->enemyCount, 0);

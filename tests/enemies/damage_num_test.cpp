@@ -17,7 +17,9 @@ struct StyleCase {
     Color colour;
 };
 
-void PrintTo(const StyleCase& c, std::ostream* os) { *os << "style " << c.style << " of " << c.amount; }
+void PrintTo(const StyleCase& c, std::ostream* os) {
+    *os << "style " << c.style << " of " << c.amount;
+}
 
 class DamageNumStyles : public ::testing::TestWithParam<StyleCase> {};
 

@@ -154,7 +154,9 @@ TEST(EnemyDeath, FirstFrameAndReuseArmourDrawsPerKind) {
         float reLo, reHi;    // on reuse, without grown armour
         bool firstHasGrown;  // a fresh stone has none
     };
-    const Row rows[] = {{0, 1, 3, 0, 2, true}, {1, 2, 4, 2, 4, true}, {2, 0, 2, 1, 3, true},
+    const Row rows[] = {{0, 1, 3, 0, 2, true},
+                        {1, 2, 4, 2, 4, true},
+                        {2, 0, 2, 1, 3, true},
                         {3, 15, 20, 15, 20, false}};
     for (const Row& r : rows) {
         EnemyWorld w({-50.f, 0.f});

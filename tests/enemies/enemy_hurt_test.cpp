@@ -53,7 +53,9 @@ constexpr Color kWhite{255, 255, 255, 255};
 constexpr Color kOrange{251, 139, 65, 255};
 constexpr Color kViolet{248, 96, 255, 255};
 
-void PrintTo(const HurtCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HurtCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EnemyHurtTable : public ::testing::TestWithParam<HurtCase> {};
 

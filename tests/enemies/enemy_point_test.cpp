@@ -1,10 +1,11 @@
 // Spawn points: intervals, start seconds, caps shared by every point, ghosts only at night,
 // and the boss point's waves.
+#include "enemies/enemy_point.hpp"
+
 #include <gtest/gtest.h>
 
 #include "enemies/boss_point.hpp"
 #include "enemies/enemy_ghost.hpp"
-#include "enemies/enemy_point.hpp"
 #include "enemies/enemy_zombie.hpp"
 #include "enemy_world.hpp"
 

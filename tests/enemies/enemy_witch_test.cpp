@@ -1,8 +1,9 @@
 // The witch stands and throws while the player is in her area; her fire flies at where the
 // player stood, hurts and pushes it, and goes back to its pool.
+#include "enemies/enemy_witch.hpp"
+
 #include <gtest/gtest.h>
 
-#include "enemies/enemy_witch.hpp"
 #include "enemies/enemy_witch_attack.hpp"
 #include "enemy_world.hpp"
 
@@ -25,8 +26,8 @@ struct WitchWorld {
     // Replaces the fire with one that never comes back, so every throw stays countable.
     void keepThrows() {
         static const Template inert{"Inert", {}};
-        w.shots->witchAttackPool =
-            EnemyManagerPool::MakePool(*w.shots, w.shots->witchAttack = &inert, w.shots->witchAttackParent);
+        w.shots->witchAttackPool = EnemyManagerPool::MakePool(
+            *w.shots, w.shots->witchAttack = &inert, w.shots->witchAttackParent);
     }
 };
 
@@ -103,7 +104,8 @@ TEST(EnemyWitch, FireFromTheRightHurtsPushesLeftAndTurnsTheIdlePlayer) {
         // Back in its pool, aimed afresh next time.
         EXPECT_EQ(s.w.shots->witchAttackPool->countActive(), 0);
         EXPECT_EQ(s.w.shots->witchAttackPool->countInactive(), 1);
-        auto* fire = s.w.shots->witchAttackParent->child(0)->gameObject().getComponent<EnemyWitch_attack>();
+        auto* fire =
+            s.w.shots->witchAttackParent->child(0)->gameObject().getComponent<EnemyWitch_attack>();
         EXPECT_FALSE(fire->isAttacking);
         EXPECT_FLOAT_EQ(fire->timer, 0.f);
     }

@@ -52,8 +52,7 @@ public:
     Animator* sky = nullptr;
 
     // Builds the run with the player at `playerAt`. `extra` runs inside the same build.
-    explicit EnemyWorld(Vec2 playerAt = {0.f, 0.f},
-                        const std::function<void(Scene&)>& extra = {}) {
+    explicit EnemyWorld(Vec2 playerAt = {0.f, 0.f}, const std::function<void(Scene&)>& extra = {}) {
         Globalmanager::instance = gm.get();
         setEnemyParameters(*gm);
         h.store.setInt("Treasure", 999);  // no treasure rules unless a test asks
@@ -129,7 +128,11 @@ private:
     }
 };
 
-inline std::string textOf(DamageNum* d) { return d && d->damageText ? d->damageText->text : ""; }
-inline Color colourOf(DamageNum* d) { return d && d->damageText ? d->damageText->color : Color{}; }
+inline std::string textOf(DamageNum* d) {
+    return d && d->damageText ? d->damageText->text : "";
+}
+inline Color colourOf(DamageNum* d) {
+    return d && d->damageText ? d->damageText->color : Color{};
+}
 
 }  // namespace lf::test

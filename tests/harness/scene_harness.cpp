@@ -11,7 +11,9 @@ SceneHarness::SceneHarness(std::uint64_t seed, Vec2 window)
     os.date = LocalDate{2026, 12, 23, 12, 0, 0};
 }
 
-SceneHarness::~SceneHarness() { scene_.reset(); }
+SceneHarness::~SceneHarness() {
+    scene_.reset();
+}
 
 Services SceneHarness::services() {
     Services s;
@@ -58,7 +60,9 @@ void SceneHarness::stepSeconds(float seconds, float dt) {
     step(frames, dt);
 }
 
-bool SceneHarness::press(std::string_view path) { return scene_ && ui::pressButton(*scene_, path); }
+bool SceneHarness::press(std::string_view path) {
+    return scene_ && ui::pressButton(*scene_, path);
+}
 
 std::optional<std::string> SceneHarness::label(std::string_view path) {
     if (!scene_) return std::nullopt;

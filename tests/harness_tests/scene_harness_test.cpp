@@ -1,10 +1,11 @@
 // The harness itself: fixed steps, seeded randomness that repeats, scene loads on request.
+#include "harness/scene_harness.hpp"
+
 #include <gtest/gtest.h>
 
 #include "platform/os/random.hpp"
 #include "platform/scene/behaviour.hpp"
 #include "platform/scene/game_object.hpp"
-#include "harness/scene_harness.hpp"
 
 namespace lf {
 namespace {
@@ -17,7 +18,8 @@ public:
     void onFrame() override {
         ++frames;
         draws.push_back(random().range(-1.f, 1.f));
-        transform().setPosition(transform().position() + Vec2{draws.back(), 0.f} * time().deltaTime());
+        transform().setPosition(transform().position() +
+                                Vec2{draws.back(), 0.f} * time().deltaTime());
         if (frames == loadAtFrame) services().loadScene(3);
     }
 };

@@ -23,8 +23,10 @@ public:
         setenv(name, value, 1);
     }
     ~ScopedEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
     }
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;
@@ -69,7 +71,7 @@ TEST(MixerAudioDevice, PlaysLoopsAndStopsOnTheDummyDriver) {
     ASSERT_TRUE(looping);
     EXPECT_TRUE(a.isPlaying(looping));
     EXPECT_TRUE(eventually([&] { return !a.isPlaying(once); }));  // a one-shot ends by itself
-    EXPECT_TRUE(a.isPlaying(looping));  // well past its 0.1 s: it loops
+    EXPECT_TRUE(a.isPlaying(looping));                            // well past its 0.1 s: it loops
 
     a.setVolume(looping, 0.2f);
     a.stop(looping);

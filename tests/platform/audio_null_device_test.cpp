@@ -9,7 +9,9 @@
 namespace lf {
 namespace {
 
-std::vector<std::int16_t> samples(int n) { return std::vector<std::int16_t>(std::size_t(n), 100); }
+std::vector<std::int16_t> samples(int n) {
+    return std::vector<std::int16_t>(std::size_t(n), 100);
+}
 
 TEST(NullAudioDevice, RecordsClipVolumeAndLoopOfEveryPlay) {
     NullAudioDevice a;

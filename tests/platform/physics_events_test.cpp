@@ -18,12 +18,20 @@ namespace {
 class Recorder : public Behaviour {
 public:
     std::vector<std::string> events;
-    void onSensorEnter(Collider2D& o) override { events.push_back("sensorEnter " + o.gameObject().name()); }
+    void onSensorEnter(Collider2D& o) override {
+        events.push_back("sensorEnter " + o.gameObject().name());
+    }
     void onSensorStay(Collider2D& o) override { note("sensorStay " + o.gameObject().name()); }
-    void onSensorExit(Collider2D& o) override { events.push_back("sensorExit " + o.gameObject().name()); }
-    void onContactEnter(Collider2D& o) override { events.push_back("contactEnter " + o.gameObject().name()); }
+    void onSensorExit(Collider2D& o) override {
+        events.push_back("sensorExit " + o.gameObject().name());
+    }
+    void onContactEnter(Collider2D& o) override {
+        events.push_back("contactEnter " + o.gameObject().name());
+    }
     void onContactStay(Collider2D& o) override { note("contactStay " + o.gameObject().name()); }
-    int count(const std::string& e) const { return int(std::count(events.begin(), events.end(), e)); }
+    int count(const std::string& e) const {
+        return int(std::count(events.begin(), events.end(), e));
+    }
 
 private:
     // A run of stays is kept as one entry, so sequences read enter, stay, exit.
@@ -59,8 +67,8 @@ TEST(PhysicsEvents, ASensorReportsEnterStayExitAsABodyPassesThrough) {
     });
     walker.rb->setVelocity({4.f, 0.f});
     h.stepSeconds(2.f);
-    EXPECT_EQ(zone.rec->events,
-              (std::vector<std::string>{"sensorEnter walker", "sensorStay walker", "sensorExit walker"}));
+    EXPECT_EQ(zone.rec->events, (std::vector<std::string>{"sensorEnter walker", "sensorStay walker",
+                                                          "sensorExit walker"}));
     EXPECT_TRUE(walker.rec->events.empty()) << "only the owner of the sensor area hears of it";
     EXPECT_GT(walker.object->transform().position().x, 3.f) << "a sensor does not hold a body back";
 }
@@ -111,7 +119,8 @@ TEST(PhysicsEvents, IgnoringALayerPairMidContactGivesExitAndStopsPushingThenEnte
     h.scene().physics().setLayerCollision(6, 7, false);
     push(30);
     EXPECT_EQ(aura.rec->count("sensorExit player"), 1);
-    EXPECT_LT(enemy.object->transform().position().x, heldAt - 0.35f) << "ignored layers pass through";
+    EXPECT_LT(enemy.object->transform().position().x, heldAt - 0.35f)
+        << "ignored layers pass through";
 
     h.scene().physics().setLayerCollision(6, 7, true);
     push(5);

@@ -19,7 +19,9 @@ struct Waiter : Behaviour {
         marks.push_back(time().time());
     }
     int calls = 0;
-    void onCreate() override { registerOperation("Ping", [this] { ++calls; }); }
+    void onCreate() override {
+        registerOperation("Ping", [this] { ++calls; });
+    }
 };
 
 class Sequences : public ::testing::Test {

@@ -82,21 +82,31 @@ TYPED_TEST(StoreSemantics, EveryTypeKeepsItsValueExactly) {
     };
     auto& s0 = this->store();
     for (auto& c : cases) {
-        if (auto* i = std::get_if<std::int32_t>(&c.value)) { EXPECT_TRUE(s0.setInt(c.key, *i)); }
-        if (auto* f = std::get_if<float>(&c.value)) { EXPECT_TRUE(s0.setFloat(c.key, *f)); }
-        if (auto* t = std::get_if<std::string>(&c.value)) { EXPECT_TRUE(s0.setString(c.key, *t)); }
+        if (auto* i = std::get_if<std::int32_t>(&c.value)) {
+            EXPECT_TRUE(s0.setInt(c.key, *i));
+        }
+        if (auto* f = std::get_if<float>(&c.value)) {
+            EXPECT_TRUE(s0.setFloat(c.key, *f));
+        }
+        if (auto* t = std::get_if<std::string>(&c.value)) {
+            EXPECT_TRUE(s0.setString(c.key, *t));
+        }
     }
     this->reopen();
     auto& s = this->store();
     for (auto& c : cases) {
         SCOPED_TRACE(c.key);
         EXPECT_TRUE(s.hasKey(c.key));
-        if (auto* i = std::get_if<std::int32_t>(&c.value)) { EXPECT_EQ(s.getInt(c.key, 7), *i); }
+        if (auto* i = std::get_if<std::int32_t>(&c.value)) {
+            EXPECT_EQ(s.getInt(c.key, 7), *i);
+        }
         if (auto* f = std::get_if<float>(&c.value)) {
             float got = s.getFloat(c.key, 7);
             EXPECT_EQ(std::memcmp(&got, f, sizeof got), 0) << got << " != " << *f;
         }
-        if (auto* t = std::get_if<std::string>(&c.value)) { EXPECT_EQ(s.getString(c.key, "?"), *t); }
+        if (auto* t = std::get_if<std::string>(&c.value)) {
+            EXPECT_EQ(s.getString(c.key, "?"), *t);
+        }
     }
     EXPECT_EQ(s.entries().size(), std::size(cases));
 }

@@ -90,22 +90,26 @@ std::string realDatabase(const test::StoreTempDir& dir) {
 }
 
 const DamagedFile kDamagedFiles[] = {
-    {"garbage", [](const test::StoreTempDir&) {
+    {"garbage",
+     [](const test::StoreTempDir&) {
          std::string bytes;
          std::mt19937 rng(7);
          for (int i = 0; i < 8192; ++i) bytes += char(rng());
          return bytes;
      }},
     {"text", [](const test::StoreTempDir&) { return std::string("CopperCoin=500\n"); }},
-    {"truncated", [](const test::StoreTempDir& dir) {
+    {"truncated",
+     [](const test::StoreTempDir& dir) {
          std::string bytes = realDatabase(dir);
          return bytes.substr(0, bytes.size() / 2);
      }},
     {"header only", [](const test::StoreTempDir& dir) { return realDatabase(dir).substr(0, 60); }},
     // The head of a leaf page (page 4 of 4096 bytes): its cell pointers and first rows.
-    {"overwritten page", [](const test::StoreTempDir& dir) {
+    {"overwritten page",
+     [](const test::StoreTempDir& dir) {
          std::string bytes = realDatabase(dir);
-         for (std::size_t i = 3 * 4096; i < 3 * 4096 + 2000 && i < bytes.size(); ++i) bytes[i] = 'Z';
+         for (std::size_t i = 3 * 4096; i < 3 * 4096 + 2000 && i < bytes.size(); ++i)
+             bytes[i] = 'Z';
          return bytes;
      }},
 };
@@ -187,13 +191,12 @@ TEST(SqliteStoreRecoveryDetail, SideFilesOfTheDamagedFileGoWithItAndAnotherSchem
 
     // A sound SQLite file whose "prefs" table has another shape is not a store of ours.
     const std::string foreign = dir.file("foreign.db");
-    {
-        SqlitePrefStore probe(foreign, log);
-    }
+    { SqlitePrefStore probe(foreign, log); }
     // Renaming a column in the stored schema text (same length, so the file stays sound)
     // gives a SQLite file that is not a store of ours.
     std::string bytes = test::readBytes(foreign);
-    for (std::size_t at; (at = bytes.find("ivalue")) != std::string::npos;) bytes.replace(at, 6, "jvalue");
+    for (std::size_t at; (at = bytes.find("ivalue")) != std::string::npos;)
+        bytes.replace(at, 6, "jvalue");
     test::writeBytes(foreign, bytes);
     log.clear();
     SqlitePrefStore store(foreign, log);

@@ -13,7 +13,8 @@ namespace lf::test {
 class StoreTempDir {
 public:
     StoreTempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lingfu-store-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "lingfu-store-XXXXXX").string();
         path_ = mkdtemp(pattern.data());
     }
     ~StoreTempDir() {

@@ -45,7 +45,8 @@ protected:
     }
 
     template <class T>
-    T& widget(GameObject& parent, const std::string& name, Rect r, ui::Anchor a = ui::Anchor::TopLeft) {
+    T& widget(GameObject& parent, const std::string& name, Rect r,
+              ui::Anchor a = ui::Anchor::TopLeft) {
         return box(parent, name, r, a).addComponent<T>();
     }
 

@@ -31,11 +31,11 @@ TEST_F(UiJoystick, DragGivesAxesUpPositiveAndReleaseGivesZero) {
         float h, v;
     };
     const Case cases[] = {
-        {{520, 700}, 1.f, 0.f},        // full right
-        {{400, 580}, 0.f, 1.f},        // full up (screen y decreases)
-        {{400, 1000}, 0.f, -1.f},      // past the radius: clamped to -1
-        {{460, 700}, 0.5f, 0.f},       // half tilt stays half
-        {{408, 702}, 0.f, 0.f},        // inside the dead zone
+        {{520, 700}, 1.f, 0.f},    // full right
+        {{400, 580}, 0.f, 1.f},    // full up (screen y decreases)
+        {{400, 1000}, 0.f, -1.f},  // past the radius: clamped to -1
+        {{460, 700}, 0.5f, 0.f},   // half tilt stays half
+        {{408, 702}, 0.f, 0.f},    // inside the dead zone
     };
     for (const Case& c : cases) {
         move(c.at);

@@ -25,9 +25,12 @@ struct ClipRecorder : NullRenderBackend {
 
 TEST_F(UiLayout, CanvasScalesUniformlyAndAnchorsHugTheWindow) {
     GameObject& cv = canvas();
-    auto& corner = box(cv, "Pause", {-20, 20, 100, 50}, ui::Anchor::TopRight).addComponent<ui::Image>();
-    auto& centre = box(cv, "Board", {0, 0, 1920, 1080}, ui::Anchor::Center).addComponent<ui::Image>();
-    auto& left = box(cv, "Joystick", {0, 0, 0, 0}, ui::Anchor::StretchLeft).addComponent<ui::Image>();
+    auto& corner =
+        box(cv, "Pause", {-20, 20, 100, 50}, ui::Anchor::TopRight).addComponent<ui::Image>();
+    auto& centre =
+        box(cv, "Board", {0, 0, 1920, 1080}, ui::Anchor::Center).addComponent<ui::Image>();
+    auto& left =
+        box(cv, "Joystick", {0, 0, 0, 0}, ui::Anchor::StretchLeft).addComponent<ui::Image>();
     left.rectTransform()->anchorMax = {0.5f, 1.f};
 
     struct Case {
@@ -39,12 +42,19 @@ TEST_F(UiLayout, CanvasScalesUniformlyAndAnchorsHugTheWindow) {
     };
     const Case cases[] = {
         {{1920, 1080}, 1.f, {1800, 20, 100, 50}, {0, 0, 1920, 1080}, 960},
-        {{1280, 720}, 2.f / 3.f, {1280 - 120.f * 2 / 3, 20.f * 2 / 3, 100.f * 2 / 3, 50.f * 2 / 3}, {0, 0, 1280, 720}, 640},
+        {{1280, 720},
+         2.f / 3.f,
+         {1280 - 120.f * 2 / 3, 20.f * 2 / 3, 100.f * 2 / 3, 50.f * 2 / 3},
+         {0, 0, 1280, 720},
+         640},
         // A tall phone: the canvas is wider than the reference; the board stays centred.
         {{2400, 1080}, 1.f, {2280, 20, 100, 50}, {240, 0, 1920, 1080}, 1200},
         // A portrait-ish window: height grows instead.
-        {{1080, 1920}, 1080.f / 1920.f, {1080 - 120 * 0.5625f, 20 * 0.5625f, 100 * 0.5625f, 50 * 0.5625f},
-         {0, (1920 - 1080 * 0.5625f) * 0.5f, 1080, 1080 * 0.5625f}, 540},
+        {{1080, 1920},
+         1080.f / 1920.f,
+         {1080 - 120 * 0.5625f, 20 * 0.5625f, 100 * 0.5625f, 50 * 0.5625f},
+         {0, (1920 - 1080 * 0.5625f) * 0.5f, 1080, 1080 * 0.5625f},
+         540},
     };
     for (const Case& c : cases) {
         window = c.window;
@@ -123,7 +133,7 @@ TEST_F(UiLayout, ChildrenOfATurnedObjectSwingRoundItsPivot) {
     auto& tip = widget<ui::Image>(needle, "尖", {0, 0, 20, 20}, ui::Anchor::Top);
     tip.rectTransform()->pivot = {0.5f, 0.5f};
     tip.rectTransform()->anchoredPosition = {0, 10};  // centre 190 above the needle's pivot
-    needle.transform().setLocalRotation(-90.f);  // a quarter turn clockwise: points right
+    needle.transform().setLocalRotation(-90.f);       // a quarter turn clockwise: points right
     frame();
     Rect n = needle.getComponent<ui::RectTransform>()->screenRect();
     EXPECT_NEAR(n.x + n.w * 0.5f, 960.f, 1e-3f);  // the needle's own rect stays in place
@@ -146,11 +156,17 @@ protected:
         GameObject& viewport = box(sv, "Viewport", {0, 0, 400, 300});
         view->setViewport(&viewport);
         content = &box(viewport, "Content", {0, 0, 400, 100});
-        for (int i = 0; i < 10; ++i) button(*content, "成就" + std::to_string(i + 1), {0, 100.f * float(i), 400, 100}, &clicks[std::size_t(i)]);
+        for (int i = 0; i < 10; ++i)
+            button(*content, "成就" + std::to_string(i + 1), {0, 100.f * float(i), 400, 100},
+                   &clicks[std::size_t(i)]);
         frame();
     }
     Rect rowRect(int i) {
-        return content->transform().child(std::size_t(i))->gameObject().getComponent<ui::RectTransform>()->screenRect();
+        return content->transform()
+            .child(std::size_t(i))
+            ->gameObject()
+            .getComponent<ui::RectTransform>()
+            ->screenRect();
     }
 };
 
@@ -230,7 +246,8 @@ TEST(UiDrawing, WrappedLabelsBreakLongLinesWithinTheirWidth) {
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0], "角色名字：正一道长");  // the given break stays
     EXPECT_EQ(lines[1], "主动技能：向某个方向");
-    for (const std::string& line : lines) EXPECT_LE(NullRenderBackend::fixedTextSize(line, 40.f).x, 400.f) << line;
+    for (const std::string& line : lines)
+        EXPECT_LE(NullRenderBackend::fixedTextSize(line, 40.f).x, 400.f) << line;
     // Nothing is lost; a break between words takes the place of their space.
     std::string joined;
     for (const std::string& line : lines) joined += line + " ";

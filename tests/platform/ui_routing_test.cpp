@@ -78,8 +78,17 @@ TEST_F(UiRouting, ClickNeedsDownAndUpInsideTheSameButton) {
         {"down and up inside", {{K::Down, 0, {150, 150}}, {K::Up, 0, {160, 160}}}, 1, 0},
         {"up outside", {{K::Down, 0, {150, 150}}, {K::Up, 0, {350, 150}}}, 0, 0},
         {"down outside, up inside", {{K::Down, 0, {50, 50}}, {K::Up, 0, {150, 150}}}, 0, 0},
-        {"dragged out and back in", {{K::Down, 0, {150, 150}}, {K::Move, 0, {700, 150}}, {K::Move, 0, {150, 140}}, {K::Up, 0, {150, 140}}}, 1, 0},
-        {"pressed on A, released on B", {{K::Down, 0, {150, 150}}, {K::Move, 0, {450, 150}}, {K::Up, 0, {450, 150}}}, 0, 0},
+        {"dragged out and back in",
+         {{K::Down, 0, {150, 150}},
+          {K::Move, 0, {700, 150}},
+          {K::Move, 0, {150, 140}},
+          {K::Up, 0, {150, 140}}},
+         1,
+         0},
+        {"pressed on A, released on B",
+         {{K::Down, 0, {150, 150}}, {K::Move, 0, {450, 150}}, {K::Up, 0, {450, 150}}},
+         0,
+         0},
     };
     for (const Case& c : cases) {
         a = b = 0;

@@ -30,7 +30,8 @@ protected:
             t.setIsOnWithoutNotify(i == 0);
             t.setGroup(group);
             std::string n = names[i];
-            t.onValueChanged.addListener([this, n](bool on) { log.push_back(n + (on ? ":on" : ":off")); });
+            t.onValueChanged.addListener(
+                [this, n](bool on) { log.push_back(n + (on ? ":on" : ":off")); });
             toggles.push_back(&t);
         }
     }
@@ -127,8 +128,8 @@ TEST_F(UiSlider, WholeNumbersAndClampingFromCode) {
     frame();
     EXPECT_EQ(seen, (std::vector<float>{3.f, 4.f}));
 
-    const std::pair<float, float> cases[] = {{-5.f, 0.f}, {12.f, 10.f}, {6.5f, 7.f},
-                                             {std::numeric_limits<float>::quiet_NaN(), 0.f}};
+    const std::pair<float, float> cases[] = {
+        {-5.f, 0.f}, {12.f, 10.f}, {6.5f, 7.f}, {std::numeric_limits<float>::quiet_NaN(), 0.f}};
     for (auto [in, out] : cases) {
         slider->setValue(in);
         EXPECT_FLOAT_EQ(slider->value(), out) << in;
@@ -149,7 +150,8 @@ protected:
         dd = &widget<ui::Dropdown>(cv, "GameMode", {100, 100, 400, 68});
         dd->options = {"空", "空", "空"};
         dd->onValueChanged.addListener([this](int v) { seen.push_back(v); });
-        button(cv, "Under", {100, 180, 400, 300}, &under);  // below the caption, where the list opens
+        button(cv, "Under", {100, 180, 400, 300},
+               &under);  // below the caption, where the list opens
     }
     // Centre of option i of the open list (8-unit padding, 68-unit items).
     Vec2 option(int i) const { return {300, 100 + 68 + 4 + 8 + 68.f * float(i) + 34}; }
@@ -214,7 +216,9 @@ TEST_F(UiDropdown, ALongListScrollsByDragAndOpensOnTheChosenOption) {
 
 TEST(UiImage, FillAmountStaysInRange) {
     ui::Image img;
-    const std::pair<float, float> cases[] = {{0.5f, 0.5f}, {-1.f, 0.f}, {3.f, 1.f},
+    const std::pair<float, float> cases[] = {{0.5f, 0.5f},
+                                             {-1.f, 0.f},
+                                             {3.f, 1.f},
                                              {std::numeric_limits<float>::quiet_NaN(), 0.f},
                                              {std::numeric_limits<float>::infinity(), 1.f}};
     for (auto [in, out] : cases) {

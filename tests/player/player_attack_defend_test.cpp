@@ -1,6 +1,8 @@
 // The counter-attack box on the real role point and template: made only with the talent,
 // following the player, bursting on every hit taken (shielded ones too) and hurting each
 // enemy its area reaches once per burst by armour x bonus, at least 1, armour ignored.
+#include "player/player_attack_defend.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,7 +19,6 @@
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigidbody2d.hpp"
 #include "platform/scene/game_object.hpp"
-#include "player/player_attack_defend.hpp"
 #include "player/player_controller.hpp"
 #include "player/role_point.hpp"
 #include "progression/treasure_system.hpp"
@@ -85,8 +86,8 @@ TEST(CounterAttackBox, HurtsEachEnemyInReachOncePerHitByArmourTimesBonus) {
         int defendTalent;  // role 1's armour is 2 plus this
         float bonus, damage;
     } cases[] = {
-        {8, 0.5f, 5.f},   // 10 x 0.5
-        {0, 0.1f, 1.f},   // 0.2 is raised to 1
+        {8, 0.5f, 5.f},  // 10 x 0.5
+        {0, 0.1f, 1.f},  // 0.2 is raised to 1
         {3, 2.f, 10.f},
     };
     for (const Case& c : cases) {
@@ -98,7 +99,8 @@ TEST(CounterAttackBox, HurtsEachEnemyInReachOncePerHitByArmourTimesBonus) {
         w.hitAndWait();
         EXPECT_FLOAT_EQ(near.health, 1000.f - c.damage);
         EXPECT_FLOAT_EQ(far.health, 1000.f);
-        EXPECT_FLOAT_EQ(PlayerAttackDefend::Damage(w.player->defend, w.player->attackDefend), c.damage);
+        EXPECT_FLOAT_EQ(PlayerAttackDefend::Damage(w.player->defend, w.player->attackDefend),
+                        c.damage);
     }
 }
 
@@ -144,7 +146,8 @@ TEST(CounterAttackBox, FollowsThePlayer) {
 TEST(CounterAttackBox, IsNotMadeWithoutTheTalentAndHitsThenTriggerNothing) {
     CounterWorld w(0.f);
     EXPECT_EQ(w.gm->attackDefendBox, nullptr);
-    for (GameObject* r : w.h.scene().roots()) EXPECT_EQ(r->getComponent<PlayerAttackDefend>(), nullptr);
+    for (GameObject* r : w.h.scene().roots())
+        EXPECT_EQ(r->getComponent<PlayerAttackDefend>(), nullptr);
     StandInEnemy& e = w.enemy({1.f, 0.f});
     w.hitAndWait();
     EXPECT_FLOAT_EQ(e.health, 1000.f);

@@ -1,11 +1,12 @@
 // The player's shot pools: shots made lazily under the keeper's two parents, active while
 // taken and idle while stored, reused, a double release refused.
+#include "player/player_attack_pool.hpp"
+
 #include <gtest/gtest.h>
 
 #include "content/player_attack_templates.hpp"
 #include "harness/scene_harness.hpp"
 #include "platform/scene/game_object.hpp"
-#include "player/player_attack_pool.hpp"
 
 namespace lf {
 namespace {
@@ -25,7 +26,9 @@ struct PoolWorld {
         });
         h.step();
     }
-    ~PoolWorld() { h.build([](Scene&) {}); }
+    ~PoolWorld() {
+        h.build([](Scene&) {});
+    }
 };
 
 TEST(PlayerAttackPool, ShotsAreMadeOnDemandUnderTheirParentsAndReused) {
@@ -62,7 +65,7 @@ TEST(PlayerAttackPool, ASecondKeeperStepsAsideAndAMissingTemplateMakesNothing) {
     w.h.build([&](Scene& s) { second = &buildPlayerAttackPool(s); });
     w.h.step();
     EXPECT_EQ(PlayerAttackPool::instance, w.keeper);
-    ASSERT_NE(second->playerAttackPool, nullptr);  // its pools exist all the same
+    ASSERT_NE(second->playerAttackPool, nullptr);         // its pools exist all the same
     EXPECT_EQ(second->playerAttackPool->get(), nullptr);  // role 3's shot not given
 }
 

@@ -39,7 +39,8 @@ struct PlayerFixture {
             s.createObject("SkillUseControl").addComponent<SkillUseControl>();
             s.createObject("TreasureSystem").addComponent<TreasureSystem>();
             auto& point = s.createObject("RolePoint").addComponent<RolePoint>();
-            for (int i = 0; i < 4; ++i) point.roles[std::size_t(i)] = &roleTemplates().roles[std::size_t(i)];
+            for (int i = 0; i < 4; ++i)
+                point.roles[std::size_t(i)] = &roleTemplates().roles[std::size_t(i)];
             if (extra) extra(s);
         });
         player = Globalmanager::player;
@@ -95,9 +96,10 @@ TEST(PlayerCore, TheStoredRoleIsPlayedOnlyWhenUnlocked) {
         bool hasRole;
         int played;
     } cases[] = {
-        {1, 1, 0, 0, true, 1}, {2, 0, 1, 0, true, 2}, {3, 0, 0, 1, true, 3},
-        {3, 1, 1, 0, true, 0},  // role 4 not unlocked
-        {1, 0, 1, 1, true, 0}, {9, 1, 1, 1, true, 0}, {-1, 1, 1, 1, true, 0}, {0, 0, 0, 0, false, 0},
+        {1, 1, 0, 0, true, 1},  {2, 0, 1, 0, true, 2},
+        {3, 0, 0, 1, true, 3},  {3, 1, 1, 0, true, 0},  // role 4 not unlocked
+        {1, 0, 1, 1, true, 0},  {9, 1, 1, 1, true, 0},
+        {-1, 1, 1, 1, true, 0}, {0, 0, 0, 0, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("Role " + std::to_string(c.role));
@@ -199,7 +201,8 @@ TEST(PlayerCore, TheExperienceCurveFollowsItsSteps) {
 TEST(PlayerCore, Role3sAttackCountdownStartsASecondLongerThanItsCooldown) {
     for (int role : {0, 2}) {
         PlayerFixture f(role);
-        f.start([](Scene& s) { s.createObject("KeyboardControl").addComponent<KeyboardControl>(); });
+        f.start(
+            [](Scene& s) { s.createObject("KeyboardControl").addComponent<KeyboardControl>(); });
         float expected = f.player->afterAttackTime + (role == 2 ? 1.0f : 0.2f);
         EXPECT_FLOAT_EQ(KeyboardControl::instance->attackTime, expected) << "role index " << role;
         EXPECT_FLOAT_EQ(KeyboardControl::instance->skillTime,
@@ -223,7 +226,8 @@ TEST(PlayerCore, AnEnemysTouchTurnsThePlayerToItAndKnocksItBack) {
         const bool enemyFacesRight = enemyFacing == 1.f;
         EXPECT_EQ(p.x_direction, enemyFacesRight ? -1 : 1);
         EXPECT_EQ(p.transform().localScale().x, enemyFacesRight ? -1.f : 1.f);
-        EXPECT_EQ(p.playerDangerCheck->transform().localScale().x, enemyFacesRight ? -0.02f : 0.02f);
+        EXPECT_EQ(p.playerDangerCheck->transform().localScale().x,
+                  enemyFacesRight ? -0.02f : 0.02f);
         EXPECT_EQ(p.rb->velocity().x, enemyFacesRight ? 4.f : -4.f);
         EXPECT_EQ(p.rb->velocity().y, 1.5f) << "only the horizontal speed is knocked";
     }

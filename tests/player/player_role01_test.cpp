@@ -1,6 +1,8 @@
 // Role 1 in play: the swing's timing and its live area, what a hit deals with and without the
 // treasure weapon, recoil and life steal, the dash through enemies, the passive and the
 // thunder token's speed-up.
+#include "player/player_role01.hpp"
+
 #include <gtest/gtest.h>
 
 #include "content/enemy_templates.hpp"
@@ -13,7 +15,6 @@
 #include "platform/physics/rigidbody2d.hpp"
 #include "platform/scene/game_object.hpp"
 #include "player/keyboard_control.hpp"
-#include "player/player_role01.hpp"
 #include "player/role_point.hpp"
 #include "progression/treasure_system.hpp"
 #include "skills/skill_icon_control.hpp"
@@ -71,8 +72,8 @@ TEST(Role1, ASwingIsLiveForItsFirstStepAndReadyAgainAfterItsCooldown) {
 TEST(Role1, AHitDealsPhysicalAndHalfTheSpellOrTheTreasureWeaponAlone) {
     struct Case {
         std::optional<int> treasure;
-        float lost;   // health the zombie loses from one swing
-        float stolen; // health the role gains
+        float lost;    // health the zombie loses from one swing
+        float stolen;  // health the role gains
     } cases[] = {
         {999, 15.f + 5.f, 0.5f},  // attack 15, magic 10 x 0.5
         {3, 15.f + 5.f, 1.0f},    // life steal doubled

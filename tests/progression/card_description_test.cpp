@@ -1,11 +1,12 @@
 // The skill cards' texts, byte for byte (line breaks as "\r\n", and the space after the
 // break that every learn and upgrade text has except the sword's upgrades), for the level
 // the skill would reach; and a card made while the skill stands at a level.
+#include "progression/card_description.hpp"
+
 #include <gtest/gtest.h>
 
 #include "level_up_world.hpp"
 #include "platform/ui/label.hpp"
-#include "progression/card_description.hpp"
 
 namespace lf {
 namespace {
@@ -28,10 +29,13 @@ TEST(CardTexts, EverySkillAtEveryLevelBelowFive) {
          "升级摄魂铃\r\n 3级提升\r\n50%减速范围", "升级摄魂铃\r\n 4级减速\r\n持续时间+1秒",
          "升级摄魂铃\r\n 5级减速效果\r\n提升至99%"},
         {"习得傀儡术\r\n 1级生成一个木傀儡\r\n", "升级傀儡术\r\n 2级木傀儡攻击伤害+15\r\n",
-         "升级傀儡术\r\n 3级木傀儡攻速+100%\r\n", "升级傀儡术\r\n 4级木傀儡获得\r\n额外伤害（基于玩家等级）",
+         "升级傀儡术\r\n 3级木傀儡攻速+100%\r\n",
+         "升级傀儡术\r\n 4级木傀儡获得\r\n额外伤害（基于玩家等级）",
          "升级傀儡术\r\n 5级双生傀儡\r\n再生成一个木傀儡"},
-        {"习得五雷令\r\n 1级造成范围伤害100\r\n", "升级五雷令\r\n 2级额外造成敌人最大生命25%伤害\r\n",
-         "升级五雷令\r\n 3级冷却时间减少5秒\r\n", "升级五雷令\r\n 4级被雷电击中\r\n两秒内死亡雷电伤害+5",
+        {"习得五雷令\r\n 1级造成范围伤害100\r\n",
+         "升级五雷令\r\n 2级额外造成敌人最大生命25%伤害\r\n",
+         "升级五雷令\r\n 3级冷却时间减少5秒\r\n",
+         "升级五雷令\r\n 4级被雷电击中\r\n两秒内死亡雷电伤害+5",
          "升级五雷令\r\n 5级每次攻击敌人冷却时间-1.5秒\r\n"},
     };
     for (int k = 0; k < 7; ++k)
@@ -49,8 +53,10 @@ TEST(CardTexts, ACardShowsTheLevelItsSkillWouldReachWhenTheCardWasMade) {
     test::LevelUpWorld w;
     w.learn(0);
     w.skills->swordLevel = 2;
-    GameObject& card = w.h.scene().instantiate(*w.offer->skillReward[0], {}, &w.offer->upgradeOption->gameObject());
-    auto* text = card.transform().find(level_up_panel::kCardText)->gameObject().getComponent<ui::Label>();
+    GameObject& card = w.h.scene().instantiate(*w.offer->skillReward[0], {},
+                                               &w.offer->upgradeOption->gameObject());
+    auto* text =
+        card.transform().find(level_up_panel::kCardText)->gameObject().getComponent<ui::Label>();
     EXPECT_EQ(text->text, "升级铜钱飞剑\r\n3级伤害+10\r\n冷却时间-2秒");
     w.skills->swordLevel = 3;  // fixed at creation
     w.frames(2);
@@ -58,8 +64,13 @@ TEST(CardTexts, ACardShowsTheLevelItsSkillWouldReachWhenTheCardWasMade) {
 
     // At a level with no card text the template's text stays.
     w.skills->swordLevel = 5;
-    GameObject& late = w.h.scene().instantiate(*w.offer->skillReward[0], {}, &w.offer->upgradeOption->gameObject());
-    EXPECT_EQ(late.transform().find(level_up_panel::kCardText)->gameObject().getComponent<ui::Label>()->text,
+    GameObject& late = w.h.scene().instantiate(*w.offer->skillReward[0], {},
+                                               &w.offer->upgradeOption->gameObject());
+    EXPECT_EQ(late.transform()
+                  .find(level_up_panel::kCardText)
+                  ->gameObject()
+                  .getComponent<ui::Label>()
+                  ->text,
               "已臻化境");
 }
 

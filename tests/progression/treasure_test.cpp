@@ -79,13 +79,14 @@ TEST(TreasureRun, TheEquippedTreasureAddsItsBonusesOnceAfterTheRolesStartValues)
     struct Case {
         int equipped;  // -1: no Treasure key
         int num;
-        float maxHealth, health, defend, lifeRecover, attackBuff, speedBuff, attackSpeedBuff, defendBuff;
+        float maxHealth, health, defend, lifeRecover, attackBuff, speedBuff, attackSpeedBuff,
+            defendBuff;
         bool weaponShown;
     } cases[] = {
         {-1, 0, 120, 120, 2, 0, 0, 0, 0, 0, true},  // no key reads as treasure 0
         {0, 0, 120, 120, 2, 0, 0, 0, 0, 0, true},
-        {1, 1, 120 + tv::kMaxHealth01, 120 + tv::kMaxHealth01, 2, tv::kLifeRecover01, tv::kAttackPower01,
-         tv::kSpeed01, tv::kAttackSpeed01, 0, false},
+        {1, 1, 120 + tv::kMaxHealth01, 120 + tv::kMaxHealth01, 2, tv::kLifeRecover01,
+         tv::kAttackPower01, tv::kSpeed01, tv::kAttackSpeed01, 0, false},
         {2, 2, 120, 120, 2 + tv::kDefend02, 0, 0, 0, 0, tv::kDefendBuff02, false},
         {3, 999, 120, 120, 2, 0, 0, 0, 0, 0, false},
         {4, 999, 120, 120, 2, 0, 0, 0, 0, 0, false},
@@ -113,7 +114,8 @@ TEST(TreasureRun, TheEquippedTreasureAddsItsBonusesOnceAfterTheRolesStartValues)
 TEST(TreasureRun, TheWeaponsPowerIsShownAsAWholeNumberEveryFrame) {
     RunWithTreasure run(0);
     EXPECT_EQ(run.power->text, "20");
-    for (auto [power, shown] : {std::pair{21.5f, "22"}, {20.49f, "20"}, {137.f, "137"}, {24.5f, "25"}}) {
+    for (auto [power, shown] :
+         {std::pair{21.5f, "22"}, {20.49f, "20"}, {137.f, "137"}, {24.5f, "25"}}) {
         run.treasure->attackPower_Treasure00 = power;
         run.h.step();
         EXPECT_EQ(run.power->text, shown) << power;
@@ -169,7 +171,8 @@ struct Hub {
             panel->_canvas = &list->transform();
             panel->treasureObj = &entryTemplate();
             panel->treasureNameText = &s.createObject("name", &root).addComponent<ui::Label>();
-            panel->treasureContentText = &s.createObject("content", &root).addComponent<ui::Label>();
+            panel->treasureContentText =
+                &s.createObject("content", &root).addComponent<ui::Label>();
             tips = &s.createObject("tips", &root);
             tips->setActive(false);
             panel->tips = tips;
@@ -193,7 +196,8 @@ struct Hub {
     std::vector<TreasureItem*> entries() const {
         std::vector<TreasureItem*> out;
         for (Transform* t : list->transform().children())
-            if (!t->gameObject().isDestroyed()) out.push_back(t->gameObject().getComponent<TreasureItem>());
+            if (!t->gameObject().isDestroyed())
+                out.push_back(t->gameObject().getComponent<TreasureItem>());
         return out;
     }
     TreasureItem* entry(int id) const {
@@ -276,7 +280,9 @@ TEST(TreasureHub, TheDisplayShowsTheEquippedPictureOrNone) {
 TEST(TreasureHub, ADisplayFindsAnExistingChoiceUntouched) {
     test::SceneHarness h;
     h.store.setInt("Treasure", 3);
-    h.build([](Scene& s) { s.createObject("d").addComponent<TreasureDisplay>().treasureList = &treasureCatalogue(); });
+    h.build([](Scene& s) {
+        s.createObject("d").addComponent<TreasureDisplay>().treasureList = &treasureCatalogue();
+    });
     h.step();
     EXPECT_EQ(h.store.getInt("Treasure"), 3);
 }

@@ -85,7 +85,8 @@ TEST(LevelUpOffer, TheFifthSkillLearnedRemovesTheCardsOfTheTwoOthers) {
 
     w.openAndDeal();
     // Take the jade card, whatever the offer holds: build one from its template.
-    GameObject& card = w.h.scene().instantiate(*w.offer->skillReward[3], {}, &w.offer->upgradeOption->gameObject());
+    GameObject& card = w.h.scene().instantiate(*w.offer->skillReward[3], {},
+                                               &w.offer->upgradeOption->gameObject());
     ASSERT_EQ(card.name(), "护体玉佩");
     card.getComponent<UpgradeReward>()->Take();
     EXPECT_EQ(w.skills->jadeLevel, 1);
@@ -111,7 +112,8 @@ TEST(LevelUpOffer, ASkillAtLevelFiveIsNeverOfferedAgain) {
     w.skills->swordLevel = 4;
     const float range = w.skills->swordRange;
     w.openAndDeal();
-    GameObject& card = w.h.scene().instantiate(*w.offer->skillReward[0], {}, &w.offer->upgradeOption->gameObject());
+    GameObject& card = w.h.scene().instantiate(*w.offer->skillReward[0], {},
+                                               &w.offer->upgradeOption->gameObject());
     card.getComponent<UpgradeReward>()->Take();
     EXPECT_EQ(w.skills->swordLevel, 5);
     EXPECT_FLOAT_EQ(w.skills->swordRange, range + 1.f);

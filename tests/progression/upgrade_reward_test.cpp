@@ -1,13 +1,14 @@
 // What each level-up card does: the eight stat cards on the player, and the seven skill
 // cards from learning through level 5, checked against every number of the skill record
 // so that a step that touches the wrong value shows.
+#include "progression/upgrade_reward.hpp"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
 
 #include "level_up_world.hpp"
-#include "progression/upgrade_reward.hpp"
 
 namespace lf {
 namespace {
@@ -33,31 +34,37 @@ TEST(StatCards, EachRaisesItsStat) {
         const char* card;
         std::function<void(const PlayerController& before, const PlayerController& after)> check;
     } cases[] = {
-        {"攻击", [](auto& b, auto& a) {
+        {"攻击",
+         [](auto& b, auto& a) {
              EXPECT_GE(a.attackPower - b.attackPower, 5.f);
              EXPECT_LE(a.attackPower - b.attackPower, 8.f);
          }},
-        {"体魄", [](auto& b, auto& a) {
+        {"体魄",
+         [](auto& b, auto& a) {
              EXPECT_FLOAT_EQ(a.maxHealth, b.maxHealth + 20.f);
              EXPECT_FLOAT_EQ(a.currentHealth, b.currentHealth);  // the new room is empty
              EXPECT_FLOAT_EQ(a.lifeRecover, b.lifeRecover + 0.2f);
          }},
-        {"身法", [](auto& b, auto& a) {
+        {"身法",
+         [](auto& b, auto& a) {
              EXPECT_FLOAT_EQ(a.speed, b.speed * 1.05f);
              EXPECT_FLOAT_EQ(a.afterAttackTime, b.afterAttackTime / 1.25f);
              EXPECT_FLOAT_EQ(a.attackSpeed, b.attackSpeed * 1.25f);
          }},
-        {"护甲", [](auto& b, auto& a) {
+        {"护甲",
+         [](auto& b, auto& a) {
              EXPECT_GE(a.defend - b.defend, 2.f);
              EXPECT_LE(a.defend - b.defend, 5.f);
          }},
         {"悟性", [](auto& b, auto& a) { EXPECT_FLOAT_EQ(a.addExp, b.addExp + 0.1f); }},
         {"法域", [](auto& b, auto& a) { EXPECT_FLOAT_EQ(a.attackRange, b.attackRange + 0.15f); }},
-        {"法力", [](auto& b, auto& a) {
+        {"法力",
+         [](auto& b, auto& a) {
              EXPECT_GE(a.magicPower - b.magicPower, 4.f);
              EXPECT_LE(a.magicPower - b.magicPower, 6.f);
          }},
-        {"御灵", [](auto& b, auto& a) { EXPECT_FLOAT_EQ(a.petAttackSpeed, b.petAttackSpeed + 0.3f); }},
+        {"御灵",
+         [](auto& b, auto& a) { EXPECT_FLOAT_EQ(a.petAttackSpeed, b.petAttackSpeed + 0.3f); }},
     };
     ASSERT_EQ(levelUpCards().stats.size(), std::size(cases));
     for (const Case& c : cases) {
@@ -69,8 +76,10 @@ TEST(StatCards, EachRaisesItsStat) {
         before.attackPower = w.player->attackPower, before.defend = w.player->defend;
         before.speed = w.player->speed, before.lifeRecover = w.player->lifeRecover;
         before.addExp = w.player->addExp, before.magicPower = w.player->magicPower;
-        before.petAttackSpeed = w.player->petAttackSpeed, before.attackSpeed = w.player->attackSpeed;
-        before.afterAttackTime = w.player->afterAttackTime, before.attackRange = w.player->attackRange;
+        before.petAttackSpeed = w.player->petAttackSpeed,
+        before.attackSpeed = w.player->attackSpeed;
+        before.afterAttackTime = w.player->afterAttackTime,
+        before.attackRange = w.player->attackRange;
         take(w, statCard(c.card));
         c.check(before, *w.player);
         EXPECT_FALSE(w.menu->levelUpShowing());
@@ -97,19 +106,32 @@ TEST(StatCards, TheRandomRaisesCoverTheirWholeRange) {
 // Every number a skill card may change, by name.
 std::map<std::string, float> record(const SkillUseControl& s, const SkillIconControl& i) {
     return {
-        {"swordAttackPower", s.swordAttackPower}, {"noSwordTime", s.noSwordTime},
-        {"swordNum", float(s.swordNum)},          {"swordRange", s.swordRange},
-        {"noShieldTime", s.noShieldTime},         {"shieldMaxNum", float(s.shieldMaxNum)},
-        {"fireAttackPower", s.fireAttackPower},   {"noFireTime", s.noFireTime},
-        {"fireNum", s.fireNum},                   {"jadeAttackPower", s.jadeAttackPower},
-        {"noJadeTime", s.noJadeTime},             {"jadeNum", float(s.jadeNum)},
-        {"belling", s.belling},                   {"bellRange", s.bellRange},
-        {"bellEffectTime", s.bellEffectTime},     {"bellEffectPower", s.bellEffectPower},
-        {"puppetAttack", s.puppetAttack},         {"puppetAttackTiming", s.puppetAttackTiming},
-        {"puppetNum", float(s.puppetNum)},        {"noLightningTime", s.noLightningTime},
-        {"skillTime1", i.skillTime1},             {"skillTime2", i.skillTime2},
-        {"skillTime3", i.skillTime3},             {"skillTime4", i.skillTime4},
-        {"skillTime5", i.skillTime5},             {"skillTime6", i.skillTime6},
+        {"swordAttackPower", s.swordAttackPower},
+        {"noSwordTime", s.noSwordTime},
+        {"swordNum", float(s.swordNum)},
+        {"swordRange", s.swordRange},
+        {"noShieldTime", s.noShieldTime},
+        {"shieldMaxNum", float(s.shieldMaxNum)},
+        {"fireAttackPower", s.fireAttackPower},
+        {"noFireTime", s.noFireTime},
+        {"fireNum", s.fireNum},
+        {"jadeAttackPower", s.jadeAttackPower},
+        {"noJadeTime", s.noJadeTime},
+        {"jadeNum", float(s.jadeNum)},
+        {"belling", s.belling},
+        {"bellRange", s.bellRange},
+        {"bellEffectTime", s.bellEffectTime},
+        {"bellEffectPower", s.bellEffectPower},
+        {"puppetAttack", s.puppetAttack},
+        {"puppetAttackTiming", s.puppetAttackTiming},
+        {"puppetNum", float(s.puppetNum)},
+        {"noLightningTime", s.noLightningTime},
+        {"skillTime1", i.skillTime1},
+        {"skillTime2", i.skillTime2},
+        {"skillTime3", i.skillTime3},
+        {"skillTime4", i.skillTime4},
+        {"skillTime5", i.skillTime5},
+        {"skillTime6", i.skillTime6},
         {"skillTime7", i.skillTime7},
     };
 }
@@ -124,40 +146,87 @@ TEST(SkillCards, EachLevelStepChangesExactlyItsValues) {
         std::function<Values(const Values& v)> steps[4];
     } cases[] = {
         {0,
-         {[](auto&) { return Values{{"swordAttackPower", 10}}; },
-          [](auto&) { return Values{{"swordAttackPower", 10}, {"noSwordTime", -2}, {"skillTime1", -2}}; },
-          [](auto&) { return Values{{"swordAttackPower", 10}, {"swordNum", 1}}; },
-          [](auto&) { return Values{{"swordRange", 1}}; }}},
+         {[](auto&) {
+              return Values{{"swordAttackPower", 10}};
+          },
+          [](auto&) {
+              return Values{{"swordAttackPower", 10}, {"noSwordTime", -2}, {"skillTime1", -2}};
+          },
+          [](auto&) {
+              return Values{{"swordAttackPower", 10}, {"swordNum", 1}};
+          },
+          [](auto&) {
+              return Values{{"swordRange", 1}};
+          }}},
         {1,
-         {[](auto&) { return Values{{"noShieldTime", -10}, {"skillTime2", -10}}; },
-          [](auto&) { return Values{{"noShieldTime", -10}, {"skillTime2", -10}}; },
-          [](auto&) { return Values{{"noShieldTime", -10}, {"skillTime2", -10}}; },
-          [](auto&) { return Values{{"shieldMaxNum", 1}}; }}},
+         {[](auto&) {
+              return Values{{"noShieldTime", -10}, {"skillTime2", -10}};
+          },
+          [](auto&) {
+              return Values{{"noShieldTime", -10}, {"skillTime2", -10}};
+          },
+          [](auto&) {
+              return Values{{"noShieldTime", -10}, {"skillTime2", -10}};
+          },
+          [](auto&) {
+              return Values{{"shieldMaxNum", 1}};
+          }}},
         {2,
-         {[](auto&) { return Values{{"fireAttackPower", 10}}; },
-          [](auto&) { return Values{{"fireAttackPower", 10}, {"noFireTime", -2}, {"skillTime3", -2}}; },
-          [](auto&) { return Values{{"fireAttackPower", 10}}; },
-          [](auto&) { return Values{{"fireNum", 2}}; }}},
+         {[](auto&) {
+              return Values{{"fireAttackPower", 10}};
+          },
+          [](auto&) {
+              return Values{{"fireAttackPower", 10}, {"noFireTime", -2}, {"skillTime3", -2}};
+          },
+          [](auto&) {
+              return Values{{"fireAttackPower", 10}};
+          },
+          [](auto&) {
+              return Values{{"fireNum", 2}};
+          }}},
         {3,
-         {[](auto&) { return Values{{"jadeAttackPower", 5}, {"jadeNum", 1}}; },
-          [](auto&) { return Values{{"noJadeTime", -2}, {"skillTime4", -2}, {"jadeNum", 1}}; },
-          [](auto&) { return Values{{"jadeAttackPower", 5}, {"jadeNum", 1}}; },
-          [](auto&) { return Values{{"jadeNum", 1}}; }}},
+         {[](auto&) {
+              return Values{{"jadeAttackPower", 5}, {"jadeNum", 1}};
+          },
+          [](auto&) {
+              return Values{{"noJadeTime", -2}, {"skillTime4", -2}, {"jadeNum", 1}};
+          },
+          [](auto&) {
+              return Values{{"jadeAttackPower", 5}, {"jadeNum", 1}};
+          },
+          [](auto&) {
+              return Values{{"jadeNum", 1}};
+          }}},
         {4,
-         {[](auto&) { return Values{{"belling", 1}}; },
-          [](auto& v) { return Values{{"bellRange", v.at("bellRange") * 0.5f}}; },
-          [](auto&) { return Values{{"bellEffectTime", 1}}; },
-          [](auto& v) { return Values{{"bellEffectPower", 0.99f - v.at("bellEffectPower")}}; }}},
+         {[](auto&) {
+              return Values{{"belling", 1}};
+          },
+          [](auto& v) {
+              return Values{{"bellRange", v.at("bellRange") * 0.5f}};
+          },
+          [](auto&) {
+              return Values{{"bellEffectTime", 1}};
+          },
+          [](auto& v) {
+              return Values{{"bellEffectPower", 0.99f - v.at("bellEffectPower")}};
+          }}},
         {5,
-         {[](auto&) { return Values{{"puppetAttack", 15}}; },
-          [](auto& v) { return Values{{"puppetAttackTiming", -v.at("puppetAttackTiming") * 0.5f}}; },
+         {[](auto&) {
+              return Values{{"puppetAttack", 15}};
+          },
+          [](auto& v) {
+              return Values{{"puppetAttackTiming", -v.at("puppetAttackTiming") * 0.5f}};
+          },
           [](auto&) { return Values{}; },
-          [](auto&) { return Values{{"puppetNum", 1}}; }}},
+          [](auto&) {
+              return Values{{"puppetNum", 1}};
+          }}},
         {6,
          {[](auto&) { return Values{}; },
-          [](auto&) { return Values{{"noLightningTime", -5}, {"skillTime7", -5}}; },
-          [](auto&) { return Values{}; },
-          [](auto&) { return Values{}; }}},
+          [](auto&) {
+              return Values{{"noLightningTime", -5}, {"skillTime7", -5}};
+          },
+          [](auto&) { return Values{}; }, [](auto&) { return Values{}; }}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("skill " + std::to_string(c.skill));

@@ -1,11 +1,13 @@
-#include <gtest/gtest.h>
-
 #include "shell/command_line.hpp"
+
+#include <gtest/gtest.h>
 
 namespace lf {
 namespace {
 
-CommandLine parse(std::vector<std::string> a) { return parseCommandLine(a); }
+CommandLine parse(std::vector<std::string> a) {
+    return parseCommandLine(a);
+}
 
 TEST(CommandLineTest, ModesAndValues) {
     EXPECT_EQ(parse({}).mode, CommandLine::Mode::Window);
@@ -21,8 +23,8 @@ TEST(CommandLineTest, ModesAndValues) {
     EXPECT_EQ(p.prefsArgs, (std::vector<std::string>{"set", "Name", "string", "道长"}));
     EXPECT_EQ(p.savePath, "s.db");
 
-    auto b = parse({"--headless", "--scene", "3", "--bot", "kite", "--seed", "9", "--minutes",
-                    "5", "--loop", "end", "--summary"});
+    auto b = parse({"--headless", "--scene", "3", "--bot", "kite", "--seed", "9", "--minutes", "5",
+                    "--loop", "end", "--summary"});
     EXPECT_TRUE(b.error.empty()) << b.error;
     EXPECT_EQ(b.scene, 3);
     EXPECT_EQ(b.bot, "kite");
@@ -41,7 +43,7 @@ TEST(CommandLineTest, WrongInputIsAnErrorWithAMessage) {
         {"--dt", "nan"},
         {"--scene", "7"},
         {"--headless", "--bot", "fast"},
-        {"--bot", "kite"},  // the autopilot needs --headless
+        {"--bot", "kite"},          // the autopilot needs --headless
         {"--screenshot", "a.png"},  // needs --frames
         {"--headless", "--screenshot", "a.png", "--frames", "3"},
         {"--headless", "--minutes", "x"},

@@ -1,12 +1,13 @@
 // The developer's prefs command over an in-memory store: what it prints, what it writes and
 // the exit status of each kind of mistake.
+#include "shell/prefs_command.hpp"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "platform/json/json_object.hpp"
 #include "platform/store/memory_pref_store.hpp"
-#include "shell/prefs_command.hpp"
 
 namespace lf {
 namespace {
@@ -29,10 +30,13 @@ TEST(PrefsCommand, SetThenGetPrintsTheBareValue) {
         const char* text;
         const char* printed;
     } cases[] = {
-        {"int", "500", "500\n"},         {"int", "-2147483648", "-2147483648\n"},
-        {"float", "0.8", "0.8\n"},       {"float", "1e-3", "0.001\n"},
+        {"int", "500", "500\n"},
+        {"int", "-2147483648", "-2147483648\n"},
+        {"float", "0.8", "0.8\n"},
+        {"float", "1e-3", "0.001\n"},
         {"float", "123456789", "1.234568e+08\n"},
-        {"string", "标准模式", "标准模式\n"}, {"string", "", "\n"},
+        {"string", "标准模式", "标准模式\n"},
+        {"string", "", "\n"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.text);
@@ -47,11 +51,16 @@ TEST(PrefsCommand, MalformedValuesAndUsageErrorsWriteNothing) {
     MemoryPrefStore store;
     store.setInt("CopperCoin", 7);
     const std::vector<std::vector<std::string>> bad = {
-        {"set", "CopperCoin", "int", "12abc"},   {"set", "CopperCoin", "int", " 12"},
-        {"set", "CopperCoin", "int", "2147483648"}, {"set", "CopperCoin", "float", "nan"},
-        {"set", "CopperCoin", "float", "1e40"},  {"set", "CopperCoin", "bool", "1"},
-        {"set", "CopperCoin", "int"},            {"frobnicate"},
-        {},                                      {"get"},
+        {"set", "CopperCoin", "int", "12abc"},
+        {"set", "CopperCoin", "int", " 12"},
+        {"set", "CopperCoin", "int", "2147483648"},
+        {"set", "CopperCoin", "float", "nan"},
+        {"set", "CopperCoin", "float", "1e40"},
+        {"set", "CopperCoin", "bool", "1"},
+        {"set", "CopperCoin", "int"},
+        {"frobnicate"},
+        {},
+        {"get"},
     };
     for (auto& args : bad) {
         CommandResult got = run(store, args);

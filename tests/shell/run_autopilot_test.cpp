@@ -1,5 +1,7 @@
 // The autopilot: where the kite bot walks, and the summary line of a headless run read back
 // from the executable as JSON.
+#include "shell/run_autopilot.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,7 +9,6 @@
 #include <string>
 
 #include "platform/json/json_object.hpp"
-#include "shell/run_autopilot.hpp"
 
 namespace lf {
 namespace {
@@ -55,7 +56,8 @@ TEST(RunAutopilot, AHeadlessRunPrintsOneSummaryLine) {
     EXPECT_EQ(line->getInt("frames"), 600);
     EXPECT_EQ(line->getInt("minute"), 0);
     EXPECT_GE(line->getInt("second").value_or(-1), 9);
-    for (const char* key : {"kills", "level", "coins", "peakEnemies"}) EXPECT_TRUE(line->getInt(key)) << key;
+    for (const char* key : {"kills", "level", "coins", "peakEnemies"})
+        EXPECT_TRUE(line->getInt(key)) << key;
     auto ms = line->getObject("frameMs");
     ASSERT_TRUE(ms);
     EXPECT_GT(ms->getFloat("p99").value_or(0), 0.f);
@@ -70,10 +72,12 @@ TEST(RunAutopilot, AHeadlessRunPrintsOneSummaryLine) {
     auto withoutTimes = [](std::string s) {
         auto from = s.find("\"frameMs\":{");
         auto to = s.find("},", from);
-        return from == std::string::npos || to == std::string::npos ? s : s.erase(from, to + 2 - from);
+        return from == std::string::npos || to == std::string::npos ? s
+                                                                    : s.erase(from, to + 2 - from);
     };
-    EXPECT_EQ(withoutTimes(out),
-              withoutTimes(runExe("--headless --scene 3 --bot kite --seed 5 --frames 600 --summary")))
+    EXPECT_EQ(
+        withoutTimes(out),
+        withoutTimes(runExe("--headless --scene 3 --bot kite --seed 5 --frames 600 --summary")))
         << "the same seed plays the same run";
 }
 

@@ -4,11 +4,11 @@
 
 #include <cmath>
 
+#include "platform/anim/animator.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "skill_world.hpp"
 #include "skills/bell_control.hpp"
 #include "skills/lightning_control.hpp"
-#include "platform/anim/animator.hpp"
 #include "skills/puppet_control.hpp"
 
 namespace lf::test {
@@ -171,8 +171,10 @@ TEST_P(ThunderStrike, DamageFollowsTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lightning, ThunderStrike,
-                         ::testing::Values(StrikeCase{1, 0.f, 100.f, false}, StrikeCase{2, 0.f, 200.f, false},
-                                           StrikeCase{3, 30.f, 200.f, false}, StrikeCase{4, 30.f, 230.f, true},
+                         ::testing::Values(StrikeCase{1, 0.f, 100.f, false},
+                                           StrikeCase{2, 0.f, 200.f, false},
+                                           StrikeCase{3, 30.f, 200.f, false},
+                                           StrikeCase{4, 30.f, 230.f, true},
                                            StrikeCase{5, 5.f, 205.f, true}));
 
 TEST(Lightning, JumpsOntoTheFirstEnemyStrikesAllAroundOnceThenCoolsDown) {

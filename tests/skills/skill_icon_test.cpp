@@ -79,7 +79,8 @@ TEST(SkillIcons, CountdownShowsTruncatedSecondsPlusOne) {
     IconDescription* icon = iconAt(w, 0);
     ASSERT_NE(icon, nullptr);
     w.skills->startTimer1 = false;  // hold the icon time still
-    for (Case c : {Case{2.3f, "3"}, Case{0.4f, "1"}, Case{-0.6f, "1"}, Case{-1.2f, "0"}, Case{6.f, "7"}}) {
+    for (Case c :
+         {Case{2.3f, "3"}, Case{0.4f, "1"}, Case{-0.6f, "1"}, Case{-1.2f, "0"}, Case{6.f, "7"}}) {
         w.icons->skillTime1 = c.left;
         icon->SkillNumDisplay();
         EXPECT_EQ(icon->skillTimeTmp->text, c.shown) << c.left;

@@ -3,15 +3,15 @@
 // the thunder token's wait.
 #include <gtest/gtest.h>
 
+#include "platform/render/text_renderer.hpp"
 #include "skill_world.hpp"
+#include "skills/bell_control.hpp"
 #include "skills/fire_control.hpp"
 #include "skills/jade_control.hpp"
 #include "skills/lightning_control.hpp"
 #include "skills/puppet_control.hpp"
 #include "skills/shields_control.hpp"
 #include "skills/sword_control.hpp"
-#include "skills/bell_control.hpp"
-#include "platform/render/text_renderer.hpp"
 
 namespace lf::test {
 namespace {
@@ -30,7 +30,8 @@ struct CoolDownCase {
 };
 
 std::string skillName(const ::testing::TestParamInfo<CoolDownCase>& info) {
-    static const char* const kNames[] = {"Sword", "Shield", "Fire", "Jade", "Bell", "Puppet", "Thunder"};
+    static const char* const kNames[] = {"Sword", "Shield", "Fire",   "Jade",
+                                         "Bell",  "Puppet", "Thunder"};
     return kNames[info.param.skill];
 }
 
@@ -55,12 +56,13 @@ TEST_P(CoolDownSkills, CastOnlyWhenLearnedAndAgainAfterTheCoolDown) {
     EXPECT_TRUE(s.*(c.counting)) << "and counting again";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scheduler, CoolDownSkills,
-                         ::testing::Values(CoolDownCase{0, &SkillUseControl::noSwordTime, &SkillUseControl::startTimer1},
-                                           CoolDownCase{2, &SkillUseControl::noFireTime, &SkillUseControl::startTimer3},
-                                           CoolDownCase{3, &SkillUseControl::noJadeTime, &SkillUseControl::startTimer4},
-                                           CoolDownCase{4, &SkillUseControl::noBellTime, &SkillUseControl::startTimer5}),
-                         skillName);
+INSTANTIATE_TEST_SUITE_P(
+    Scheduler, CoolDownSkills,
+    ::testing::Values(CoolDownCase{0, &SkillUseControl::noSwordTime, &SkillUseControl::startTimer1},
+                      CoolDownCase{2, &SkillUseControl::noFireTime, &SkillUseControl::startTimer3},
+                      CoolDownCase{3, &SkillUseControl::noJadeTime, &SkillUseControl::startTimer4},
+                      CoolDownCase{4, &SkillUseControl::noBellTime, &SkillUseControl::startTimer5}),
+    skillName);
 
 TEST(Scheduler, CoolDownRefillsTheIconAndResetsTheSkill) {
     SkillWorld w;
@@ -140,7 +142,8 @@ TEST(Scheduler, FireVolleySizeFollowsFireNumAsAFloat) {
         w.skills->fireNum = c.fireNum;
         w.learn(2);
         w.h.step();
-        EXPECT_EQ(w.live<FireControl>().size(), std::size_t(c.talismans)) << "fireNum " << c.fireNum;
+        EXPECT_EQ(w.live<FireControl>().size(), std::size_t(c.talismans))
+            << "fireNum " << c.fireNum;
         EXPECT_TRUE(w.skills->startTimer3) << "the cool-down starts even with no talisman";
         EXPECT_EQ(w.cues("SwordAudio"), 1) << "and the cue plays";
     }

@@ -63,10 +63,10 @@ public:
     explicit SkillWorld(Vec2 playerAt = {0.f, 0.f}) {
         Globalmanager::instance = gm.get();
         h.store.setInt("Treasure", 999);  // no treasure rules
-        for (const char* cue : {"AttackAudio", "AttackAudio2", "Role01_SkillAudio", "Role02_SkillAudio",
-                                "Role04_SkillAudio", "GoodsAudio", "MenuAudio", "PlayerHurtAudio",
-                                "EnemyHurtAudio", "SwordAudio", "LightingAudio", "BellAudio",
-                                "NightMusic", "DayMusic"})
+        for (const char* cue :
+             {"AttackAudio", "AttackAudio2", "Role01_SkillAudio", "Role02_SkillAudio",
+              "Role04_SkillAudio", "GoodsAudio", "MenuAudio", "PlayerHurtAudio", "EnemyHurtAudio",
+              "SwordAudio", "LightingAudio", "BellAudio", "NightMusic", "DayMusic"})
             h.audio.loadClip(cue, std::vector<std::int16_t>(64, 0), 22050);
         h.build([&](Scene& s) {
             s.createObject("AudioManager").addComponent<AudioManager>();
@@ -110,14 +110,22 @@ public:
 
     const Template* templateOf(int k) const {
         switch (k) {
-            case 0: return skills->copperSword;
-            case 1: return skills->shield;
-            case 2: return skills->fire;
-            case 3: return skills->jade;
-            case 4: return skills->bell;
-            case 5: return skills->puppet;
-            case 6: return skills->lightning;
-            default: return nullptr;
+            case 0:
+                return skills->copperSword;
+            case 1:
+                return skills->shield;
+            case 2:
+                return skills->fire;
+            case 3:
+                return skills->jade;
+            case 4:
+                return skills->bell;
+            case 5:
+                return skills->puppet;
+            case 6:
+                return skills->lightning;
+            default:
+                return nullptr;
         }
     }
 

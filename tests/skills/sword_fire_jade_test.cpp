@@ -173,7 +173,8 @@ TEST(Jade, CirclesThePlayerAndStrikesWhatItPasses) {
     JadeControl* j = w.live<JadeControl>().at(0);
     for (int i = 0; i < 30; ++i) {
         w.h.step();
-        EXPECT_NEAR(Vec2::distance(j->transform().position(), w.player->transform().position()), r, 1e-3f);
+        EXPECT_NEAR(Vec2::distance(j->transform().position(), w.player->transform().position()), r,
+                    1e-3f);
     }
     w.stepSeconds(1.5f);  // a full turn passes the enemy
     EXPECT_GT(e.health, 0.f);

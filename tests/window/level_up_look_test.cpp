@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "look_shot.hpp"
 #include "art/sound/sound_bank.hpp"
 #include "art/sprite_bank.hpp"
 #include "content/level_up_panel.hpp"
@@ -20,6 +19,7 @@
 #include "content/skill_bar.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
+#include "look_shot.hpp"
 #include "platform/audio/null_audio_device.hpp"
 #include "platform/os/log.hpp"
 #include "platform/render/camera2d.hpp"
@@ -41,8 +41,6 @@ namespace {
 
 using test::outPath;
 using test::Shot;
-
-
 
 class LevelUpLook : public ::testing::Test {
 protected:
@@ -145,8 +143,8 @@ TEST_F(LevelUpLook, FourCardsSideBySideWithTheRefreshButton) {
     Shot shot = draw(outPath("level_up_panel.png"));
     ASSERT_EQ(shot.w, 1920);
 
-    const Color gold{232, 184, 74, 255};      // the skill cards' rim
-    const Color bronze{201, 149, 90, 255};    // the stat cards' rim
+    const Color gold{232, 184, 74, 255};    // the skill cards' rim
+    const Color bronze{201, 149, 90, 255};  // the stat cards' rim
     const Color titleGold{246, 212, 130, 255};
     const Color paper{244, 230, 200, 255};
     float lastX = -1e9f;

@@ -22,7 +22,9 @@ struct Shot {
     int w = 0, h = 0;
     std::vector<std::uint32_t> px;
 
-    Color at(int x, int y) const { return Color::rgba(px[std::size_t(y) * std::size_t(w) + std::size_t(x)]); }
+    Color at(int x, int y) const {
+        return Color::rgba(px[std::size_t(y) * std::size_t(w) + std::size_t(x)]);
+    }
 
     // How many pixels of r are within tolerance of c.
     int count(Rect r, Color c, int tol) const {
@@ -30,7 +32,8 @@ struct Shot {
         for (int y = std::max(0, int(r.y)); y < std::min(h, int(r.y + r.h)); ++y)
             for (int x = std::max(0, int(r.x)); x < std::min(w, int(r.x + r.w)); ++x) {
                 Color p = at(x, y);
-                n += std::abs(p.r - c.r) <= tol && std::abs(p.g - c.g) <= tol && std::abs(p.b - c.b) <= tol;
+                n += std::abs(p.r - c.r) <= tol && std::abs(p.g - c.g) <= tol &&
+                     std::abs(p.b - c.b) <= tol;
             }
         return n;
     }

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "look_shot.hpp"
 #include "art/sound/sound_bank.hpp"
 #include "art/sprite_bank.hpp"
 #include "content/run_hud.hpp"
@@ -19,6 +18,7 @@
 #include "content/run_values.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
+#include "look_shot.hpp"
 #include "platform/audio/null_audio_device.hpp"
 #include "platform/os/log.hpp"
 #include "platform/render/camera2d.hpp"
@@ -38,8 +38,6 @@ namespace {
 
 using test::outPath;
 using test::Shot;
-
-
 
 class RunHudLook : public ::testing::Test {
 protected:

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "look_shot.hpp"
 #include "art/sprite_bank.hpp"
 #include "content/player_attack_templates.hpp"
 #include "content/run_hud.hpp"
 #include "content/run_scenery.hpp"
 #include "content/treasure_catalogue.hpp"
 #include "core/globalmanager.hpp"
+#include "look_shot.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/os/log.hpp"
 #include "platform/render/camera2d.hpp"
@@ -41,7 +41,6 @@ namespace {
 using test::outPath;
 using test::Shot;
 
-
 TEST(TreasureAndBurstLook, TheBurstRingsThePlayerAndEachTreasureHasItsPicture) {
     Log log{false};
     auto offscreen = std::make_unique<test::OffscreenBackend>(log);
@@ -63,7 +62,8 @@ TEST(TreasureAndBurstLook, TheBurstRingsThePlayerAndEachTreasureHasItsPicture) {
             GameObject& p = s.createObject("Player");
             auto& player = p.addComponent<PlayerController>();
             Globalmanager::player = &player;
-            art::SpriteBank::of(s.services()).apply(p.addComponent<SpriteRenderer>(), "role.zhengyi.idle0");
+            art::SpriteBank::of(s.services())
+                .apply(p.addComponent<SpriteRenderer>(), "role.zhengyi.idle0");
             s.instantiate(counterAttackBoxTemplate(), {});
             auto& cam = s.createObject("camera").addComponent<Camera2D>();
             cam.follow(&p);
@@ -72,7 +72,8 @@ TEST(TreasureAndBurstLook, TheBurstRingsThePlayerAndEachTreasureHasItsPicture) {
             GameObject& canvas = s.createObject("UI");
             canvas.addComponent<ui::Canvas>();
             canvas.addComponent<ui::RectTransform>().fill();
-            ui::Image& panel = ui::makePanel(canvas, "秘宝", {ui::Anchor::Bottom, {0, -30}, {1100, 230}});
+            ui::Image& panel =
+                ui::makePanel(canvas, "秘宝", {ui::Anchor::Bottom, {0, -30}, {1100, 230}});
             const TreasureList& list = treasureCatalogue();
             for (int i = 0; i < 5; ++i) {
                 float x = -440.f + 220.f * float(i);
@@ -80,7 +81,8 @@ TEST(TreasureAndBurstLook, TheBurstRingsThePlayerAndEachTreasureHasItsPicture) {
                                                 {ui::Anchor::Top, {x, 20}, {128, 128}});
                 setUiSprite(pic.addComponent<ui::Image>(), s, list.DataList[std::size_t(i)].image);
                 pictures.push_back(pic.getComponent<ui::RectTransform>());
-                ui::makeLabel(panel.gameObject(), "name" + std::to_string(i), list.DataList[std::size_t(i)].name,
+                ui::makeLabel(panel.gameObject(), "name" + std::to_string(i),
+                              list.DataList[std::size_t(i)].name,
                               {ui::Anchor::Top, {x, 160}, {200, 44}}, 30, TextAlign::Center)
                     .color = ui::palette::kGoldLight;
             }
@@ -109,10 +111,13 @@ TEST(TreasureAndBurstLook, TheBurstRingsThePlayerAndEachTreasureHasItsPicture) {
             return n;
         };
         // Bright gold around the player (the ring), none far from it.
-        auto goldish = [](Color c) { return c.r > 200 && c.g > 160 && c.b < 170 && c.r > c.b + 60; };
+        auto goldish = [](Color c) {
+            return c.r > 200 && c.g > 160 && c.b < 170 && c.r > c.b + 60;
+        };
         EXPECT_GT(count({960 - 300, 540 - 330, 600, 600}, goldish), 2000);
         EXPECT_LT(count({40, 40, 300, 300}, goldish), 50);
-        // Each treasure picture has its own colour: the agate red, the gourd gold, the diamond pale.
+        // Each treasure picture has its own colour: the agate red, the gourd gold, the diamond
+        // pale.
         auto red = [](Color c) { return c.r > 150 && c.g < 90 && c.b < 90; };
         auto pale = [](Color c) { return c.b > 200 && c.g > 200 && c.r > 150; };
         EXPECT_GT(count(pictures[1]->screenRect(), red), 800);

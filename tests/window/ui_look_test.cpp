@@ -1,9 +1,8 @@
 // The interface drawn for real (SDL software renderer on an off-screen surface, CJK font):
 // a HUD and a settings panel built from the kit, written as PNGs to look at, and checked
 // for what must be there: panels, gold buttons, text strokes, the open drop-down on top.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -60,27 +59,37 @@ void buildDemo(Scene& s) {
     Image& portrait = makePanel(hud, "头像", {Anchor::TopLeft, {24, 24}, {120, 120}});
     portrait.cornerRadius = 60.f;
     portrait.borderColor = palette::kGold;
-    makeLabel(portrait.gameObject(), "等级", "12", {Anchor::Center, {}, {120, 120}}, 48, TextAlign::Center)
+    makeLabel(portrait.gameObject(), "等级", "12", {Anchor::Center, {}, {120, 120}}, 48,
+              TextAlign::Center)
         .outline = 2.f;
-    makeBar(hud, "血条", {Anchor::TopLeft, {160, 36}, {420, 36}}, {196, 58, 46, 255}).setFillAmount(0.72f);
-    makeLabel(hud, "血量", "86/120", {Anchor::TopLeft, {170, 36}, {400, 36}}, 24, TextAlign::Center).outline = 2.f;
-    makeBar(hud, "经验条", {Anchor::TopLeft, {160, 86}, {360, 22}}, {92, 170, 130, 255}).setFillAmount(0.4f);
+    makeBar(hud, "血条", {Anchor::TopLeft, {160, 36}, {420, 36}}, {196, 58, 46, 255})
+        .setFillAmount(0.72f);
+    makeLabel(hud, "血量", "86/120", {Anchor::TopLeft, {170, 36}, {400, 36}}, 24, TextAlign::Center)
+        .outline = 2.f;
+    makeBar(hud, "经验条", {Anchor::TopLeft, {160, 86}, {360, 22}}, {92, 170, 130, 255})
+        .setFillAmount(0.4f);
 
     // Top centre: clock and kills.
     makePanel(hud, "时钟", {Anchor::Top, {0, 20}, {300, 70}});
-    makeLabel(hud, "时间", "08:42", {Anchor::Top, {-60, 20}, {160, 70}}, 40, TextAlign::Center).color = palette::kGoldLight;
+    makeLabel(hud, "时间", "08:42", {Anchor::Top, {-60, 20}, {160, 70}}, 40, TextAlign::Center)
+        .color = palette::kGoldLight;
     makeLabel(hud, "击杀", "击杀 356", {Anchor::Top, {70, 20}, {160, 70}}, 28, TextAlign::Center);
 
     // Bottom right: attack and skill buttons, the skill cooling down.
-    makeButton(hud, "攻击", "攻击", {Anchor::BottomRight, {-60, -60}, {200, 200}}, ButtonLook::Round);
-    Button& skill = makeButton(hud, "技能", "技能", {Anchor::BottomRight, {-290, -70}, {150, 150}}, ButtonLook::Round);
-    auto& cool = makeGroup(skill.gameObject(), "冷却", {Anchor::StretchAll, {}, {}}).addComponent<Image>();
+    makeButton(hud, "攻击", "攻击", {Anchor::BottomRight, {-60, -60}, {200, 200}},
+               ButtonLook::Round);
+    Button& skill = makeButton(hud, "技能", "技能", {Anchor::BottomRight, {-290, -70}, {150, 150}},
+                               ButtonLook::Round);
+    auto& cool =
+        makeGroup(skill.gameObject(), "冷却", {Anchor::StretchAll, {}, {}}).addComponent<Image>();
     cool.color = {0, 0, 0, 150};
     cool.cornerRadius = 75.f;
     cool.fillMethod = FillMethod::Radial360;
     cool.setFillAmount(0.35f);
     cool.raycastTarget = false;
-    makeLabel(skill.gameObject(), "剩余", "3.2", {Anchor::Bottom, {0, -8}, {150, 40}}, 26, TextAlign::Center).outline = 2.f;
+    makeLabel(skill.gameObject(), "剩余", "3.2", {Anchor::Bottom, {0, -8}, {150, 40}}, 26,
+              TextAlign::Center)
+        .outline = 2.f;
 
     // The menu canvas above the HUD.
     GameObject& menu = s.createObject("Menu");
@@ -90,21 +99,24 @@ void buildDemo(Scene& s) {
 
     Image& board = makePanel(menu, "背景板", {Anchor::Center, {-150, 10}, {1040, 820}});
     GameObject& b = board.gameObject();
-    Label& title = makeLabel(b, "标题", "自定义难度", {Anchor::Top, {0, 28}, {600, 70}}, 52, TextAlign::Center);
+    Label& title = makeLabel(b, "标题", "自定义难度", {Anchor::Top, {0, 28}, {600, 70}}, 52,
+                             TextAlign::Center);
     title.color = palette::kGoldLight;
     title.outline = 2.f;
     auto& rule = makeGroup(b, "分隔", {Anchor::Top, {0, 108}, {820, 3}}).addComponent<Image>();
     rule.color = {150, 118, 70, 200};
 
     auto row = [&](const char* name, const char* text, float y) {
-        makeLabel(b, name, text, {Anchor::TopLeft, {60, y}, {200, 70}}, 32).color = palette::kPaperDim;
+        makeLabel(b, name, text, {Anchor::TopLeft, {60, y}, {200, 70}}, 32).color =
+            palette::kPaperDim;
     };
     row("模式名", "游戏模式", 140);
     GameObject& modes = makeGroup(b, "选择难度", {Anchor::TopLeft, {260, 140}, {720, 70}});
     auto& group = modes.addComponent<ToggleGroup>();
     const char* names[] = {"标准模式", "快速模式", "永夜模式"};
     for (int i = 0; i < 3; ++i) {
-        Toggle& t = makeTab(modes, names[i], names[i], {Anchor::TopLeft, {240.f * float(i), 0}, {220, 70}}, &group);
+        Toggle& t = makeTab(modes, names[i], names[i],
+                            {Anchor::TopLeft, {240.f * float(i), 0}, {220, 70}}, &group);
         t.setIsOnWithoutNotify(i == 0);
     }
     row("音效名", "音效", 240);
@@ -113,39 +125,45 @@ void buildDemo(Scene& s) {
     row("音乐名", "音乐", 320);
     makeSlider(b, "音乐", {Anchor::TopLeft, {260, 325}, {540, 60}}).setValueWithoutNotify(0.45f);
     makeLabel(b, "音乐值", "45%", {Anchor::TopLeft, {820, 320}, {120, 70}}, 30);
-    makeCheckbox(b, "自动攻击", "自动攻击", {Anchor::TopLeft, {60, 410}, {300, 60}}).setIsOnWithoutNotify(true);
+    makeCheckbox(b, "自动攻击", "自动攻击", {Anchor::TopLeft, {60, 410}, {300, 60}})
+        .setIsOnWithoutNotify(true);
     makeCheckbox(b, "显示参数", "显示参数", {Anchor::TopLeft, {420, 410}, {300, 60}});
     row("预设名", "预设", 500);
     makeDropdown(b, "预设", {"自定义难度一", "空", "空"}, {Anchor::TopLeft, {260, 500}, {460, 70}});
     row("生命名", "敌人生命", 590);
-    InputField& hp = makeInputField(b, "敌人生命", "输入 1~999", {Anchor::TopLeft, {260, 590}, {300, 70}});
+    InputField& hp =
+        makeInputField(b, "敌人生命", "输入 1~999", {Anchor::TopLeft, {260, 590}, {300, 70}});
     hp.contentType = ContentType::IntegerNumber;
     makeInputField(b, "名称", "输入预设名称", {Anchor::TopLeft, {590, 590}, {390, 70}});
 
     makeButton(b, "保存", "保存", {Anchor::Bottom, {-300, -40}, {240, 84}}, ButtonLook::Gold);
     makeButton(b, "删除", "删除", {Anchor::Bottom, {0, -40}, {240, 84}}, ButtonLook::Cinnabar);
     makeButton(b, "返回", "返回", {Anchor::Bottom, {300, -40}, {240, 84}}, ButtonLook::Dark);
-    Button& locked = makeButton(b, "锁定", "未解锁", {Anchor::TopRight, {-40, 30}, {160, 56}}, ButtonLook::Dark);
+    Button& locked =
+        makeButton(b, "锁定", "未解锁", {Anchor::TopRight, {-40, 30}, {160, 56}}, ButtonLook::Dark);
     locked.interactable = false;
 
     // Right: a scrolled list of achievements.
     Image& listPanel = makePanel(menu, "背景板1", {Anchor::Right, {-30, 10}, {460, 820}});
-    makeLabel(listPanel.gameObject(), "标题", "成就", {Anchor::Top, {0, 20}, {300, 60}}, 40, TextAlign::Center).color =
-        palette::kGoldLight;
-    ScrollView& list = makeScrollList(listPanel.gameObject(), "ScrollView", {Anchor::StretchAll, {}, {}});
+    makeLabel(listPanel.gameObject(), "标题", "成就", {Anchor::Top, {0, 20}, {300, 60}}, 40,
+              TextAlign::Center)
+        .color = palette::kGoldLight;
+    ScrollView& list =
+        makeScrollList(listPanel.gameObject(), "ScrollView", {Anchor::StretchAll, {}, {}});
     RectTransform* lr = list.gameObject().getComponent<RectTransform>();
     lr->fill(20, 100, 20, 24);
-    const char* entries[] = {"初出茅庐", "百鬼退散", "夜行者", "雷法初成", "铜钱剑阵", "八卦护体", "魂铃响彻",
-                             "木偶师", "无尽长夜", "新娘克星"};
+    const char* entries[] = {"初出茅庐", "百鬼退散", "夜行者", "雷法初成", "铜钱剑阵",
+                             "八卦护体", "魂铃响彻", "木偶师", "无尽长夜", "新娘克星"};
     for (int i = 0; i < 10; ++i) {
         std::string n = "成就" + std::to_string(i + 1);
-        Button& e = makeButton(*list.content(), n, entries[i], {Anchor::Top, {0, 100.f * float(i)}, {400, 88}},
-                               ButtonLook::Dark);
+        Button& e = makeButton(*list.content(), n, entries[i],
+                               {Anchor::Top, {0, 100.f * float(i)}, {400, 88}}, ButtonLook::Dark);
         e.gameObject().getComponent<RectTransform>()->anchorMin.x = 0.f;
         e.gameObject().getComponent<RectTransform>()->anchorMax.x = 1.f;
         e.gameObject().getComponent<RectTransform>()->sizeDelta.x = -16.f;
         if (i >= 4) {
-            auto& lock = makeGroup(e.gameObject(), "锁", {Anchor::Right, {-20, 0}, {40, 40}}).addComponent<Image>();
+            auto& lock = makeGroup(e.gameObject(), "锁", {Anchor::Right, {-20, 0}, {40, 40}})
+                             .addComponent<Image>();
             lock.color = {120, 100, 80, 255};
             lock.cornerRadius = 8.f;
             lock.raycastTarget = false;
@@ -153,7 +171,6 @@ void buildDemo(Scene& s) {
     }
     list.setScrollOffset(60.f);
 }
-
 
 // Draws the demo at a size, after feeding what `drive` pushes into the input over a few
 // frames, and reads the picture back.
@@ -192,7 +209,6 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderBackend> backend_;
 };
-
 
 class UiLook : public ::testing::Test {
 protected:
@@ -283,7 +299,8 @@ TEST_F(UiLook, HudWithTheJoystickHeldInASmallWindow) {
     input.pushPointer({PointerEvent::Kind::Down, 1, {200, 560}});
     input.pushPointer({PointerEvent::Kind::Move, 1, {250, 520}});
     Rect attack = ui::find<Button>(*scene, "HUD/攻击")->rectTransform()->screenRect();
-    input.pushPointer({PointerEvent::Kind::Down, 2, {attack.x + attack.w / 2, attack.y + attack.h / 2}});
+    input.pushPointer(
+        {PointerEvent::Kind::Down, 2, {attack.x + attack.w / 2, attack.y + attack.h / 2}});
     frames(o, 1);
     auto* stick = scene->find("HUD/摇杆区")->getComponent<FloatingJoystick>();
     EXPECT_TRUE(stick->isHeld());

@@ -32,7 +32,9 @@ constexpr Color kTileColor{200, 50, 40, 255};
 struct Image {
     int w = 0, h = 0;
     std::vector<std::uint32_t> px;
-    Color at(int x, int y) const { return Color::rgba(px[std::size_t(y) * std::size_t(w) + std::size_t(x)]); }
+    Color at(int x, int y) const {
+        return Color::rgba(px[std::size_t(y) * std::size_t(w) + std::size_t(x)]);
+    }
     bool load(const std::string& path) { return loadPngRgba(path, w, h, px); }
 };
 
@@ -126,8 +128,8 @@ TEST(WindowLoop, DrawsChineseTextAndTheWorldIntoTheScreenshot) {
 
     // Glyph pixels inside the label's box, none above or below it.
     int text = countIn(img, textBox, kTextColor, 30);
-    EXPECT_GT(text, 2000) << "text box " << textBox.x << "," << textBox.y << " " << textBox.w
-                          << "x" << textBox.h;
+    EXPECT_GT(text, 2000) << "text box " << textBox.x << "," << textBox.y << " " << textBox.w << "x"
+                          << textBox.h;
     EXPECT_LT(text, int(textBox.w * textBox.h * 0.6f));  // strokes, not a filled box
     EXPECT_EQ(countIn(img, {0.f, 0.f, float(img.w), textBox.y - 2.f}, kTextColor, 30), 0);
     EXPECT_EQ(countIn(img, {0.f, textBox.y + textBox.h + 2.f, float(img.w), float(img.h)},
@@ -143,13 +145,15 @@ TEST(WindowLoop, TheExecutableWritesAScreenshotWithEitherRenderer) {
     test::StoreTempDir dir;
     for (const char* renderer : {"", "software", "accelerated"}) {
         SCOPED_TRACE(renderer);
-        std::string png = std::string("window_loop_exe_") + (*renderer ? renderer : "auto") + ".png";
+        std::string png =
+            std::string("window_loop_exe_") + (*renderer ? renderer : "auto") + ".png";
         test::ChildEnv env;
-        if (*renderer) env.set["LINGFU_RENDERER"] = renderer;
-        else env.unset.push_back("LINGFU_RENDERER");
-        auto r = test::runChild(LINGFU_EXE,
-                                {"--screenshot", png, "--frames", "5", "--save", dir.file("s.db")},
-                                env);
+        if (*renderer)
+            env.set["LINGFU_RENDERER"] = renderer;
+        else
+            env.unset.push_back("LINGFU_RENDERER");
+        auto r = test::runChild(
+            LINGFU_EXE, {"--screenshot", png, "--frames", "5", "--save", dir.file("s.db")}, env);
         ASSERT_EQ(r.status, 0) << r.err;
         Image img;
         ASSERT_TRUE(img.load(png));

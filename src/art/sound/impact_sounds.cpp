@@ -49,9 +49,8 @@ Pcm enemyHitSound() {
     struct Mode {
         float hz, amp, tau;
     };
-    constexpr std::array<Mode, 3> kModes{{{610.f, 1.f, 0.026f},
-                                          {1390.f, 0.5f, 0.016f},
-                                          {2470.f, 0.25f, 0.009f}}};
+    constexpr std::array<Mode, 3> kModes{
+        {{610.f, 1.f, 0.026f}, {1390.f, 0.5f, 0.016f}, {2470.f, 0.25f, 0.009f}}};
     Noise noise(81);
     Biquad bp = Biquad::bandpass(2000.f, 1.f);
     for (std::size_t i = 0; i < s.size(); ++i) {

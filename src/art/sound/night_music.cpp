@@ -45,7 +45,9 @@ static_assert(totalEighths() == 8 * kBars, "the melody fills the loop exactly");
 
 // Rounds a frequency to a whole number of cycles per loop, so that sustained tones and
 // slow modulations end exactly where they began.
-double loopHz(double hz) { return std::round(hz * kLoopSeconds) / kLoopSeconds; }
+double loopHz(double hz) {
+    return std::round(hz * kLoopSeconds) / kLoopSeconds;
+}
 
 // Sine of `cycles` whole turns over the loop, at sample i.
 float loopSine(double cycles, std::size_t i) {
@@ -79,8 +81,8 @@ private:
 
 void addDrone(Samples& loop) {
     ReedTable reed;
-    double root = loopHz(midiToHz(40));   // E2
-    double fifth = loopHz(midiToHz(47));  // B2
+    double root = loopHz(midiToHz(40));       // E2
+    double fifth = loopHz(midiToHz(47));      // B2
     double beat = root + 6.0 / kLoopSeconds;  // a quarter hertz sharp: a slow beating
     Samples drone(loop.size());
     for (std::size_t i = 0; i < drone.size(); ++i) {
@@ -139,8 +141,7 @@ Pcm nightMusic() {
     std::uint32_t seed = 4000;
     std::size_t at = 0;
     for (const Note& n : kMelody) {
-        if (n.midi > 0)
-            addWrapped(loop, pluck(midiToHz(float(n.midi)), 4.0, low, seed), at, 0.75f);
+        if (n.midi > 0) addWrapped(loop, pluck(midiToHz(float(n.midi)), 4.0, low, seed), at, 0.75f);
         ++seed;
         at += kEighth * std::size_t(n.eighths);
     }

@@ -61,8 +61,7 @@ Pcm thunderBurstSound() {
         buzzPhase += 110.f / kSampleRate;
         if (buzzPhase >= 1.f) buzzPhase -= 1.f;
         if (i % 441 == 0) flicker = noise.unit() < 0.7f ? 1.f : 0.25f;
-        float buzz = buzzLp.process(2.f * buzzPhase - 1.f) * flicker *
-                     attackDecay(t, 0.05f, 0.28f);
+        float buzz = buzzLp.process(2.f * buzzPhase - 1.f) * flicker * attackDecay(t, 0.05f, 0.28f);
         s[i] = 0.9f * boom + 0.8f * crackle + 0.35f * buzz;
     }
     fadeOut(s, 0.04);

@@ -33,7 +33,9 @@ constexpr std::array<SoundRecipe, 14> kRecipes{{
 
 }  // namespace
 
-std::span<const SoundRecipe> soundRecipes() { return kRecipes; }
+std::span<const SoundRecipe> soundRecipes() {
+    return kRecipes;
+}
 
 const SoundRecipe* findSoundRecipe(std::string_view name) {
     for (auto& r : kRecipes)
@@ -49,12 +51,11 @@ SoundBank SoundBank::load(AudioDevice& device, Log* log) {
     for (auto& r : kRecipes) {
         Pcm pcm = r.make();
         seconds += double(pcm.size()) / kSampleRate;
-        bank.clips_.emplace_back(r.name, device.loadClip(std::string(r.name), std::move(pcm),
-                                                         kSampleRate));
+        bank.clips_.emplace_back(r.name,
+                                 device.loadClip(std::string(r.name), std::move(pcm), kSampleRate));
     }
     bank.generationMs_ =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
-            .count();
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
     if (log) {
         char line[128];
         std::snprintf(line, sizeof line, "sound: %zu clips, %.1f s of audio, made in %.0f ms",

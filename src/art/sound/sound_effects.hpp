@@ -10,17 +10,17 @@ namespace lf::sound {
 using Pcm = std::vector<std::int16_t>;
 
 // Swings and the role skills (swing_sounds.cpp, skill_sounds.cpp).
-Pcm swingSound();        // a melee swing: band-passed noise sweeping up and back
-Pcm quickSwingSound();   // role 4's swing: shorter, brighter, with a stone tick
-Pcm dashSound();         // role 1's dash: a long passing whoosh over a falling rumble
-Pcm empowerSound();      // roles 2 and 3: a rising pentatonic shimmer over a swell
-Pcm thunderBurstSound(); // role 4: a boom, then crackle and an electric buzz
+Pcm swingSound();         // a melee swing: band-passed noise sweeping up and back
+Pcm quickSwingSound();    // role 4's swing: shorter, brighter, with a stone tick
+Pcm dashSound();          // role 1's dash: a long passing whoosh over a falling rumble
+Pcm empowerSound();       // roles 2 and 3: a rising pentatonic shimmer over a swell
+Pcm thunderBurstSound();  // role 4: a boom, then crackle and an electric buzz
 
 // Hits and interface (impact_sounds.cpp).
-Pcm menuClickSound();    // a short bright tick
-Pcm playerHurtSound();   // a low thud with a falling pitch
-Pcm enemyHitSound();     // a short wooden knock
-Pcm thunderCrackSound(); // a sharp crack rolling into low rumble
+Pcm menuClickSound();     // a short bright tick
+Pcm playerHurtSound();    // a low thud with a falling pitch
+Pcm enemyHitSound();      // a short wooden knock
+Pcm thunderCrackSound();  // a sharp crack rolling into low rumble
 
 // Ringing things (tonal_sounds.cpp).
 Pcm pickupChimeSound();  // two rising bell-like notes

@@ -18,12 +18,18 @@ using Samples = std::vector<float>;
 inline std::size_t sampleCount(double seconds) {
     return std::size_t(std::llround(seconds * kSampleRate));
 }
-inline float timeOf(std::size_t i) { return float(i) / float(kSampleRate); }
+inline float timeOf(std::size_t i) {
+    return float(i) / float(kSampleRate);
+}
 
-inline float midiToHz(float midi) { return 440.f * std::pow(2.f, (midi - 69.f) / 12.f); }
+inline float midiToHz(float midi) {
+    return 440.f * std::pow(2.f, (midi - 69.f) / 12.f);
+}
 
 // Exponential decay with time constant tau (seconds).
-inline float decay(float t, float tau) { return std::exp(-t / tau); }
+inline float decay(float t, float tau) {
+    return std::exp(-t / tau);
+}
 // A smooth (raised-sine) rise over `attack` seconds, then exponential decay.
 inline float attackDecay(float t, float attack, float tau) {
     if (t < attack) {

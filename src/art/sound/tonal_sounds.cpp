@@ -38,8 +38,8 @@ void addPartials(Samples& s, std::size_t start, float hz, const std::array<Parti
 Pcm pickupChimeSound() {
     constexpr double kLength = 0.6;
     Samples s(sampleCount(kLength));
-    constexpr std::array<Partial, 3> kChime{{{1.f, 1.f, 0.22f}, {2.f, 0.3f, 0.12f},
-                                             {3.f, 0.12f, 0.07f}}};
+    constexpr std::array<Partial, 3> kChime{
+        {{1.f, 1.f, 0.22f}, {2.f, 0.3f, 0.12f}, {3.f, 0.12f, 0.07f}}};
     addPartials(s, 0, midiToHz(81), kChime, 0.f, 0.002f);
     addPartials(s, sampleCount(0.075), midiToHz(88), kChime, 0.f, 0.002f);
     fadeOut(s, 0.03);

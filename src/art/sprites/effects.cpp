@@ -53,11 +53,14 @@ void drawSmoke(Painter& p, int variant) {
 void addEffectSprites(std::vector<SpriteRecipe>& out) {
     out.push_back({"effect.shadow", 64, 22, {32, 11}, 0.f, drawShadow});
     for (int i = 0; i < 2; ++i)
-        out.push_back({"effect.spark." + std::to_string(i), 56, 56, {28, 28}, 0.f,
-                       [i](Painter& p) { drawSpark(p, i); }});
+        out.push_back({"effect.spark." + std::to_string(i), 56, 56, {28, 28}, 0.f, [i](Painter& p) {
+                           drawSpark(p, i);
+                       }});
     for (int i = 0; i < 3; ++i)
-        out.push_back({"effect.smoke." + std::to_string(i), 180, 100, {90, 60}, 0.f,
-                       [i](Painter& p) { drawSmoke(p, i); }});
+        out.push_back(
+            {"effect.smoke." + std::to_string(i), 180, 100, {90, 60}, 0.f, [i](Painter& p) {
+                 drawSmoke(p, i);
+             }});
 }
 
 }  // namespace lf::art

@@ -56,9 +56,9 @@ void drawZombie(Painter& p, const HopPose& pose) {
     p.fillRoundRect({49, 116 - lift, 15, 3.5f}, 1.5f, 0xD8D2C4FF);
     p.fillRoundRect({61, 116 - lift, 17, 3.5f}, 1.5f, 0xE4DED0FF);
 
-    const float sy = 57.f + drop;             // shoulder line
-    const float hem = 111.f - lift * 0.8f;    // hem line
-    const float flare = 3.f + f * 4.f;        // the hem lifts and spreads in the air
+    const float sy = 57.f + drop;           // shoulder line
+    const float hem = 111.f - lift * 0.8f;  // hem line
+    const float flare = 3.f + f * 4.f;      // the hem lifts and spreads in the air
 
     // The far arm, behind the body.
     zombieArm(p, {60, sy + 6}, {99, sy + 2 - f * 2.f}, robeDeep, kit::darker(kZombieTrim, 0.3f),
@@ -75,10 +75,10 @@ void drawZombie(Painter& p, const HopPose& pose) {
         .cubicTo({87, hem - 20}, {83, sy + 20}, {79, sy + 1})
         .quadTo({64, sy - 5}, {49, sy + 1})
         .close();
-    p.fill(robe, Paint::linear({0, sy}, {0, hem + 4},
-                               {{0.f, kit::lighter(kZombieRobe, 0.1f)},
-                                {0.6f, kZombieRobe},
-                                {1.f, robeShade}}));
+    p.fill(robe,
+           Paint::linear(
+               {0, sy}, {0, hem + 4},
+               {{0.f, kit::lighter(kZombieRobe, 0.1f)}, {0.6f, kZombieRobe}, {1.f, robeShade}}));
     // Hem band, the front edge and the ink-wash wear.
     p.stroke(Path().moveTo({40 - flare, hem - 3}).quadTo({64, hem + 3}, {88 + flare, hem - 3}), 4.f,
              kZombieTrim);
@@ -107,17 +107,19 @@ void drawZombie(Painter& p, const HopPose& pose) {
 
     // Head: a dead, green-grey face.
     Vec2 head{67, 41 + drop};
-    p.fillEllipse(head, 13.5f, 14.5f,
-                  Paint::radial({head.x + 4, head.y - 2}, 17.f,
-                                {{0.f, kZombieSkin}, {0.75f, kZombieSkin}, {1.f, kZombieSkinShade}}));
+    p.fillEllipse(
+        head, 13.5f, 14.5f,
+        Paint::radial({head.x + 4, head.y - 2}, 17.f,
+                      {{0.f, kZombieSkin}, {0.75f, kZombieSkin}, {1.f, kZombieSkinShade}}));
     p.fillEllipse({head.x - 11, head.y + 2}, 2.6f, 3.6f, kZombieSkinShade);  // ear
     p.fillEllipse({head.x + 3, head.y + 1}, 3.f, 2.2f, 0x4E5A48FF);          // sunken eyes
     p.fillEllipse({head.x + 10, head.y + 1}, 2.4f, 2.f, 0x4E5A48FF);
     p.fillCircle({head.x + 3.6f, head.y + 1}, 0.9f, 0xF4F1E0FF);
     p.fillCircle({head.x + 10.4f, head.y + 1}, 0.8f, 0xF4F1E0FF);
     p.strokeLine({head.x + 2, head.y + 8}, {head.x + 10, head.y + 8.5f}, 1.3f, 0x3C4438FF);
-    p.fillPolygon({{head.x + 8, head.y + 8.4f}, {head.x + 9.4f, head.y + 11}, {head.x + 10, head.y + 8.5f}},
-                  0xF4F1E0FF);  // a fang
+    p.fillPolygon(
+        {{head.x + 8, head.y + 8.4f}, {head.x + 9.4f, head.y + 11}, {head.x + 10, head.y + 8.5f}},
+        0xF4F1E0FF);  // a fang
 
     // The Qing court hat: an upturned black brim, a dome of red tassels, a coral knob and a
     // peacock feather trailing back.
@@ -125,7 +127,11 @@ void drawZombie(Painter& p, const HopPose& pose) {
     p.strokePolyline({{58, hy - 8}, {46, hy - 6 + f}, {36, hy + 2 + f * 2}}, 2.2f, 0x2F7F7AFF);
     p.fillCircle({37, hy + 2 + f * 2}, 2.6f, 0x2F7F7AFF);
     p.fillCircle({37, hy + 2 + f * 2}, 1.2f, kGold);
-    p.fill(Path().moveTo({50, hy}).quadTo({51, hy - 15}, {67, hy - 16}).quadTo({83, hy - 15}, {84, hy}).close(),
+    p.fill(Path()
+               .moveTo({50, hy})
+               .quadTo({51, hy - 15}, {67, hy - 16})
+               .quadTo({83, hy - 15}, {84, hy})
+               .close(),
            Paint::linear({0, hy - 16}, {0, hy}, {{0.f, 0xD9463CFF}, {1.f, 0x8E2420FF}}));
     for (int i = 0; i < 7; ++i) {
         float x = 53.f + float(i) * 4.6f;
@@ -133,7 +139,8 @@ void drawZombie(Painter& p, const HopPose& pose) {
     }
     p.fillRoundRect({47, hy - 2, 40, 7}, 3.f, 0x1B1A20FF);
     p.strokeLine({49, hy - 1.5f}, {85, hy - 1.5f}, 1.f, 0x3A3A44FF);
-    p.fillCircle({67, hy - 17}, 3.2f, Paint::radial({66, hy - 18}, 3.2f, {{0.f, 0xFF8A70FF}, {1.f, kHatRed}}));
+    p.fillCircle({67, hy - 17}, 3.2f,
+                 Paint::radial({66, hy - 18}, 3.2f, {{0.f, 0xFF8A70FF}, {1.f, kHatRed}}));
 
     // The talisman that keeps it bound, hanging from the brim over the face.
     p.save();
@@ -155,8 +162,10 @@ void addZombie(std::vector<SpriteRecipe>& out) {
     };
     for (int i = 0; i < 4; ++i) {
         HopPose pose = poses[i];
-        out.push_back({"enemy.zombie.hop" + std::to_string(i), 128, 128, {64, 120}, 2.5f,
-                       [pose](Painter& p) { drawZombie(p, pose); }});
+        out.push_back(
+            {"enemy.zombie.hop" + std::to_string(i), 128, 128, {64, 120}, 2.5f, [pose](Painter& p) {
+                 drawZombie(p, pose);
+             }});
     }
 }
 
@@ -193,8 +202,10 @@ void drawStone(Painter& p, const StonePose& pose) {
     p.fill(body, Paint::linear({0, 38}, {0, 112},
                                {{0.f, kStoneLight}, {0.5f, kStone}, {1.f, kStoneDark}}));
     // Facets and cracks.
-    p.fill(Path().moveTo({46, 56}).lineTo({62, 46}).lineTo({60, 64}).close(), withAlpha(0xFFFFFFFF, 40));
-    p.fill(Path().moveTo({88, 90}).lineTo({104, 84}).lineTo({100, 100}).close(), withAlpha(0x000000FF, 45));
+    p.fill(Path().moveTo({46, 56}).lineTo({62, 46}).lineTo({60, 64}).close(),
+           withAlpha(0xFFFFFFFF, 40));
+    p.fill(Path().moveTo({88, 90}).lineTo({104, 84}).lineTo({100, 100}).close(),
+           withAlpha(0x000000FF, 45));
     p.strokePolyline({{58, 96}, {63, 86}, {59, 78}, {66, 70}}, 1.6f, kit::darker(kStoneDark, 0.3f));
     p.strokePolyline({{92, 58}, {86, 66}, {90, 74}}, 1.4f, kit::darker(kStoneDark, 0.3f));
     // Moss in the hollows.
@@ -230,8 +241,10 @@ void addStone(std::vector<SpriteRecipe>& out) {
     const StonePose poses[] = {{1.f, 1.f}, {0.f, 0.f}, {-1.f, -1.f}, {0.f, 0.f}};
     for (int i = 0; i < 4; ++i) {
         StonePose pose = poses[i];
-        out.push_back({"enemy.stone.walk" + std::to_string(i), 144, 136, {72, 128}, 2.5f,
-                       [pose](Painter& p) { drawStone(p, pose); }});
+        out.push_back(
+            {"enemy.stone.walk" + std::to_string(i), 144, 136, {72, 128}, 2.5f, [pose](Painter& p) {
+                 drawStone(p, pose);
+             }});
     }
 }
 
@@ -254,8 +267,9 @@ void drawGhost(Painter& p, float wave) {
     // Streaks along the tail.
     p.stroke(Path().moveTo({58, 80}).cubicTo({46, 90}, {34, 98}, {22 + tw2, 104 + tw}), 2.f,
              0xFFFFFF90);
-    p.stroke(Path().moveTo({70, 82}).cubicTo({60, 94}, {44, 102}, {30 + tw2 * 0.5f, 110 + tw * 0.6f}),
-             1.4f, 0xD8ECFA80);
+    p.stroke(
+        Path().moveTo({70, 82}).cubicTo({60, 94}, {44, 102}, {30 + tw2 * 0.5f, 110 + tw * 0.6f}),
+        1.4f, 0xD8ECFA80);
     // Long black hair down the back.
     p.fill(Path()
                .moveTo({54, 26})
@@ -264,7 +278,8 @@ void drawGhost(Painter& p, float wave) {
                .close(),
            0x1C1B26E6);
     // The pale face with hollow eyes and an open mouth.
-    p.fillEllipse({71, 42}, 11.f, 13.f, Paint::radial({74, 40}, 14.f, {{0.f, 0xFFFFFFFF}, {1.f, 0xDDEBF5FF}}));
+    p.fillEllipse({71, 42}, 11.f, 13.f,
+                  Paint::radial({74, 40}, 14.f, {{0.f, 0xFFFFFFFF}, {1.f, 0xDDEBF5FF}}));
     p.fill(Path().moveTo({58, 28}).quadTo({72, 20}, {82, 34}).quadTo({70, 30}, {60, 40}).close(),
            0x1C1B26F0);  // fringe
     p.fillEllipse({70, 42}, 2.6f, 3.4f, 0x23303DFF);
@@ -278,8 +293,10 @@ void drawGhost(Painter& p, float wave) {
 void addGhost(std::vector<SpriteRecipe>& out) {
     for (int i = 0; i < 4; ++i) {
         float wave = float(i) * 1.5707963f;
-        out.push_back({"enemy.ghost.float" + std::to_string(i), 112, 128, {56, 118}, 2.f,
-                       [wave](Painter& p) { drawGhost(p, wave); }});
+        out.push_back(
+            {"enemy.ghost.float" + std::to_string(i), 112, 128, {56, 118}, 2.f, [wave](Painter& p) {
+                 drawGhost(p, wave);
+             }});
     }
 }
 
@@ -312,7 +329,12 @@ void drawWitch(Painter& p, const WitchPose& pose) {
     p.fillEllipse({70 + 6 * s, 125 - (s > 0 ? s * 3 : 0)}, 7.f, 3.5f, 0x2A1C32FF);
 
     // Hair down her back.
-    p.fill(Path().moveTo({52, 34}).cubicTo({40, 50}, {40, 80}, {44, 96}).lineTo({58, 90}).lineTo({60, 40}).close(),
+    p.fill(Path()
+               .moveTo({52, 34})
+               .cubicTo({40, 50}, {40, 80}, {44, 96})
+               .lineTo({58, 90})
+               .lineTo({60, 40})
+               .close(),
            0x18121EFF);
 
     // Robe, flared, with a dark shawl over the shoulders.
@@ -323,32 +345,50 @@ void drawWitch(Painter& p, const WitchPose& pose) {
         .cubicTo({88, 104}, {80, 80}, {76, 58})
         .quadTo({63, 53}, {50, 58})
         .close();
-    p.fill(robe, Paint::linear({0, 56}, {0, 126},
-                               {{0.f, kit::lighter(kWitchRobe, 0.1f)}, {0.6f, kWitchRobe}, {1.f, shade}}));
+    p.fill(robe, Paint::linear(
+                     {0, 56}, {0, 126},
+                     {{0.f, kit::lighter(kWitchRobe, 0.1f)}, {0.6f, kWitchRobe}, {1.f, shade}}));
     p.stroke(Path().moveTo({36, 119}).quadTo({62, 125}, {90, 119}), 3.f, 0xB99AD0FF);
     for (int i = 0; i < 3; ++i) {  // silver stars on the skirt
         Vec2 c{48.f + float(i) * 14.f, 104.f + float(i % 2) * 6.f};
-        p.fillPolygon({{c.x, c.y - 3}, {c.x + 1, c.y - 1}, {c.x + 3, c.y}, {c.x + 1, c.y + 1},
-                       {c.x, c.y + 3}, {c.x - 1, c.y + 1}, {c.x - 3, c.y}, {c.x - 1, c.y - 1}},
+        p.fillPolygon({{c.x, c.y - 3},
+                       {c.x + 1, c.y - 1},
+                       {c.x + 3, c.y},
+                       {c.x + 1, c.y + 1},
+                       {c.x, c.y + 3},
+                       {c.x - 1, c.y + 1},
+                       {c.x - 3, c.y},
+                       {c.x - 1, c.y - 1}},
                       0xD9CCE8D0);
     }
     p.fillRoundRect({47, 80, 33, 6}, 3.f, 0x21142AFF);
     p.fillCircle({72, 83}, 2.4f, kSteel);
-    p.fill(Path().moveTo({46, 60}).quadTo({63, 50}, {80, 60}).lineTo({76, 76}).quadTo({63, 82}, {48, 76}).close(),
+    p.fill(Path()
+               .moveTo({46, 60})
+               .quadTo({63, 50}, {80, 60})
+               .lineTo({76, 76})
+               .quadTo({63, 82}, {48, 76})
+               .close(),
            kWitchShawl);
     p.strokePolyline({{50, 74}, {63, 79}, {76, 74}}, 1.2f, withAlpha(0xB99AD0FF, 170));
 
     // Head: pale, narrow eyes under purple lids, dark lips; a high bun with a silver pin and
     // a crescent.
     Vec2 head{64, 42};
-    p.fillEllipse(head, 12.5f, 14.f,
-                  Paint::radial({68, 40}, 16.f, {{0.f, kWitchSkin}, {0.8f, kWitchSkin}, {1.f, 0xCDB2A8FF}}));
-    p.fill(Path().moveTo({51, 44}).cubicTo({50, 26}, {70, 22}, {78, 36}).cubicTo({70, 32}, {62, 34}, {56, 32})
-               .cubicTo({54, 38}, {53, 44}, {53, 52}).close(),
+    p.fillEllipse(
+        head, 12.5f, 14.f,
+        Paint::radial({68, 40}, 16.f, {{0.f, kWitchSkin}, {0.8f, kWitchSkin}, {1.f, 0xCDB2A8FF}}));
+    p.fill(Path()
+               .moveTo({51, 44})
+               .cubicTo({50, 26}, {70, 22}, {78, 36})
+               .cubicTo({70, 32}, {62, 34}, {56, 32})
+               .cubicTo({54, 38}, {53, 44}, {53, 52})
+               .close(),
            0x18121EFF);
     p.fillEllipse({64, 22}, 8.f, 7.f, 0x18121EFF);  // bun
     p.strokeLine({52, 24}, {78, 19}, 1.8f, kSteel);
-    p.fill(Path().moveTo({58, 15}).quadTo({64, 8}, {71, 14}).quadTo({64, 11}, {58, 15}).close(), 0xE6E0F0FF);
+    p.fill(Path().moveTo({58, 15}).quadTo({64, 8}, {71, 14}).quadTo({64, 11}, {58, 15}).close(),
+           0xE6E0F0FF);
     p.fillEllipse({68, 44}, 3.2f, 1.6f, 0x8A5AB0C0);
     p.fillEllipse({75, 44}, 2.6f, 1.4f, 0x8A5AB0C0);
     p.strokeLine({66, 44.6f}, {70, 44.2f}, 1.3f, kInk);
@@ -372,13 +412,17 @@ void addWitch(std::vector<SpriteRecipe>& out) {
     const float strides[] = {1.f, 0.f, -1.f, 0.f};
     for (int i = 0; i < 4; ++i) {
         WitchPose pose{strides[i], 0};
-        out.push_back({"enemy.witch.walk" + std::to_string(i), 128, 136, {64, 128}, 2.5f,
-                       [pose](Painter& p) { drawWitch(p, pose); }});
+        out.push_back(
+            {"enemy.witch.walk" + std::to_string(i), 128, 136, {64, 128}, 2.5f, [pose](Painter& p) {
+                 drawWitch(p, pose);
+             }});
     }
     for (int i = 0; i < 2; ++i) {
         WitchPose pose{0.f, i + 1};
-        out.push_back({"enemy.witch.cast" + std::to_string(i), 128, 136, {64, 128}, 2.5f,
-                       [pose](Painter& p) { drawWitch(p, pose); }});
+        out.push_back(
+            {"enemy.witch.cast" + std::to_string(i), 128, 136, {64, 128}, 2.5f, [pose](Painter& p) {
+                 drawWitch(p, pose);
+             }});
     }
 }
 
@@ -395,15 +439,17 @@ void drawFire(Painter& p, int frame) {
     p.rotate(lean * 0.02f);
     kit::flame(p, {0, 0}, 20.f, 40.f * tall, kFireOuter, kFireMiddle, kFireCore);
     p.restore();
-    p.fillCircle(c, 9.f, Paint::radial({c.x - 2, c.y - 2}, 10.f,
-                                       {{0.f, 0xFFFFFFFF}, {0.45f, kFireCore}, {1.f, kFireMiddle}}));
+    p.fillCircle(c, 9.f,
+                 Paint::radial({c.x - 2, c.y - 2}, 10.f,
+                               {{0.f, 0xFFFFFFFF}, {0.45f, kFireCore}, {1.f, kFireMiddle}}));
     p.fillCircle({c.x + lean * 0.6f, c.y - 14}, 1.6f, 0xFFE6FFD0);  // a flying ember
 }
 
 void addFire(std::vector<SpriteRecipe>& out) {
     for (int i = 0; i < 3; ++i)
-        out.push_back({"enemy.fire." + std::to_string(i), 48, 64, {24, 44}, 0.f,
-                       [i](Painter& p) { drawFire(p, i); }});
+        out.push_back({"enemy.fire." + std::to_string(i), 48, 64, {24, 44}, 0.f, [i](Painter& p) {
+                           drawFire(p, i);
+                       }});
 }
 
 }  // namespace

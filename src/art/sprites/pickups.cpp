@@ -58,11 +58,27 @@ void cardFrame(Painter& p, bool skill) {
     // Distant ink-wash peaks along the foot of the card.
     p.save();
     p.setOpacity(0.32f);
-    p.fillPolygon({{6, 454}, {6, 392}, {44, 366}, {78, 388}, {118, 340}, {160, 384}, {196, 360},
-                   {236, 398}, {270, 372}, {314, 396}, {314, 454}},
+    p.fillPolygon({{6, 454},
+                   {6, 392},
+                   {44, 366},
+                   {78, 388},
+                   {118, 340},
+                   {160, 384},
+                   {196, 360},
+                   {236, 398},
+                   {270, 372},
+                   {314, 396},
+                   {314, 454}},
                   skill ? 0x4A4378FF : 0x5A4838FF);
-    p.fillPolygon({{6, 454}, {6, 418}, {58, 400}, {104, 424}, {150, 398}, {208, 428}, {262, 406},
-                   {314, 424}, {314, 454}},
+    p.fillPolygon({{6, 454},
+                   {6, 418},
+                   {58, 400},
+                   {104, 424},
+                   {150, 398},
+                   {208, 428},
+                   {262, 406},
+                   {314, 424},
+                   {314, 454}},
                   skill ? 0x2A2550FF : 0x3A2D22FF);
     p.restore();
     // Light behind the picture.
@@ -75,8 +91,8 @@ void cardFrame(Painter& p, bool skill) {
     inner.addRoundRect({20, 20, kCardW - 40.f, kCardH - 40.f}, 9);
     p.stroke(inner, 1.2f, withAlpha(rim, 140));
     // Cloud scrolls in the four corners.
-    const Vec2 corners[4] = {{36, 36}, {kCardW - 36.f, 36}, {36, kCardH - 36.f},
-                             {kCardW - 36.f, kCardH - 36.f}};
+    const Vec2 corners[4] = {
+        {36, 36}, {kCardW - 36.f, 36}, {36, kCardH - 36.f}, {kCardW - 36.f, kCardH - 36.f}};
     const float starts[4] = {kPi * 0.75f, kPi * 0.25f, kPi * 1.25f, kPi * 1.75f};
     for (int i = 0; i < 4; ++i) {
         float dir = (i == 1 || i == 2) ? -1.f : 1.f;
@@ -84,8 +100,9 @@ void cardFrame(Painter& p, bool skill) {
     }
     // The medallion the picture sits in.
     p.fillCircle(kMedallion, 74, withAlpha(kOutline, 230));
-    p.fillCircle(kMedallion, 70, Paint::radial({150, 98}, 80, {{0.f, skill ? 0x2A2448FFu : 0x362A20FFu},
-                                                              {1.f, 0x110D0BFF}}));
+    p.fillCircle(kMedallion, 70,
+                 Paint::radial({150, 98}, 80,
+                               {{0.f, skill ? 0x2A2448FFu : 0x362A20FFu}, {1.f, 0x110D0BFF}}));
     p.strokeCircle(kMedallion, 71, 3.f, rim);
     p.strokeCircle(kMedallion, 63, 1.2f, withAlpha(rim, 120));
     for (int i = 0; i < 8; ++i) {
@@ -103,8 +120,9 @@ void cardFrame(Painter& p, bool skill) {
 
 void iconGround(Painter& p, std::uint32_t tint) {
     const Vec2 c{48, 48};
-    p.fillCircle(c, 44.f, Paint::radial({40, 38}, 52.f, {{0.f, kit::mix(0x3A2E26FF, tint, 0.3f)},
-                                                         {1.f, 0x1A1410FF}}));
+    p.fillCircle(c, 44.f,
+                 Paint::radial({40, 38}, 52.f,
+                               {{0.f, kit::mix(0x3A2E26FF, tint, 0.3f)}, {1.f, 0x1A1410FF}}));
     p.strokeCircle(c, 43.f, 2.f, withAlpha(tint, 170));
 }
 
@@ -140,7 +158,8 @@ void iconHealth(Painter& p) {
         .cubicTo({68, 76}, {28, 76}, {24, 58})
         .cubicTo({20, 40}, {36, 30}, {48, 22})
         .close();
-    p.fill(peach, Paint::radial({56, 44}, 40, {{0.f, 0xFFD0B8FF}, {0.6f, kPeach}, {1.f, 0xC8504AFF}}));
+    p.fill(peach,
+           Paint::radial({56, 44}, 40, {{0.f, 0xFFD0B8FF}, {0.6f, kPeach}, {1.f, 0xC8504AFF}}));
     p.strokeLine({48, 26}, {46, 66}, 1.2f, 0xC8504A90);
     p.fillEllipse({34, 76}, 12, 6, kLeaf);
     p.fillEllipse({60, 77}, 11, 5.5f, kit::darker(kLeaf, 0.15f));
@@ -168,8 +187,10 @@ void iconDefend(Painter& p) {
         Path h;
         for (int i = 0; i < 6; ++i) {
             Vec2 v = polar(c, kPi / 6.f + float(i) * kPi / 3.f, r);
-            if (i == 0) h.moveTo(v);
-            else h.lineTo(v);
+            if (i == 0)
+                h.moveTo(v);
+            else
+                h.lineTo(v);
         }
         h.close();
         return h;
@@ -188,9 +209,9 @@ void iconExp(Painter& p) {
     iconGround(p, kPaper);
     // An open scroll of scripture between its two rods.
     p.fillRoundRect({24, 30, 48, 38}, 2, kPaper);
-    p.fillRoundRect({24, 30, 48, 38}, 2, Paint::linear({24, 0}, {72, 0}, {{0.f, 0xD9C9A6FF},
-                                                                          {0.5f, kPaper},
-                                                                          {1.f, 0xD9C9A6FF}}));
+    p.fillRoundRect(
+        {24, 30, 48, 38}, 2,
+        Paint::linear({24, 0}, {72, 0}, {{0.f, 0xD9C9A6FF}, {0.5f, kPaper}, {1.f, 0xD9C9A6FF}}));
     for (int i = 0; i < 4; ++i) {
         float x = 34.f + float(i) * 9.f;
         p.strokeLine({x, 36}, {x, 62}, 2.f, withAlpha(kInk, 170));
@@ -248,8 +269,19 @@ void iconPet(Painter& p) {
     Path doll;
     doll.addCircle({48, 28}, 9);
     p.fill(doll, kTalismanYellow);
-    p.fillPolygon({{38, 38}, {58, 38}, {74, 50}, {70, 55}, {58, 48}, {60, 72}, {54, 78}, {48, 64},
-                   {42, 78}, {36, 72}, {38, 48}, {26, 55}, {22, 50}},
+    p.fillPolygon({{38, 38},
+                   {58, 38},
+                   {74, 50},
+                   {70, 55},
+                   {58, 48},
+                   {60, 72},
+                   {54, 78},
+                   {48, 64},
+                   {42, 78},
+                   {36, 72},
+                   {38, 48},
+                   {26, 55},
+                   {22, 50}},
                   kTalismanYellow);
     p.strokeLine({48, 44}, {48, 60}, 2.4f, kCinnabar);
     p.strokeLine({42, 50}, {54, 50}, 2.4f, kCinnabar);
@@ -268,7 +300,8 @@ void iconRefresh(Painter& p) {
         Vec2 out = polar(c, a1, 27), in = polar(c, a1, 11);
         Vec2 ahead = polar(c, a1 + 0.55f, 19);
         p.fillPolygon({out, ahead, in}, kOutline);
-        p.fillPolygon({polar(c, a1, 24.5f), polar(c, a1 + 0.42f, 19), polar(c, a1, 13.5f)}, kGoldLight);
+        p.fillPolygon({polar(c, a1, 24.5f), polar(c, a1 + 0.42f, 19), polar(c, a1, 13.5f)},
+                      kGoldLight);
         (void)end;
     };
     arc(kPi * 0.15f, kPi * 0.85f);
@@ -289,7 +322,8 @@ void treasureSevenStars(Painter& p) {
     p.scale(1.35f);
     jian(p, 70, 0xDDE8F4FF, kSteelShade);
     // The Dipper along the blade.
-    const Vec2 stars[7] = {{0, -16}, {-1.5f, -24}, {1.5f, -32}, {0, -40}, {-1.5f, -48}, {1.5f, -55}, {0, -61}};
+    const Vec2 stars[7] = {{0, -16},     {-1.5f, -24}, {1.5f, -32}, {0, -40},
+                           {-1.5f, -48}, {1.5f, -55},  {0, -61}};
     for (const Vec2& s : stars) p.fillCircle(s, 1.6f, kGold);
     p.restore();
     p.strokePolyline({{36, 110}, {28, 118}, {30, 124}}, 3.f, kRed);
@@ -301,10 +335,13 @@ void treasureAgate(Painter& p) {
     p.fillRoundRect({54, 30, 20, 10}, 3, kGoldDark);
     const Vec2 c{64, 72};
     p.fillEllipse(c, 36, 40, kOutline);
-    p.fillEllipse(c, 33, 37, Paint::radial({56, 62}, 44, {{0.f, 0xF26A4EFF}, {0.6f, 0xB8282AFF}, {1.f, 0x6A1016FF}}));
+    p.fillEllipse(
+        c, 33, 37,
+        Paint::radial({56, 62}, 44, {{0.f, 0xF26A4EFF}, {0.6f, 0xB8282AFF}, {1.f, 0x6A1016FF}}));
     // The agate's bands.
     for (int i = 1; i <= 3; ++i)
-        p.strokeCircle({c.x + 4, c.y + 6}, 8.f * float(i), 1.5f, withAlpha(0xFFB0A0FF, 70 - i * 12));
+        p.strokeCircle({c.x + 4, c.y + 6}, 8.f * float(i), 1.5f,
+                       withAlpha(0xFFB0A0FF, 70 - i * 12));
     p.fillEllipse({52, 56}, 9, 6, 0xFFFFFF90);
     p.strokeCircle(c, 34.5f, 2.f, kGold);
 }
@@ -334,7 +371,8 @@ void treasureGourd(Painter& p) {
     p.fillRoundRect({60, 10, 8, 14}, 3, kWoodDark);
     p.fillCircle({64, 42}, 22, kOutline);
     p.fillCircle({64, 84}, 33, kOutline);
-    Paint skin = Paint::radial({54, 60}, 70, {{0.f, 0xF2D88AFF}, {0.7f, 0xC89A48FF}, {1.f, 0x8A6228FF}});
+    Paint skin =
+        Paint::radial({54, 60}, 70, {{0.f, 0xF2D88AFF}, {0.7f, 0xC89A48FF}, {1.f, 0x8A6228FF}});
     p.fillCircle({64, 42}, 19, skin);
     p.fillCircle({64, 84}, 30, skin);
     p.fillRoundRect({50, 58, 28, 8}, 4, kRed);
@@ -368,8 +406,10 @@ void treasurePeachWood(Painter& p) {
 void counterBurst(Painter& p, int frame) {
     const Vec2 c{120, 120};
     const float r = 108.f;
-    if (frame == 0) kit::glow(p, c, r, 0xFFE29AC0);
-    else kit::glow(p, c, r * 0.8f, withAlpha(0xFFE29AFF, frame == 1 ? 90 : 40));
+    if (frame == 0)
+        kit::glow(p, c, r, 0xFFE29AC0);
+    else
+        kit::glow(p, c, r * 0.8f, withAlpha(0xFFE29AFF, frame == 1 ? 90 : 40));
     float w = frame == 0 ? 12.f : frame == 1 ? 8.f : 4.f;
     p.strokeCircle(c, r - w * 0.5f, w + 3.f, withAlpha(kGoldDark, 200));
     p.strokeCircle(c, r - w * 0.5f, w, 0xFFE7A8FF);
@@ -403,8 +443,10 @@ void counterBurst(Painter& p, int frame) {
 
 void addPickupSprites(std::vector<SpriteRecipe>& out) {
     const Vec2 cardPivot{kCardW * 0.5f, kCardH * 0.5f};
-    out.push_back({"card.frame.stat", kCardW, kCardH, cardPivot, 0.f, [](Painter& p) { cardFrame(p, false); }});
-    out.push_back({"card.frame.skill", kCardW, kCardH, cardPivot, 0.f, [](Painter& p) { cardFrame(p, true); }});
+    out.push_back({"card.frame.stat", kCardW, kCardH, cardPivot, 0.f,
+                   [](Painter& p) { cardFrame(p, false); }});
+    out.push_back({"card.frame.skill", kCardW, kCardH, cardPivot, 0.f,
+                   [](Painter& p) { cardFrame(p, true); }});
     out.push_back({"card.icon.attack", 96, 96, {48, 48}, 0.f, iconAttack});
     out.push_back({"card.icon.health", 96, 96, {48, 48}, 0.f, iconHealth});
     out.push_back({"card.icon.speed", 96, 96, {48, 48}, 0.f, iconSpeed});
@@ -420,7 +462,11 @@ void addPickupSprites(std::vector<SpriteRecipe>& out) {
     out.push_back({"treasure.3", 128, 128, {64, 64}, 0.f, treasureGourd});
     out.push_back({"treasure.4", 128, 128, {64, 64}, 0.f, treasurePeachWood});
     for (int i = 0; i < 3; ++i)
-        out.push_back({"player.counter.burst" + std::to_string(i), 240, 240, {120, 120}, 0.f,
+        out.push_back({"player.counter.burst" + std::to_string(i),
+                       240,
+                       240,
+                       {120, 120},
+                       0.f,
                        [i](Painter& p) { counterBurst(p, i); }});
 }
 

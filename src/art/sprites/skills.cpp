@@ -118,8 +118,9 @@ void drawBaguaMirror(Painter& p, Vec2 c, float r, bool solidFace) {
     // The mirror inside: faint on the world's shield (the player shows through it), solid
     // on the icon; a small yin-yang at its heart.
     std::uint32_t face = solidFace ? 0xE9F2F4FF : 0xDDEBF040;
-    p.fillCircle(c, r * 0.6f, Paint::radial({c.x - r * 0.2f, c.y - r * 0.2f}, r * 0.7f,
-                                            {{0.f, kit::lighter(face, 0.5f)}, {1.f, face}}));
+    p.fillCircle(c, r * 0.6f,
+                 Paint::radial({c.x - r * 0.2f, c.y - r * 0.2f}, r * 0.7f,
+                               {{0.f, kit::lighter(face, 0.5f)}, {1.f, face}}));
     if (solidFace) {
         float yr = r * 0.28f;
         p.fillCircle(c, yr, kPaper);
@@ -164,7 +165,9 @@ void drawBurst(Painter& p, int frame) {
         float len = r * (i % 2 ? 0.8f : 1.f);
         p.fillPolygon({c + n * 7.f, c + d * len, c - n * 7.f}, i % 2 ? kFireMiddle : kFireOuter);
     }
-    p.fillCircle(c, r * 0.45f, Paint::radial(c, r * 0.45f, {{0.f, 0xFFFFFFFF}, {0.5f, kFireCore}, {1.f, kFireMiddle}}));
+    p.fillCircle(
+        c, r * 0.45f,
+        Paint::radial(c, r * 0.45f, {{0.f, 0xFFFFFFFF}, {0.5f, kFireCore}, {1.f, kFireMiddle}}));
     // Torn scraps of the paper flying out.
     for (int i = 0; i < 4; ++i) {
         float a = i * kPi / 2.f + 0.5f + frame * 0.4f;
@@ -183,13 +186,14 @@ void drawFlames(Painter& p, int frame) {
     p.fillEllipse(c, 118.f, 62.f,
                   Paint::radialEllipse(c, 118.f, 62.f,
                                        {{0.f, 0xFF8A2A90}, {0.6f, 0xE8501C50}, {1.f, 0xB0301000}}));
-    p.fillEllipse(c, 80.f, 38.f, Paint::radialEllipse(c, 80.f, 38.f, {{0.f, 0x4A1A0C80}, {1.f, 0x4A1A0C00}}));
+    p.fillEllipse(c, 80.f, 38.f,
+                  Paint::radialEllipse(c, 80.f, 38.f, {{0.f, 0x4A1A0C80}, {1.f, 0x4A1A0C00}}));
     struct Tongue {
         float x, y, w, h;
     };
     static const Tongue kTongues[] = {
-        {-70, 0, 30, 58}, {-38, -22, 34, 70}, {0, -30, 40, 88}, {40, -20, 34, 72}, {74, 2, 28, 56},
-        {-52, 26, 30, 54}, {-12, 30, 36, 66}, {28, 28, 32, 60}, {62, 32, 24, 46},
+        {-70, 0, 30, 58},  {-38, -22, 34, 70}, {0, -30, 40, 88}, {40, -20, 34, 72}, {74, 2, 28, 56},
+        {-52, 26, 30, 54}, {-12, 30, 36, 66},  {28, 28, 32, 60}, {62, 32, 24, 46},
     };
     int i = 0;
     for (const Tongue& t : kTongues) {
@@ -217,8 +221,9 @@ void drawJadePendant(Painter& p, Vec2 c, float r) {
     Path ring;
     ring.addCircle(c, r);
     ring.addCircle(c, r * 0.42f, true);
-    p.fill(ring, Paint::radial({c.x - r * 0.35f, c.y - r * 0.35f}, r * 1.4f,
-                               {{0.f, kJadeLight}, {0.5f, kJade}, {1.f, kit::darker(kJade, 0.35f)}}));
+    p.fill(ring,
+           Paint::radial({c.x - r * 0.35f, c.y - r * 0.35f}, r * 1.4f,
+                         {{0.f, kJadeLight}, {0.5f, kJade}, {1.f, kit::darker(kJade, 0.35f)}}));
     p.strokeCircle(c, r * 0.72f, 1.2f, withAlpha(0xE8FFF2FF, 120));
     // Cloud carvings: small arcs around the ring.
     for (int i = 0; i < 6; ++i) {
@@ -271,12 +276,13 @@ void drawBell(Painter& p, Vec2 top, float s) {
 // The sound wave: a ring brightest at its rim, with a second faint echo inside.
 void drawBellWave(Painter& p) {
     const Vec2 c{130, 130};
-    p.fillCircle(c, 128.f, Paint::radial(c, 128.f,
-                                         {{0.f, 0xF2D49A00},
-                                          {0.6f, 0xF2D49A20},
-                                          {0.86f, 0xFBE3A070},
-                                          {0.95f, 0xFFF2C8E8},
-                                          {1.f, 0xFFF4D000}}));
+    p.fillCircle(c, 128.f,
+                 Paint::radial(c, 128.f,
+                               {{0.f, 0xF2D49A00},
+                                {0.6f, 0xF2D49A20},
+                                {0.86f, 0xFBE3A070},
+                                {0.95f, 0xFFF2C8E8},
+                                {1.f, 0xFFF4D000}}));
     p.strokeCircle(c, 121.f, 3.f, 0xB07A3AB0);
     p.strokeCircle(c, 100.f, 3.f, 0xFBE7B070);
     p.strokeCircle(c, 70.f, 2.5f, 0xFBE7B040);
@@ -316,7 +322,8 @@ void drawPuppet(Painter& p, const PuppetPose& pose) {
     limb({40, 48}, {36, 62}, 6.f);
     limb({36, 62}, {38, 74}, 5.f);
     // Body: a carved block with a red sash.
-    p.fillRoundRect({36, 44, 24, 32}, 6.f, Paint::linear({36, 0}, {60, 0}, {{0.f, light}, {1.f, dark}}));
+    p.fillRoundRect({36, 44, 24, 32}, 6.f,
+                    Paint::linear({36, 0}, {60, 0}, {{0.f, light}, {1.f, dark}}));
     p.strokeLine({37, 52}, {59, 60}, 4.f, kCord);
     p.strokeLine({40, 70}, {56, 70}, 1.2f, withAlpha(dark, 180));
     (void)hip;
@@ -337,7 +344,8 @@ void drawPuppet(Painter& p, const PuppetPose& pose) {
     limb(shoulder, elbow, 6.f);
     limb(elbow, hand, 5.f);
     Vec2 dir{std::cos(pose.arm - 0.9f), std::sin(pose.arm - 0.9f)};
-    p.strokeLine(hand, hand + dir * 20.f, 6.5f, Paint::linear(hand, hand + dir * 20.f, {{0.f, dark}, {1.f, wood}}));
+    p.strokeLine(hand, hand + dir * 20.f, 6.5f,
+                 Paint::linear(hand, hand + dir * 20.f, {{0.f, dark}, {1.f, wood}}));
     p.fillCircle(hand + dir * 20.f, 4.5f, dark);
     p.restore();
 }
@@ -351,8 +359,12 @@ void drawToken(Painter& p, Vec2 c, float s) {
     p.scale(s);
     kit::glow(p, {0, 0}, 34.f, 0xB890FF90);
     Path tablet;
-    tablet.moveTo({-14, 24}).lineTo({-14, -12}).quadTo({-14, -26}, {0, -28}).quadTo({14, -26}, {14, -12})
-        .lineTo({14, 24}).close();
+    tablet.moveTo({-14, 24})
+        .lineTo({-14, -12})
+        .quadTo({-14, -26}, {0, -28})
+        .quadTo({14, -26}, {14, -12})
+        .lineTo({14, 24})
+        .close();
     p.fill(tablet, Paint::linear({0, -28}, {0, 24}, {{0.f, 0xFFE7A6FF}, {1.f, kGoldDark}}));
     p.stroke(tablet, 2.f, kit::darker(kGoldDark, 0.3f));
     // 令: a roof, a short bar, and a hooked stroke.
@@ -377,7 +389,8 @@ void drawBolt(Painter& p, int frame) {
         {0, 10, -20, 8, -14, 18, 0},
     };
     std::vector<Vec2> pts;
-    for (int i = 0; i < 7; ++i) pts.push_back({w * 0.5f + kZig[frame][i], ground - i * ground / 6.f});
+    for (int i = 0; i < 7; ++i)
+        pts.push_back({w * 0.5f + kZig[frame][i], ground - i * ground / 6.f});
     Path bolt;
     bolt.addPolyline(std::span<const Vec2>(pts.data(), pts.size()));
     p.stroke(bolt, 34.f, withAlpha(kThunderGlow, 60));
@@ -391,7 +404,8 @@ void drawBolt(Painter& p, int frame) {
     Vec2 foot{w * 0.5f, ground - 6.f};
     p.fillEllipse(foot, 68.f, 24.f,
                   Paint::radialEllipse(foot, 68.f, 24.f,
-                                       {{0.f, 0xFFFFFFF0}, {0.4f, withAlpha(kThunderGlow, 200)},
+                                       {{0.f, 0xFFFFFFF0},
+                                        {0.4f, withAlpha(kThunderGlow, 200)},
                                         {1.f, withAlpha(kThunderGlow, 0)}}));
     kit::glow(p, foot, 52.f, 0xF4EEFFD8);
 }
@@ -401,7 +415,9 @@ void drawBolt(Painter& p, int frame) {
 // Every icon: a dark ink disc with a soft ring, the skill drawn large on it.
 void iconGround(Painter& p, std::uint32_t tint) {
     const Vec2 c{48, 48};
-    p.fillCircle(c, 44.f, Paint::radial({40, 38}, 52.f, {{0.f, kit::mix(0x3A2E26FF, tint, 0.25f)}, {1.f, 0x1A1410FF}}));
+    p.fillCircle(c, 44.f,
+                 Paint::radial({40, 38}, 52.f,
+                               {{0.f, kit::mix(0x3A2E26FF, tint, 0.25f)}, {1.f, 0x1A1410FF}}));
     p.strokeCircle(c, 43.f, 2.f, withAlpha(tint, 170));
 }
 
@@ -469,36 +485,57 @@ void iconLightning(Painter& p) {
 void addSkillSprites(std::vector<SpriteRecipe>& out) {
     // In the world (100 pixels to a unit).
     for (int i = 0; i < 2; ++i)
-        out.push_back({"skill.sword.blade" + std::to_string(i), 132, 44, {66, 22}, 2.f,
-                       [i](Painter& p) { drawSwordBlade(p, i == 0 ? 0.15f : 0.75f); }});
-    out.push_back({"skill.shield.mirror", 200, 200, {100, 100}, 0.f,
-                   [](Painter& p) { drawBaguaMirror(p, {100, 100}, 92.f, false); }});
+        out.push_back(
+            {"skill.sword.blade" + std::to_string(i), 132, 44, {66, 22}, 2.f, [i](Painter& p) {
+                 drawSwordBlade(p, i == 0 ? 0.15f : 0.75f);
+             }});
+    out.push_back({"skill.shield.mirror", 200, 200, {100, 100}, 0.f, [](Painter& p) {
+                       drawBaguaMirror(p, {100, 100}, 92.f, false);
+                   }});
     for (int i = 0; i < 2; ++i)
-        out.push_back({"skill.fire.talisman" + std::to_string(i), 48, 76, {24, 38}, 2.f,
-                       [i](Painter& p) { drawFlyingTalisman(p, i); }});
+        out.push_back(
+            {"skill.fire.talisman" + std::to_string(i), 48, 76, {24, 38}, 2.f, [i](Painter& p) {
+                 drawFlyingTalisman(p, i);
+             }});
     for (int i = 0; i < 3; ++i)
-        out.push_back({"skill.fire.burst" + std::to_string(i), 180, 180, {90, 90}, 0.f,
-                       [i](Painter& p) { drawBurst(p, i); }});
+        out.push_back(
+            {"skill.fire.burst" + std::to_string(i), 180, 180, {90, 90}, 0.f, [i](Painter& p) {
+                 drawBurst(p, i);
+             }});
     for (int i = 0; i < 3; ++i)
-        out.push_back({"skill.fire.flame" + std::to_string(i), 250, 210, {125, 140}, 0.f,
-                       [i](Painter& p) { drawFlames(p, i); }});
+        out.push_back(
+            {"skill.fire.flame" + std::to_string(i), 250, 210, {125, 140}, 0.f, [i](Painter& p) {
+                 drawFlames(p, i);
+             }});
     out.push_back({"skill.jade.pendant", 56, 64, {28, 24}, 2.f, drawJadeWorld});
-    out.push_back({"skill.bell.bell", 64, 72, {32, 6}, 2.f,
-                   [](Painter& p) { drawBell(p, {32, 4}, 1.f); }});
+    out.push_back({"skill.bell.bell", 64, 72, {32, 6}, 2.f, [](Painter& p) {
+                       drawBell(p, {32, 4}, 1.f);
+                   }});
     out.push_back({"skill.bell.wave", 260, 260, {130, 130}, 0.f, drawBellWave});
     const PuppetPose walk[2] = {{1.f, 0.2f, 0.f}, {-1.f, 0.35f, 0.02f}};
     const PuppetPose strike[2] = {{0.4f, -0.5f, -0.06f}, {0.6f, 1.9f, 0.1f}};
     for (int i = 0; i < 2; ++i) {
-        out.push_back({"skill.puppet.walk" + std::to_string(i), 96, 112, {48, 108}, 2.5f,
+        out.push_back({"skill.puppet.walk" + std::to_string(i),
+                       96,
+                       112,
+                       {48, 108},
+                       2.5f,
                        [pose = walk[i]](Painter& p) { drawPuppet(p, pose); }});
-        out.push_back({"skill.puppet.strike" + std::to_string(i), 96, 112, {48, 108}, 2.5f,
+        out.push_back({"skill.puppet.strike" + std::to_string(i),
+                       96,
+                       112,
+                       {48, 108},
+                       2.5f,
                        [pose = strike[i]](Painter& p) { drawPuppet(p, pose); }});
     }
-    out.push_back({"skill.lightning.token", 72, 80, {36, 40}, 2.f,
-                   [](Painter& p) { drawToken(p, {36, 42}, 1.f); }});
+    out.push_back({"skill.lightning.token", 72, 80, {36, 40}, 2.f, [](Painter& p) {
+                       drawToken(p, {36, 42}, 1.f);
+                   }});
     for (int i = 0; i < 3; ++i)
-        out.push_back({"skill.lightning.bolt" + std::to_string(i), 140, 420, {70, 410}, 0.f,
-                       [i](Painter& p) { drawBolt(p, i); }});
+        out.push_back(
+            {"skill.lightning.bolt" + std::to_string(i), 140, 420, {70, 410}, 0.f, [i](Painter& p) {
+                 drawBolt(p, i);
+             }});
 
     // The skill bar's icons, in skill-number order.
     out.push_back({"icon.sword", 96, 96, {48, 48}, 0.f, iconSword});

@@ -34,7 +34,8 @@ void Animator::reset() {
     time_ = 0.f;
     if (!controller_ || controller_->states.empty()) return;
     for (auto& p : controller_->parameters) values_.push_back(p.defaultValue);
-    int first = controller_->defaultState.empty() ? 0 : controller_->stateIndex(controller_->defaultState);
+    int first =
+        controller_->defaultState.empty() ? 0 : controller_->stateIndex(controller_->defaultState);
     enter(first < 0 ? 0 : first);
 }
 
@@ -55,8 +56,12 @@ bool Animator::getBool(std::string_view name) const {
     return i >= 0 && values_[i];
 }
 
-void Animator::setTrigger(std::string_view name) { setBool(name, true); }
-void Animator::resetTrigger(std::string_view name) { setBool(name, false); }
+void Animator::setTrigger(std::string_view name) {
+    setBool(name, true);
+}
+void Animator::resetTrigger(std::string_view name) {
+    setBool(name, false);
+}
 
 void Animator::play(std::string_view state) {
     if (!controller_) return;
@@ -82,7 +87,9 @@ void Animator::enter(int state) {
     fireEvents(0.f, 0.f, true);
 }
 
-void Animator::onFrame() { advance(time().deltaTime()); }
+void Animator::onFrame() {
+    advance(time().deltaTime());
+}
 
 void Animator::advance(float dt) {
     if (state_ < 0 || !gameObject().activeInHierarchy()) return;

@@ -25,7 +25,9 @@ public:
 
 volatile std::sig_atomic_t gStopSignal = 0;
 
-extern "C" void onStopSignal(int sig) { gStopSignal = sig; }
+extern "C" void onStopSignal(int sig) {
+    gStopSignal = sig;
+}
 
 // An interrupted run (Ctrl-C, a killed soak test) still ends its frame, flushes the store
 // and reports how it ended, as a shell expects: 128 + the signal.

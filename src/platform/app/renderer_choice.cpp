@@ -36,8 +36,8 @@ std::optional<RendererKind> rendererKindFromSetting(std::string_view value) {
 }
 
 bool isCpuRasterizer(std::string_view name) {
-    for (std::string_view cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader",
-                                 "swrast", "lavapipe"})
+    for (std::string_view cpu :
+         {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader", "swrast", "lavapipe"})
         if (name.find(cpu) != std::string_view::npos) return true;
     return false;
 }
@@ -65,7 +65,8 @@ SDL_Renderer* createWindowRenderer(SDL_Window* window, Log& log) {
         if (r && !forced) {
             std::string gl = glRendererName(r);
             if (isCpuRasterizer(gl) && SDL_RenderSetVSync(r, 0) == 0)
-                log.info("render: OpenGL runs on the CPU here (" + gl + "); vsync off, frames paced");
+                log.info("render: OpenGL runs on the CPU here (" + gl +
+                         "); vsync off, frames paced");
         }
         if (!r) r = software();
     }

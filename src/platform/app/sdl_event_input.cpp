@@ -13,29 +13,54 @@ namespace {
 // Scancodes, not key codes: WASD stays where it is on any keyboard layout.
 std::optional<Key> keyForScancode(SDL_Scancode sc) {
     switch (sc) {
-        case SDL_SCANCODE_W: case SDL_SCANCODE_UP: return Key::Up;
-        case SDL_SCANCODE_S: case SDL_SCANCODE_DOWN: return Key::Down;
-        case SDL_SCANCODE_A: case SDL_SCANCODE_LEFT: return Key::Left;
-        case SDL_SCANCODE_D: case SDL_SCANCODE_RIGHT: return Key::Right;
-        case SDL_SCANCODE_J: case SDL_SCANCODE_SPACE: return Key::Attack;
-        case SDL_SCANCODE_K: case SDL_SCANCODE_L: return Key::Skill;
-        case SDL_SCANCODE_ESCAPE: return Key::Pause;
-        case SDL_SCANCODE_RETURN: case SDL_SCANCODE_KP_ENTER: return Key::Confirm;
-        case SDL_SCANCODE_BACKSPACE: return Key::Back;
-        default: return std::nullopt;
+        case SDL_SCANCODE_W:
+        case SDL_SCANCODE_UP:
+            return Key::Up;
+        case SDL_SCANCODE_S:
+        case SDL_SCANCODE_DOWN:
+            return Key::Down;
+        case SDL_SCANCODE_A:
+        case SDL_SCANCODE_LEFT:
+            return Key::Left;
+        case SDL_SCANCODE_D:
+        case SDL_SCANCODE_RIGHT:
+            return Key::Right;
+        case SDL_SCANCODE_J:
+        case SDL_SCANCODE_SPACE:
+            return Key::Attack;
+        case SDL_SCANCODE_K:
+        case SDL_SCANCODE_L:
+            return Key::Skill;
+        case SDL_SCANCODE_ESCAPE:
+            return Key::Pause;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+            return Key::Confirm;
+        case SDL_SCANCODE_BACKSPACE:
+            return Key::Back;
+        default:
+            return std::nullopt;
     }
 }
 
 std::optional<Key> keyForPadButton(Uint8 button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_A: return Key::Attack;
-        case SDL_CONTROLLER_BUTTON_B: return Key::Skill;
-        case SDL_CONTROLLER_BUTTON_START: return Key::Pause;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::Up;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::Down;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::Left;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::Right;
-        default: return std::nullopt;
+        case SDL_CONTROLLER_BUTTON_A:
+            return Key::Attack;
+        case SDL_CONTROLLER_BUTTON_B:
+            return Key::Skill;
+        case SDL_CONTROLLER_BUTTON_START:
+            return Key::Pause;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Key::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Key::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Key::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Key::Right;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -60,7 +85,8 @@ SdlEventInput::~SdlEventInput() {
 Vec2 SdlEventInput::outputScale() const {
     int ww = 0, wh = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ww <= 0 || wh <= 0) return {1.f, 1.f};
+    if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ww <= 0 || wh <= 0)
+        return {1.f, 1.f};
     return {float(ow) / float(ww), float(oh) / float(wh)};
 }
 
@@ -106,7 +132,8 @@ void SdlEventInput::handle(const SDL_Event& e) {
             break;
         }
         case SDL_CONTROLLERAXISMOTION:
-            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ||
+                e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
                 padAxis(e.caxis.which);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
@@ -176,7 +203,8 @@ void SdlEventInput::syncTextInput() {
         return;
     }
     Rect r = input_->textInputRect();
-    bool moved = r.x != textRect_.x || r.y != textRect_.y || r.w != textRect_.w || r.h != textRect_.h;
+    bool moved =
+        r.x != textRect_.x || r.y != textRect_.y || r.w != textRect_.w || r.h != textRect_.h;
     if (textActive_ && !moved) return;
     // The IME places its candidate list under this rectangle, in window coordinates.
     Vec2 s = outputScale();

@@ -50,8 +50,9 @@ struct SdlSession {
         const char* asked = SDL_getenv("SDL_VIDEODRIVER");
         if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
             !(asked && SDL_strcasecmp(asked, driver) == 0)) {
-            log.error("app: no display to open the window on (is DISPLAY set?); play in a virtual "
-                      "display (xvfb-run -a lingfu) or without a window (lingfu --headless)");
+            log.error(
+                "app: no display to open the window on (is DISPLAY set?); play in a virtual "
+                "display (xvfb-run -a lingfu) or without a window (lingfu --headless)");
             SDL_Quit();
             return;
         }
@@ -84,9 +85,9 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
                 PrefStore& store, Log& log) {
     int status = 0;
     {
-        std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow(
-            "灵符", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth, kDefaultHeight,
-            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        std::unique_ptr<SDL_Window, WindowDeleter> window(
+            SDL_CreateWindow("灵符", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
+                             kDefaultHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
         if (!window) {
             log.error(std::string("app: cannot create the window: ") + SDL_GetError());
             return 1;

@@ -5,7 +5,9 @@
 
 namespace lf {
 
-AudioDevice* AudioSource::device() const { return scene().services().audio; }
+AudioDevice* AudioSource::device() const {
+    return scene().services().audio;
+}
 
 void AudioSource::setClip(ClipId clip) {
     if (clip == clip_) return;
@@ -39,6 +41,8 @@ void AudioSource::onActiveChanged(bool active) {
     if (!active) stop();
 }
 
-void AudioSource::onDetach() { stop(); }
+void AudioSource::onDetach() {
+    stop();
+}
 
 }  // namespace lf

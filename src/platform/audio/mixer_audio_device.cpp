@@ -100,7 +100,8 @@ struct MixerAudioDevice::Impl {
         }
         int oldest = -1;
         for (int ch = 0; ch < int(channels.size()); ++ch)
-            if (!channels[ch].loop && (oldest < 0 || channels[ch].started < channels[oldest].started))
+            if (!channels[ch].loop &&
+                (oldest < 0 || channels[ch].started < channels[oldest].started))
                 oldest = ch;
         if (oldest >= 0) Mix_HaltChannel(oldest);
         return oldest;
@@ -154,9 +155,15 @@ MixerAudioDevice::~MixerAudioDevice() {
     if (m.sdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool MixerAudioDevice::isOpen() const { return impl_->open; }
-int MixerAudioDevice::sampleRate() const { return impl_->rate; }
-int MixerAudioDevice::voiceCapacity() const { return int(impl_->channels.size()); }
+bool MixerAudioDevice::isOpen() const {
+    return impl_->open;
+}
+int MixerAudioDevice::sampleRate() const {
+    return impl_->rate;
+}
+int MixerAudioDevice::voiceCapacity() const {
+    return int(impl_->channels.size());
+}
 
 ClipId MixerAudioDevice::loadClip(std::string name, std::vector<std::int16_t> mono,
                                   int sampleRate) {
@@ -243,6 +250,8 @@ void MixerAudioDevice::resumeAll() {
     impl_->paused = false;
 }
 
-bool MixerAudioDevice::paused() const { return impl_->paused; }
+bool MixerAudioDevice::paused() const {
+    return impl_->paused;
+}
 
 }  // namespace lf

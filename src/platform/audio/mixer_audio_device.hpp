@@ -22,7 +22,7 @@ public:
 
     // False when the device did not open: everything still works but nothing sounds.
     bool isOpen() const;
-    int sampleRate() const;  // of the opened device, 0 when closed
+    int sampleRate() const;     // of the opened device, 0 when closed
     int voiceCapacity() const;  // mixer channels allocated so far
 
     ClipId loadClip(std::string name, std::vector<std::int16_t> mono, int sampleRate) override;

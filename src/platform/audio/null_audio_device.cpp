@@ -5,11 +5,12 @@
 namespace lf {
 
 namespace {
-float clampVolume(float v) { return v < 0.f ? 0.f : (v > 1.f ? 1.f : v); }
+float clampVolume(float v) {
+    return v < 0.f ? 0.f : (v > 1.f ? 1.f : v);
+}
 }  // namespace
 
-ClipId NullAudioDevice::loadClip(std::string name, std::vector<std::int16_t> mono,
-                                 int sampleRate) {
+ClipId NullAudioDevice::loadClip(std::string name, std::vector<std::int16_t> mono, int sampleRate) {
     double seconds = sampleRate > 0 ? double(mono.size()) / sampleRate : 0.0;
     clips_.push_back({std::move(name), seconds});
     return ClipId{std::uint32_t(clips_.size())};
@@ -51,7 +52,9 @@ void NullAudioDevice::stop(VoiceId voice) {
     voices_.erase(it);
 }
 
-bool NullAudioDevice::isPlaying(VoiceId voice) const { return findVoice(voice) != nullptr; }
+bool NullAudioDevice::isPlaying(VoiceId voice) const {
+    return findVoice(voice) != nullptr;
+}
 
 void NullAudioDevice::stopAll() {
     for (auto& v : voices_) record(EventKind::Stop, v);

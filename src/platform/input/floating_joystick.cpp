@@ -13,8 +13,10 @@ bool FloatingJoystick::press(int id, Vec2 canvas, Rect area) {
     if (finger_ >= 0 || !isActiveAndEnabled() || !area.contains(canvas)) return false;
     finger_ = id;
     // Appear under the finger, but far enough inside the area for the whole ring to show.
-    centre_ = {std::clamp(canvas.x, area.x + radius * 0.5f, std::max(area.x + radius * 0.5f, area.x + area.w - radius * 0.5f)),
-               std::clamp(canvas.y, area.y + radius * 0.5f, std::max(area.y + radius * 0.5f, area.y + area.h - radius * 0.5f))};
+    centre_ = {std::clamp(canvas.x, area.x + radius * 0.5f,
+                          std::max(area.x + radius * 0.5f, area.x + area.w - radius * 0.5f)),
+               std::clamp(canvas.y, area.y + radius * 0.5f,
+                          std::max(area.y + radius * 0.5f, area.y + area.h - radius * 0.5f))};
     knob_ = centre_;
     drag(id, canvas);
     return true;
@@ -62,7 +64,9 @@ void FloatingJoystick::onActiveChanged(bool active) {
     if (!active) release(finger_);
 }
 
-void FloatingJoystick::onAttach() { ui::UiSystem::of(scene()).addJoystick(*this); }
+void FloatingJoystick::onAttach() {
+    ui::UiSystem::of(scene()).addJoystick(*this);
+}
 
 void FloatingJoystick::onDetach() {
     if (wroteNonZero_)
@@ -75,14 +79,16 @@ void FloatingJoystick::draw(ui::UiPainter& p, Rect area, float scale) const {
     if (finger_ < 0) {
         if (!showHint) return;
         Vec2 c{area.x + hintOffset.x * scale, area.y + area.h + hintOffset.y * scale};
-        p.ring(c, r, std::max(1.5f, 3.f * scale), ringColor.withAlpha(std::uint8_t(ringColor.a / 3)));
+        p.ring(c, r, std::max(1.5f, 3.f * scale),
+               ringColor.withAlpha(std::uint8_t(ringColor.a / 3)));
         p.circle(c, r * 0.42f, knobColor.withAlpha(std::uint8_t(knobColor.a / 5)));
         return;
     }
     Vec2 c = centre_ * scale, k = knob_ * scale;
     p.circle(c, r, Color{20, 14, 10, 70});
     p.ring(c, r, std::max(2.f, 4.f * scale), ringColor);
-    p.ring(c, r * 0.62f, std::max(1.f, 1.5f * scale), ringColor.withAlpha(std::uint8_t(ringColor.a / 2)));
+    p.ring(c, r * 0.62f, std::max(1.f, 1.5f * scale),
+           ringColor.withAlpha(std::uint8_t(ringColor.a / 2)));
     p.circle(k + Vec2{0.f, 4.f * scale}, r * 0.44f, Color{0, 0, 0, 70});
     p.circle(k, r * 0.44f, knobColor);
     p.ring(k, r * 0.44f, std::max(1.5f, 3.f * scale), Color{190, 146, 74, 220});

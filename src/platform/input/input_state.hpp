@@ -13,18 +13,23 @@
 namespace lf {
 
 enum class Key : std::uint8_t {
-    Up, Down, Left, Right,   // arrows and WASD alike
-    Attack, Skill,           // J / Space and K / L (gamepad A and B)
-    Pause,                   // Escape, gamepad Start
-    Confirm, Back,           // Enter, Backspace (text editing)
+    Up,
+    Down,
+    Left,
+    Right,  // arrows and WASD alike
+    Attack,
+    Skill,  // J / Space and K / L (gamepad A and B)
+    Pause,  // Escape, gamepad Start
+    Confirm,
+    Back,  // Enter, Backspace (text editing)
     Count
 };
 
 struct PointerEvent {
     enum class Kind : std::uint8_t { Down, Move, Up };
     Kind kind = Kind::Down;
-    int id = 0;        // finger id; the mouse is 0
-    Vec2 position;     // window pixels
+    int id = 0;     // finger id; the mouse is 0
+    Vec2 position;  // window pixels
 };
 
 class InputState {
@@ -48,7 +53,10 @@ public:
     const std::string& textTyped() const { return text_; }
 
     // Text entry: an input field asks for the on-screen keyboard / IME; the window honours it.
-    void requestTextInput(bool on, Rect where = {}) { textWanted_ = on; textRect_ = where; }
+    void requestTextInput(bool on, Rect where = {}) {
+        textWanted_ = on;
+        textRect_ = where;
+    }
     bool textInputWanted() const { return textWanted_; }
     Rect textInputRect() const { return textRect_; }
     void setComposition(const std::string& utf8) { composition_ = utf8; }  // IME text in progress

@@ -23,7 +23,9 @@ std::unique_ptr<JsonNode> copyOf(const std::unique_ptr<JsonNode>& node) {
 
 }  // namespace
 
-JsonArray::JsonArray() : node_(std::make_unique<JsonNode>()) { node_->tree = JsonTree::array(); }
+JsonArray::JsonArray() : node_(std::make_unique<JsonNode>()) {
+    node_->tree = JsonTree::array();
+}
 JsonArray::JsonArray(std::unique_ptr<JsonNode> node) : node_(std::move(node)) {}
 JsonArray::~JsonArray() = default;
 JsonArray::JsonArray(const JsonArray& other) : node_(copyOf(other.node_)) {}
@@ -83,7 +85,9 @@ JsonArray& JsonArray::pushArray(const JsonArray& value) {
     return *this;
 }
 
-std::size_t JsonArray::size() const { return node_ ? node_->tree.size() : 0; }
+std::size_t JsonArray::size() const {
+    return node_ ? node_->tree.size() : 0;
+}
 
 std::optional<std::int32_t> JsonArray::getInt(std::size_t index) const {
     auto* v = itemOf(node_.get(), index);

@@ -86,9 +86,13 @@ JsonObject& JsonObject::setArray(std::string_view name, const JsonArray& value) 
     return *this;
 }
 
-bool JsonObject::has(std::string_view name) const { return fieldOf(node_.get(), name); }
+bool JsonObject::has(std::string_view name) const {
+    return fieldOf(node_.get(), name);
+}
 
-std::size_t JsonObject::size() const { return node_ ? node_->tree.size() : 0; }
+std::size_t JsonObject::size() const {
+    return node_ ? node_->tree.size() : 0;
+}
 
 std::vector<std::string> JsonObject::names() const {
     std::vector<std::string> out;

@@ -8,7 +8,9 @@ namespace lf {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Length of the decimal-number grammar at the start of text, or 0 when there is none.
 std::size_t decimalLength(std::string_view text) {
@@ -52,8 +54,8 @@ bool parseFloatStrict(std::string_view text, float& out) {
     if (text.empty() || decimalLength(text) != text.size()) return false;
     if (text.front() == '+') text.remove_prefix(1);
     float value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                     std::chars_format::general);
+    auto [end, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
         return false;
     out = value;

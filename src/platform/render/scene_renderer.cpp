@@ -66,8 +66,8 @@ void SceneRenderer::collect(Scene& scene) {
                         {s, t->position(), t->rotation(), t->lossyScale(), items_.size()});
             } else if (auto* tx = dynamic_cast<TextRenderer*>(comp)) {
                 if (tx->visible && !tx->text.empty())
-                    texts_.push_back({tx, t->position(), std::fabs(t->lossyScale().y),
-                                      texts_.size()});
+                    texts_.push_back(
+                        {tx, t->position(), std::fabs(t->lossyScale().y), texts_.size()});
             } else if (auto* l = dynamic_cast<PointLight2D*>(comp)) {
                 if (l->enabled) lights_.push_back({t->position(), l});
             } else if (auto* cam = dynamic_cast<Camera2D*>(comp)) {

@@ -4,7 +4,9 @@
 
 namespace lf {
 
-bool Behaviour::isActiveAndEnabled() const { return enabled && gameObject().activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled && gameObject().activeInHierarchy();
+}
 
 void Behaviour::registerOperation(std::string name, std::function<void()> op) {
     for (auto& o : operations_)
@@ -35,14 +37,22 @@ std::uint64_t Behaviour::startSequence(TimedSequence seq) {
     if (seq.done()) return 0;
     return scene().addSequence(*this, seq.release());
 }
-void Behaviour::stopSequence(std::uint64_t id) { scene().stopSequence(id); }
-void Behaviour::stopAllSequences() { scene().stopSequencesOf(*this); }
+void Behaviour::stopSequence(std::uint64_t id) {
+    scene().stopSequence(id);
+}
+void Behaviour::stopAllSequences() {
+    scene().stopSequencesOf(*this);
+}
 
 void Behaviour::invoke(std::string_view name, float seconds, float repeat) {
     scene().addDelayedCall(*this, std::string(name), seconds, repeat);
 }
-void Behaviour::cancelInvoke(std::string_view name) { scene().cancelDelayedCalls(*this, name, false); }
-void Behaviour::cancelInvoke() { scene().cancelDelayedCalls(*this, {}, true); }
+void Behaviour::cancelInvoke(std::string_view name) {
+    scene().cancelDelayedCalls(*this, name, false);
+}
+void Behaviour::cancelInvoke() {
+    scene().cancelDelayedCalls(*this, {}, true);
+}
 bool Behaviour::isInvoking(std::string_view name) const {
     return scene().hasDelayedCall(*this, name);
 }
@@ -51,8 +61,14 @@ void Behaviour::onActiveChanged(bool active) {
     if (!active) stopAllSequences();
 }
 
-Time& Behaviour::time() const { return scene().time(); }
-Random& Behaviour::random() const { return scene().random(); }
-Services& Behaviour::services() const { return scene().services(); }
+Time& Behaviour::time() const {
+    return scene().time();
+}
+Random& Behaviour::random() const {
+    return scene().random();
+}
+Services& Behaviour::services() const {
+    return scene().services();
+}
 
 }  // namespace lf

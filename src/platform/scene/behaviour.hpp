@@ -28,8 +28,8 @@ enum BehaviourHook : std::uint32_t {
     kHookSensorExit = 1u << 4,
     kHookContactEnter = 1u << 5,
     kHookContactStay = 1u << 6,
-    kHookAllEvents = kHookSensorEnter | kHookSensorStay | kHookSensorExit | kHookContactEnter |
-                     kHookContactStay,
+    kHookAllEvents =
+        kHookSensorEnter | kHookSensorStay | kHookSensorExit | kHookContactEnter | kHookContactStay,
 };
 
 class Behaviour : public Component {

@@ -4,8 +4,12 @@
 
 namespace lf {
 
-Transform& Component::transform() const { return owner_->transform(); }
-Scene& Component::scene() const { return owner_->scene(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+Scene& Component::scene() const {
+    return owner_->scene();
+}
 
 GameObject::GameObject(Scene& scene, std::string name, std::uint32_t index)
     : scene_(&scene), index_(index), name_(std::move(name)), transform_(*this) {}
@@ -16,9 +20,15 @@ GameObject* GameObject::parent() const {
     return transform_.parent() ? &transform_.parent()->gameObject() : nullptr;
 }
 
-ObjectRef GameObject::ref() const { return ObjectRef{scene_, index_, scene_->slotGeneration(index_)}; }
-std::uint32_t GameObject::generation() const { return scene_->slotGeneration(index_); }
-void GameObject::recycle() { scene_->bumpGeneration(index_); }
+ObjectRef GameObject::ref() const {
+    return ObjectRef{scene_, index_, scene_->slotGeneration(index_)};
+}
+std::uint32_t GameObject::generation() const {
+    return scene_->slotGeneration(index_);
+}
+void GameObject::recycle() {
+    scene_->bumpGeneration(index_);
+}
 
 void GameObject::setLayer(int layer) {
     if (layer == layer_) return;

@@ -18,9 +18,21 @@ struct Vec2 {
     constexpr Vec2 operator-() const { return {-x, -y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-    constexpr Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    constexpr Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
-    constexpr Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+    constexpr Vec2& operator+=(Vec2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr Vec2& operator-=(Vec2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    constexpr Vec2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vec2&) const = default;
 
     float length() const { return std::sqrt(x * x + y * y); }
@@ -34,20 +46,25 @@ struct Vec2 {
     static constexpr float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 };
 
-constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
+constexpr Vec2 operator*(float s, Vec2 v) {
+    return v * s;
+}
 
 struct Color {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
     constexpr bool operator==(const Color&) const = default;
     static constexpr Color rgba(std::uint32_t v) {
-        return {std::uint8_t(v >> 24), std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v)};
+        return {std::uint8_t(v >> 24), std::uint8_t(v >> 16), std::uint8_t(v >> 8),
+                std::uint8_t(v)};
     }
     constexpr Color withAlpha(std::uint8_t alpha) const { return {r, g, b, alpha}; }
 };
 
 struct Rect {
     float x = 0.f, y = 0.f, w = 0.f, h = 0.f;
-    constexpr bool contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+    constexpr bool contains(Vec2 p) const {
+        return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h;
+    }
 };
 
 constexpr float kDegToRad = 3.14159265358979323846f / 180.f;

@@ -11,7 +11,9 @@ constexpr double kTimeEpsilon = 1e-6;  // float deltas summed in double must sti
 }
 
 Scene::Scene(Services services)
-    : services_(services), random_(services.seed), physics_(std::make_unique<PhysicsWorld>(*this)) {}
+    : services_(services),
+      random_(services.seed),
+      physics_(std::make_unique<PhysicsWorld>(*this)) {}
 
 Scene::~Scene() {
     unloading_ = true;
@@ -97,7 +99,8 @@ GameObject* Scene::findWithTag(std::string_view tag) const {
 
 void Scene::findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
     for (auto& o : objects_)
-        if (o && !o->destroyed_ && o->activeInHierarchy() && o->tag() == tag) out.push_back(o.get());
+        if (o && !o->destroyed_ && o->activeInHierarchy() && o->tag() == tag)
+            out.push_back(o.get());
 }
 
 int Scene::countActiveWithTag(std::string_view tag) const {
@@ -113,7 +116,9 @@ GameObject* Scene::slotObject(std::uint32_t index, std::uint32_t generation) con
     return s.generation == generation ? s.object : nullptr;
 }
 
-void Scene::attachRoot(GameObject& o) { roots_.push_back(&o); }
+void Scene::attachRoot(GameObject& o) {
+    roots_.push_back(&o);
+}
 void Scene::detachRoot(GameObject& o) {
     auto it = std::find(roots_.begin(), roots_.end(), &o);
     if (it != roots_.end()) roots_.erase(it);
@@ -244,8 +249,8 @@ void Scene::runSequences() {
 }
 
 void Scene::addDelayedCall(Behaviour& owner, std::string name, float seconds, float repeat) {
-    newDelayed_.push_back(
-        {&owner, std::move(name), time_.time() + static_cast<double>(seconds) - kTimeEpsilon, repeat});
+    newDelayed_.push_back({&owner, std::move(name),
+                           time_.time() + static_cast<double>(seconds) - kTimeEpsilon, repeat});
 }
 
 void Scene::cancelDelayedCalls(const Behaviour& owner, std::string_view name, bool all) {

@@ -71,7 +71,8 @@ public:
     // The scene's managers and per-scene systems, found by type (see scene_context.hpp).
     SceneContext& context() { return context_; }
 
-    // Called when the scene is unloaded, after its objects are gone (managers clear their instance).
+    // Called when the scene is unloaded, after its objects are gone (managers clear their
+    // instance).
     void addUnloadHook(std::function<void()> f) { unloadHooks_.push_back(std::move(f)); }
 
     // Internal plumbing used by GameObject and Behaviour.

@@ -13,7 +13,9 @@ enum class PrefType : int { Int = 1, Float = 2, String = 3 };
 
 using PrefValue = std::variant<std::int32_t, float, std::string>;
 
-inline PrefType prefTypeOf(const PrefValue& v) { return static_cast<PrefType>(v.index() + 1); }
+inline PrefType prefTypeOf(const PrefValue& v) {
+    return static_cast<PrefType>(v.index() + 1);
+}
 
 const char* prefTypeName(PrefType type);  // "int", "float", "string"
 

@@ -5,8 +5,8 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <system_error>
 
@@ -87,8 +87,9 @@ void SqlitePrefStore::Impl::open() {
         std::string moveError;
         setAside = moveDamagedFileAside(path, moveError);
         if (setAside.empty()) {
-            log.error("store: " + path + " is damaged (" + why + ") and could not be moved aside (" +
-                      moveError + "); keeping saved data in memory only");
+            log.error("store: " + path + " is damaged (" + why +
+                      ") and could not be moved aside (" + moveError +
+                      "); keeping saved data in memory only");
             return;
         }
         log.error("store: " + path + " is damaged (" + why + "); moved it to " + setAside +
@@ -102,7 +103,8 @@ void SqlitePrefStore::Impl::open() {
     if (result != Opened::Ok) {
         close();
         table.clear();
-        log.error("store: cannot open " + path + " (" + why + "); keeping saved data in memory only");
+        log.error("store: cannot open " + path + " (" + why +
+                  "); keeping saved data in memory only");
     }
 }
 
@@ -123,7 +125,8 @@ Opened SqlitePrefStore::Impl::tryOpen(std::string& why) {
             return Opened::Damaged;
         }
     }
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [&](int code) {
         why = error();
         return isDamage(code) ? Opened::Damaged : Opened::Failed;
@@ -156,14 +159,16 @@ Opened SqlitePrefStore::Impl::tryOpen(std::string& why) {
     if ((rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK)
         return fail(rc);
     // A table "prefs" of another shape fails here: the file is not one of ours.
-    for (auto [sql, stmt] : {std::pair{kUpsert, &upsert}, {kDelete, &remove}, {kDeleteAll, &removeAll}}) {
+    for (auto [sql, stmt] :
+         {std::pair{kUpsert, &upsert}, {kDelete, &remove}, {kDeleteAll, &removeAll}}) {
         if ((rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr)) !=
             SQLITE_OK) {
             why = error();
             return (rc & 0xff) == SQLITE_ERROR || isDamage(rc) ? Opened::Damaged : Opened::Failed;
         }
     }
-    if (!loadRows(why, rc)) return isDamage(rc) || (rc & 0xff) == SQLITE_ERROR ? Opened::Damaged : Opened::Failed;
+    if (!loadRows(why, rc))
+        return isDamage(rc) || (rc & 0xff) == SQLITE_ERROR ? Opened::Damaged : Opened::Failed;
     return Opened::Ok;
 }
 
@@ -182,7 +187,8 @@ bool SqlitePrefStore::Impl::loadRows(std::string& why, int& rc) {
                 break;
             case int(PrefType::Float):
                 if (sqlite3_column_type(select.stmt, 2) == SQLITE_INTEGER)
-                    table.set(key, std::bit_cast<float>(std::int32_t(sqlite3_column_int(select.stmt, 2))));
+                    table.set(key, std::bit_cast<float>(
+                                       std::int32_t(sqlite3_column_int(select.stmt, 2))));
                 else if (sqlite3_column_type(select.stmt, 3) == SQLITE_NULL)
                     table.set(key, std::nanf(""));
                 else
@@ -190,7 +196,8 @@ bool SqlitePrefStore::Impl::loadRows(std::string& why, int& rc) {
                 break;
             case int(PrefType::String): {
                 auto* s = reinterpret_cast<const char*>(sqlite3_column_blob(select.stmt, 4));
-                table.set(key, std::string(s ? s : "", std::size_t(sqlite3_column_bytes(select.stmt, 4))));
+                table.set(key, std::string(s ? s : "",
+                                           std::size_t(sqlite3_column_bytes(select.stmt, 4))));
                 break;
             }
             default:
@@ -251,7 +258,9 @@ bool SqlitePrefStore::Impl::eraseRow(std::string_view key) {
     return ok;
 }
 
-bool SqlitePrefStore::Impl::eraseAllRows() { return db && step(removeAll); }
+bool SqlitePrefStore::Impl::eraseAllRows() {
+    return db && step(removeAll);
+}
 
 bool SqlitePrefStore::Impl::afterWrite(bool ok, std::string_view key, const char* what) {
     if (ok) {
@@ -314,7 +323,9 @@ std::string SqlitePrefStore::getString(std::string_view key, std::string_view de
     return impl_->table.getString(key, defaultValue);
 }
 
-bool SqlitePrefStore::hasKey(std::string_view key) const { return impl_->table.has(key); }
+bool SqlitePrefStore::hasKey(std::string_view key) const {
+    return impl_->table.has(key);
+}
 
 bool SqlitePrefStore::setInt(std::string_view key, std::int32_t value) {
     impl_->table.set(key, value);
@@ -347,8 +358,9 @@ bool SqlitePrefStore::deleteAll() {
         return true;
     }
     impl_->pendingClear = true;
-    if (impl_->db) impl_->log.error("store: could not delete all keys in " + impl_->path + " (" +
-                                    impl_->error() + "); kept in memory for now");
+    if (impl_->db)
+        impl_->log.error("store: could not delete all keys in " + impl_->path + " (" +
+                         impl_->error() + "); kept in memory for now");
     return false;
 }
 
@@ -359,12 +371,20 @@ bool SqlitePrefStore::flush() {
     return true;
 }
 
-std::vector<PrefEntry> SqlitePrefStore::entries() const { return impl_->table.entries(); }
+std::vector<PrefEntry> SqlitePrefStore::entries() const {
+    return impl_->table.entries();
+}
 
-bool SqlitePrefStore::isPersistent() const { return impl_->db != nullptr; }
+bool SqlitePrefStore::isPersistent() const {
+    return impl_->db != nullptr;
+}
 
-const std::string& SqlitePrefStore::setAsidePath() const { return impl_->setAside; }
+const std::string& SqlitePrefStore::setAsidePath() const {
+    return impl_->setAside;
+}
 
-const std::string& SqlitePrefStore::path() const { return impl_->path; }
+const std::string& SqlitePrefStore::path() const {
+    return impl_->path;
+}
 
 }  // namespace lf

@@ -25,7 +25,9 @@ std::array<Shelf, kClasses>& shelves() {
     return all;
 }
 
-std::size_t classOf(std::size_t bytes) { return (bytes + kGranule - 1) / kGranule - 1; }
+std::size_t classOf(std::size_t bytes) {
+    return (bytes + kGranule - 1) / kGranule - 1;
+}
 
 }  // namespace
 

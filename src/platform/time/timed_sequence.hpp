@@ -85,8 +85,12 @@ struct WaitFrame {
 };
 
 // Waits this many seconds of scaled time (at least until the next frame).
-inline WaitSeconds waitSeconds(float s) { return WaitSeconds{s}; }
+inline WaitSeconds waitSeconds(float s) {
+    return WaitSeconds{s};
+}
 // Waits until the next frame.
-inline WaitFrame nextFrame() { return {}; }
+inline WaitFrame nextFrame() {
+    return {};
+}
 
 }  // namespace lf

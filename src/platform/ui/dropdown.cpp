@@ -33,7 +33,9 @@ void Dropdown::setOptionText(int i, std::string text) {
     if (i >= 0 && i < int(options.size())) options[std::size_t(i)] = std::move(text);
 }
 
-int Dropdown::shownCount() const { return std::min(int(options.size()), std::max(1, maxVisibleItems)); }
+int Dropdown::shownCount() const {
+    return std::min(int(options.size()), std::max(1, maxVisibleItems));
+}
 
 void Dropdown::scrollList(float pixels) {
     float step = itemHeight * listScale_;
@@ -54,7 +56,8 @@ void Dropdown::show() {
     if (!usable() || options.empty()) return;
     expanded_ = true;
     // Open on the chosen option.
-    first_ = std::clamp(value_ - shownCount() / 2, 0, std::max(0, int(options.size()) - shownCount()));
+    first_ =
+        std::clamp(value_ - shownCount() / 2, 0, std::max(0, int(options.size()) - shownCount()));
     scrollRest_ = 0.f;
     UiSystem::of(scene()).openDropdown(this);
 }
@@ -93,7 +96,9 @@ void Dropdown::placeList(Rect caption, float scale, Vec2 window) {
     float pad = 8.f * scale;
     float h = float(shown) * itemHeight * scale + 2.f * pad;
     float below = caption.y + caption.h + 4.f * scale;
-    float y = below + h <= window.y || caption.y - h - 4.f * scale < 0.f ? below : caption.y - h - 4.f * scale;
+    float y = below + h <= window.y || caption.y - h - 4.f * scale < 0.f
+                  ? below
+                  : caption.y - h - 4.f * scale;
     listRect_ = {caption.x, y, caption.w, h};
 }
 
@@ -133,17 +138,22 @@ void Dropdown::drawList(UiPainter& p) {
     float px = fontSize * s;
     for (int row = 0; row < shown; ++row) {
         int i = first_ + row;
-        Rect item{r.x + pad, r.y + pad + float(row) * itemHeight * s, r.w - 2.f * pad, itemHeight * s};
+        Rect item{r.x + pad, r.y + pad + float(row) * itemHeight * s, r.w - 2.f * pad,
+                  itemHeight * s};
         if (i == value_) {
             p.roundedRect(item, 8.f * s, Color{214, 168, 82, 60});
-            p.rect({item.x + 6.f * s, item.y + item.h * 0.25f, 4.f * s, item.h * 0.5f}, accentColor);
+            p.rect({item.x + 6.f * s, item.y + item.h * 0.25f, 4.f * s, item.h * 0.5f},
+                   accentColor);
         }
-        if (row > 0) p.rect({item.x + 12.f * s, item.y, item.w - 24.f * s, std::max(1.f, s)}, Color{150, 118, 70, 70});
-        p.text(options[std::size_t(i)], {item.x + 24.f * s, item.y + (item.h - px * 1.15f) * 0.5f}, px,
-               i == value_ ? Color{250, 222, 160, 255} : textColor, TextAlign::Left);
+        if (row > 0)
+            p.rect({item.x + 12.f * s, item.y, item.w - 24.f * s, std::max(1.f, s)},
+                   Color{150, 118, 70, 70});
+        p.text(options[std::size_t(i)], {item.x + 24.f * s, item.y + (item.h - px * 1.15f) * 0.5f},
+               px, i == value_ ? Color{250, 222, 160, 255} : textColor, TextAlign::Left);
     }
     // More options above or below: a small gold mark on that edge.
-    if (first_ > 0) p.rect({r.x + r.w * 0.5f - 20.f * s, r.y + 3.f * s, 40.f * s, 3.f * s}, accentColor);
+    if (first_ > 0)
+        p.rect({r.x + r.w * 0.5f - 20.f * s, r.y + 3.f * s, 40.f * s, 3.f * s}, accentColor);
     if (first_ + shown < int(options.size()))
         p.rect({r.x + r.w * 0.5f - 20.f * s, r.y + r.h - 6.f * s, 40.f * s, 3.f * s}, accentColor);
 }

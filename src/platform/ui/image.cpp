@@ -16,7 +16,9 @@ Color shade(Color c, float f) {
 
 }  // namespace
 
-void Image::setFillAmount(float f) { fillAmount_ = std::isnan(f) ? 0.f : std::clamp(f, 0.f, 1.f); }
+void Image::setFillAmount(float f) {
+    fillAmount_ = std::isnan(f) ? 0.f : std::clamp(f, 0.f, 1.f);
+}
 
 void Image::draw(UiPainter& p, const DrawArgs& a) {
     if (fillAmount_ <= 0.f) return;
@@ -27,7 +29,8 @@ void Image::draw(UiPainter& p, const DrawArgs& a) {
     Rect src = texture && source.w <= 0.f ? Rect{0.f, 0.f, ts.x, ts.y} : source;
     if (texture && preserveAspect && src.w > 0.f && src.h > 0.f) {
         float k = std::min(r.w / src.w, r.h / src.h);
-        Rect fit{r.x + (r.w - src.w * k) * 0.5f, r.y + (r.h - src.h * k) * 0.5f, src.w * k, src.h * k};
+        Rect fit{r.x + (r.w - src.w * k) * 0.5f, r.y + (r.h - src.h * k) * 0.5f, src.w * k,
+                 src.h * k};
         r = fit;
     }
 
@@ -58,10 +61,12 @@ void Image::draw(UiPainter& p, const DrawArgs& a) {
 
     if (partial && fillMethod == FillMethod::Radial360) {
         if (texture) {
-            Rect uv = ts.x > 0.f ? Rect{src.x / ts.x, src.y / ts.y, src.w / ts.x, src.h / ts.y} : Rect{0, 0, 1, 1};
+            Rect uv = ts.x > 0.f ? Rect{src.x / ts.x, src.y / ts.y, src.w / ts.x, src.h / ts.y}
+                                 : Rect{0, 0, 1, 1};
             p.radialRect(r, fillAmount_, fillClockwise, c, texture, uv);
         } else if (cornerRadius * a.scale * 2.f >= std::min(r.w, r.h) - 0.5f) {
-            p.pie({r.x + r.w * 0.5f, r.y + r.h * 0.5f}, std::min(r.w, r.h) * 0.5f, fillAmount_, fillClockwise, c);
+            p.pie({r.x + r.w * 0.5f, r.y + r.h * 0.5f}, std::min(r.w, r.h) * 0.5f, fillAmount_,
+                  fillClockwise, c);
         } else {
             p.radialRect(r, fillAmount_, fillClockwise, c);
         }
@@ -84,7 +89,8 @@ void Image::draw(UiPainter& p, const DrawArgs& a) {
     if (bevel) {
         // A fine light line just inside the top edge catches the light.
         float inset = std::max(radius * 0.6f, 2.f * a.scale);
-        p.rect({r.x + inset, r.y + std::max(1.f, borderWidth * a.scale), r.w - 2.f * inset, std::max(1.f, 1.5f * a.scale)},
+        p.rect({r.x + inset, r.y + std::max(1.f, borderWidth * a.scale), r.w - 2.f * inset,
+                std::max(1.f, 1.5f * a.scale)},
                Color{255, 240, 210, std::uint8_t(std::min(255, c.a / 4))});
     }
     if (borderWidth > 0.f && borderColor.a > 0)

@@ -14,7 +14,11 @@ namespace {
 // Length of the UTF-8 character starting at s[i], or 0 when the bytes there are not one.
 std::size_t charLength(std::string_view s, std::size_t i) {
     auto b = static_cast<unsigned char>(s[i]);
-    std::size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+    std::size_t n = b < 0x80           ? 1
+                    : (b >> 5) == 0x6  ? 2
+                    : (b >> 4) == 0xE  ? 3
+                    : (b >> 3) == 0x1E ? 4
+                                       : 0;
     if (n == 0 || i + n > s.size()) return 0;
     for (std::size_t k = 1; k < n; ++k)
         if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
@@ -35,7 +39,8 @@ bool InputField::accepts(std::string_view c) const {
     unsigned char b = static_cast<unsigned char>(c[0]);
     if (c.size() == 1 && (b < 0x20 || b == 0x7F)) return false;  // control keys are not text
     switch (contentType) {
-        case ContentType::Standard: return true;
+        case ContentType::Standard:
+            return true;
         case ContentType::IntegerNumber:
             if (c.size() != 1) return false;
             if (b >= '0' && b <= '9') return true;
@@ -127,7 +132,8 @@ void InputField::draw(UiPainter& p, const DrawArgs& a) {
     float radius = 10.f * s;
     p.roundedRect(a.rect, radius, mul(boxColor, a.tint));
     // An inner shade along the top reads as a recessed slot.
-    p.roundedRect({a.rect.x, a.rect.y, a.rect.w, std::min(a.rect.h, 10.f * s)}, radius, mul(Color{0, 0, 0, 60}, a.tint));
+    p.roundedRect({a.rect.x, a.rect.y, a.rect.w, std::min(a.rect.h, 10.f * s)}, radius,
+                  mul(Color{0, 0, 0, 60}, a.tint));
     p.roundedFrame(a.rect, radius, std::max(1.f, (focused_ ? 3.f : 2.f) * s),
                    mul(focused_ ? focusColor : frameColor, a.tint));
 
@@ -152,8 +158,10 @@ void InputField::draw(UiPainter& p, const DrawArgs& a) {
     else
         p.text(text_, {x, ty}, px, mul(textColor, a.tint), TextAlign::Left);
     if (!composition_.empty()) {
-        p.text(composition_, {x + textW, ty}, px, mul(Color{255, 236, 190, 255}, a.tint), TextAlign::Left);
-        p.rect({x + textW, ty + px * 1.12f, compW, std::max(1.f, 2.f * s)}, mul(focusColor, a.tint));
+        p.text(composition_, {x + textW, ty}, px, mul(Color{255, 236, 190, 255}, a.tint),
+               TextAlign::Left);
+        p.rect({x + textW, ty + px * 1.12f, compW, std::max(1.f, 2.f * s)},
+               mul(focusColor, a.tint));
     }
     if (focused_ && std::fmod(blink_, 1.0) < 0.55) {
         float cx = text_.empty() && composition_.empty() ? inner.x : x + textW + compW + 1.f * s;

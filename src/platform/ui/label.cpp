@@ -26,13 +26,15 @@ static void wrapText(UiPainter& p, std::string_view text, float px, float width,
         std::size_t lineStart = out.size();
         std::size_t lastSpace = std::string::npos;  // in out
         for (std::size_t i = 0; i < line.size();) {
-            std::size_t n = std::min(charLength(static_cast<unsigned char>(line[i])), line.size() - i);
+            std::size_t n =
+                std::min(charLength(static_cast<unsigned char>(line[i])), line.size() - i);
             std::string_view ch = line.substr(i, n);
             out.append(ch);
             std::string_view current(out.data() + lineStart, out.size() - lineStart);
             if (out.size() - lineStart > n && p.measure(current, px).x > width) {
                 std::size_t breakAt = out.size() - n;
-                if (n == 1 && ch[0] != ' ' && lastSpace != std::string::npos && lastSpace > lineStart) {
+                if (n == 1 && ch[0] != ' ' && lastSpace != std::string::npos &&
+                    lastSpace > lineStart) {
                     out[lastSpace] = '\n';
                     lineStart = lastSpace + 1;
                 } else {
@@ -66,15 +68,17 @@ void Label::draw(UiPainter& p, const DrawArgs& a) {
         float w = p.measure(text, px).x;
         if (w > a.rect.w) px = std::max(px * 0.5f, px * a.rect.w / w);
     }
-    float x = align == TextAlign::Left ? a.rect.x : align == TextAlign::Center ? a.rect.x + a.rect.w * 0.5f
-                                                                                : a.rect.x + a.rect.w;
+    float x = align == TextAlign::Left     ? a.rect.x
+              : align == TextAlign::Center ? a.rect.x + a.rect.w * 0.5f
+                                           : a.rect.x + a.rect.w;
     float y = a.rect.y;
     if (verticalAlign != VerticalAlign::Top) {
         int lines = 0;
         forEachLine(shown, [&](std::string_view) { ++lines; });
         // The last line's leading is not part of the text's visible height.
         float h = float(lines - 1) * lineAdvance(px) + px * 1.15f;
-        y = verticalAlign == VerticalAlign::Middle ? a.rect.y + (a.rect.h - h) * 0.5f : a.rect.y + a.rect.h - h;
+        y = verticalAlign == VerticalAlign::Middle ? a.rect.y + (a.rect.h - h) * 0.5f
+                                                   : a.rect.y + a.rect.h - h;
     }
     Color oc = mul(outlineColor, a.tint);
     Color sc = mul(shadowColor, a.tint);

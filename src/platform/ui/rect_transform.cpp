@@ -9,16 +9,26 @@ namespace {
 
 Vec2 presetPoint(Anchor a) {
     switch (a) {
-        case Anchor::TopLeft: return {0.f, 0.f};
-        case Anchor::Top: return {0.5f, 0.f};
-        case Anchor::TopRight: return {1.f, 0.f};
-        case Anchor::Left: return {0.f, 0.5f};
-        case Anchor::Center: return {0.5f, 0.5f};
-        case Anchor::Right: return {1.f, 0.5f};
-        case Anchor::BottomLeft: return {0.f, 1.f};
-        case Anchor::Bottom: return {0.5f, 1.f};
-        case Anchor::BottomRight: return {1.f, 1.f};
-        default: return {0.5f, 0.5f};
+        case Anchor::TopLeft:
+            return {0.f, 0.f};
+        case Anchor::Top:
+            return {0.5f, 0.f};
+        case Anchor::TopRight:
+            return {1.f, 0.f};
+        case Anchor::Left:
+            return {0.f, 0.5f};
+        case Anchor::Center:
+            return {0.5f, 0.5f};
+        case Anchor::Right:
+            return {1.f, 0.5f};
+        case Anchor::BottomLeft:
+            return {0.f, 1.f};
+        case Anchor::Bottom:
+            return {0.5f, 1.f};
+        case Anchor::BottomRight:
+            return {1.f, 1.f};
+        default:
+            return {0.5f, 0.5f};
     }
 }
 
@@ -27,7 +37,8 @@ Vec2 presetPoint(Anchor a) {
 Rect rectOf(const GameObject& o) {
     if (const auto* c = o.getComponent<Canvas>()) return {0.f, 0.f, c->size().x, c->size().y};
     const GameObject* parent = o.parent();
-    Rect pr = parent ? rectOf(*parent) : Rect{0.f, 0.f, Canvas::kReferenceSize.x, Canvas::kReferenceSize.y};
+    Rect pr = parent ? rectOf(*parent)
+                     : Rect{0.f, 0.f, Canvas::kReferenceSize.x, Canvas::kReferenceSize.y};
     const auto* rt = o.getComponent<RectTransform>();
     if (!rt) return pr;
     Rect r = rt->rectIn({pr.w, pr.h});
@@ -38,12 +49,34 @@ Rect rectOf(const GameObject& o) {
 
 RectTransform& RectTransform::setAnchor(Anchor a) {
     switch (a) {
-        case Anchor::StretchTop: anchorMin = {0.f, 0.f}; anchorMax = {1.f, 0.f}; pivot = {0.5f, 0.f}; break;
-        case Anchor::StretchBottom: anchorMin = {0.f, 1.f}; anchorMax = {1.f, 1.f}; pivot = {0.5f, 1.f}; break;
-        case Anchor::StretchLeft: anchorMin = {0.f, 0.f}; anchorMax = {0.f, 1.f}; pivot = {0.f, 0.5f}; break;
-        case Anchor::StretchRight: anchorMin = {1.f, 0.f}; anchorMax = {1.f, 1.f}; pivot = {1.f, 0.5f}; break;
-        case Anchor::StretchAll: anchorMin = {0.f, 0.f}; anchorMax = {1.f, 1.f}; pivot = {0.5f, 0.5f}; break;
-        default: anchorMin = anchorMax = pivot = presetPoint(a); break;
+        case Anchor::StretchTop:
+            anchorMin = {0.f, 0.f};
+            anchorMax = {1.f, 0.f};
+            pivot = {0.5f, 0.f};
+            break;
+        case Anchor::StretchBottom:
+            anchorMin = {0.f, 1.f};
+            anchorMax = {1.f, 1.f};
+            pivot = {0.5f, 1.f};
+            break;
+        case Anchor::StretchLeft:
+            anchorMin = {0.f, 0.f};
+            anchorMax = {0.f, 1.f};
+            pivot = {0.f, 0.5f};
+            break;
+        case Anchor::StretchRight:
+            anchorMin = {1.f, 0.f};
+            anchorMax = {1.f, 1.f};
+            pivot = {1.f, 0.5f};
+            break;
+        case Anchor::StretchAll:
+            anchorMin = {0.f, 0.f};
+            anchorMax = {1.f, 1.f};
+            pivot = {0.5f, 0.5f};
+            break;
+        default:
+            anchorMin = anchorMax = pivot = presetPoint(a);
+            break;
     }
     return *this;
 }

@@ -15,9 +15,15 @@
 namespace lf::ui {
 
 enum class Anchor {
-    TopLeft, Top, TopRight,
-    Left, Center, Right,
-    BottomLeft, Bottom, BottomRight,
+    TopLeft,
+    Top,
+    TopRight,
+    Left,
+    Center,
+    Right,
+    BottomLeft,
+    Bottom,
+    BottomRight,
     StretchTop,     // full width along the top edge
     StretchBottom,  // full width along the bottom edge
     StretchLeft,    // full height along the left edge

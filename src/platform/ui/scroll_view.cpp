@@ -7,10 +7,16 @@
 
 namespace lf::ui {
 
-void ScrollView::setContent(GameObject* c) { content_ = c ? c->ref() : ObjectRef{}; }
-void ScrollView::setViewport(GameObject* v) { viewport_ = v ? v->ref() : ObjectRef{}; }
+void ScrollView::setContent(GameObject* c) {
+    content_ = c ? c->ref() : ObjectRef{};
+}
+void ScrollView::setViewport(GameObject* v) {
+    viewport_ = v ? v->ref() : ObjectRef{};
+}
 
-float ScrollView::maxOffset() const { return std::max(0.f, contentHeight_ - viewportHeight_); }
+float ScrollView::maxOffset() const {
+    return std::max(0.f, contentHeight_ - viewportHeight_);
+}
 
 float ScrollView::verticalNormalizedPosition() const {
     float m = maxOffset();
@@ -35,7 +41,9 @@ void ScrollView::beginDrag(int id, Vec2 canvas) {
     dragVelocity_ = 0.f;
 }
 
-void ScrollView::pointerDown(const PointerArgs& a) { beginDrag(a.id, a.canvas); }
+void ScrollView::pointerDown(const PointerArgs& a) {
+    beginDrag(a.id, a.canvas);
+}
 
 void ScrollView::pointerMove(const PointerArgs& a) {
     if (a.id != dragId_) return;

@@ -22,7 +22,10 @@ public:
 
     // Distance scrolled from the top, in canvas units (0: top). Clamped at layout.
     float scrollOffset() const { return offset_; }
-    void setScrollOffset(float units) { offset_ = units; velocity_ = 0.f; }
+    void setScrollOffset(float units) {
+        offset_ = units;
+        velocity_ = 0.f;
+    }
     // 1 at the top, 0 at the bottom.
     float verticalNormalizedPosition() const;
     void setVerticalNormalizedPosition(float t);

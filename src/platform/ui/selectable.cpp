@@ -4,7 +4,9 @@
 
 namespace lf::ui {
 
-bool Selectable::usable() const { return interactable && gameObject().activeInHierarchy(); }
+bool Selectable::usable() const {
+    return interactable && gameObject().activeInHierarchy();
+}
 
 Selectable::State Selectable::state() const {
     if (!interactable) return State::Disabled;
@@ -15,10 +17,14 @@ Selectable::State Selectable::state() const {
 
 Color Selectable::stateTint() const {
     switch (state()) {
-        case State::Disabled: return disabledTint;
-        case State::Pressed: return pressedTint;
-        case State::Highlighted: return highlightedTint;
-        default: return normalTint;
+        case State::Disabled:
+            return disabledTint;
+        case State::Pressed:
+            return pressedTint;
+        case State::Highlighted:
+            return highlightedTint;
+        default:
+            return normalTint;
     }
 }
 

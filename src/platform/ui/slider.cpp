@@ -22,14 +22,18 @@ void Slider::setValue(float v) {
     onValueChanged.invoke(v);
 }
 
-void Slider::setValueWithoutNotify(float v) { value_ = fit(v); }
+void Slider::setValueWithoutNotify(float v) {
+    value_ = fit(v);
+}
 
 float Slider::normalizedValue() const {
     if (maxValue == minValue) return 0.f;
     return std::clamp((value_ - minValue) / (maxValue - minValue), 0.f, 1.f);
 }
 
-void Slider::setNormalizedValue(float t) { setValue(minValue + (maxValue - minValue) * t); }
+void Slider::setNormalizedValue(float t) {
+    setValue(minValue + (maxValue - minValue) * t);
+}
 
 // The handle's centre travels between the track's ends inset by its radius, so it never
 // hangs over the edge.
@@ -59,7 +63,8 @@ void Slider::draw(UiPainter& p, const DrawArgs& a) {
     Rect filled{track.x, track.y, std::max(th, hx - track.x), th};
     p.roundedGradient(filled, th * 0.5f, mul(Color{240, 200, 112, 255}, mul(fillColor, a.tint)),
                       mul(fillColor, a.tint));
-    p.roundedFrame(track, th * 0.5f, std::max(1.f, 1.5f * a.scale), mul(Color{120, 92, 54, 200}, a.tint));
+    p.roundedFrame(track, th * 0.5f, std::max(1.f, 1.5f * a.scale),
+                   mul(Color{120, 92, 54, 200}, a.tint));
     // Handle: a soft shadow, a gold rim and a paper-coloured face.
     p.circle({hx, cy + 3.f * a.scale}, r, mul(Color{0, 0, 0, 90}, a.tint));
     p.circle({hx, cy}, r, mul(Color{168, 126, 60, 255}, a.tint));

@@ -6,7 +6,9 @@
 
 namespace lf::ui {
 
-bool ToggleGroup::anyTogglesOn() const { return firstOn() != nullptr; }
+bool ToggleGroup::anyTogglesOn() const {
+    return firstOn() != nullptr;
+}
 
 Toggle* ToggleGroup::firstOn() const {
     for (Toggle* t : toggles_)
@@ -24,7 +26,9 @@ void ToggleGroup::add(Toggle& t) {
     if (std::find(toggles_.begin(), toggles_.end(), &t) == toggles_.end()) toggles_.push_back(&t);
 }
 
-void ToggleGroup::remove(Toggle& t) { std::erase(toggles_, &t); }
+void ToggleGroup::remove(Toggle& t) {
+    std::erase(toggles_, &t);
+}
 
 void ToggleGroup::turnOthersOff(Toggle& on, bool notify) {
     for (std::size_t i = 0; i < toggles_.size(); ++i) {

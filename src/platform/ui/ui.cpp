@@ -11,9 +11,13 @@
 
 namespace lf::ui {
 
-void update(Scene& scene, InputState& input, Vec2 windowSize) { UiSystem::of(scene).update(input, windowSize); }
+void update(Scene& scene, InputState& input, Vec2 windowSize) {
+    UiSystem::of(scene).update(input, windowSize);
+}
 
-void drawAll(Scene& scene, RenderBackend& backend) { UiSystem::of(scene).draw(backend); }
+void drawAll(Scene& scene, RenderBackend& backend) {
+    UiSystem::of(scene).draw(backend);
+}
 
 GameObject* findObject(Scene& scene, std::string_view path) {
     if (GameObject* o = scene.find(path)) return o;

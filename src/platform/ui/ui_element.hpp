@@ -27,10 +27,10 @@ struct DrawArgs {
 // One pointer event as a widget sees it.
 struct PointerArgs {
     int id = 0;
-    Vec2 screen;         // window pixels
-    Vec2 canvas;         // canvas units
-    Rect rect;           // the widget's rect, window pixels
-    float scale = 1.f;   // canvas units to pixels
+    Vec2 screen;        // window pixels
+    Vec2 canvas;        // canvas units
+    Rect rect;          // the widget's rect, window pixels
+    float scale = 1.f;  // canvas units to pixels
     InputState* input = nullptr;
 };
 

@@ -22,7 +22,9 @@ public:
     std::uint64_t addListener(Fn f) { return add(std::move(f), ObjectRef{}, false); }
     // The listener is skipped once owner is destroyed or recycled, so a panel's handler
     // can never run on a dead behaviour.
-    std::uint64_t addListener(const GameObject& owner, Fn f) { return add(std::move(f), owner.ref(), true); }
+    std::uint64_t addListener(const GameObject& owner, Fn f) {
+        return add(std::move(f), owner.ref(), true);
+    }
     void removeListener(std::uint64_t id) {
         for (auto& l : listeners_)
             if (l.id == id) l.fn.reset();

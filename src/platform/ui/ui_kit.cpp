@@ -33,7 +33,8 @@ Image& makePanel(GameObject& parent, std::string name, Place p) {
     return img;
 }
 
-Label& makeLabel(GameObject& parent, std::string name, std::string text, Place p, float fontSize, TextAlign align) {
+Label& makeLabel(GameObject& parent, std::string name, std::string text, Place p, float fontSize,
+                 TextAlign align) {
     auto& l = makeGroup(parent, std::move(name), p).addComponent<Label>();
     l.text = std::move(text);
     l.fontSize = fontSize;
@@ -60,7 +61,8 @@ Label& caption(GameObject& o, std::string text, float fontSize, Color c) {
 
 }  // namespace
 
-Button& makeButton(GameObject& parent, std::string name, std::string text, Place p, ButtonLook look) {
+Button& makeButton(GameObject& parent, std::string name, std::string text, Place p,
+                   ButtonLook look) {
     GameObject& o = makeGroup(parent, std::move(name), p);
     auto& img = o.addComponent<Image>();
     img.cornerRadius = look == ButtonLook::Round ? std::min(p.size.x, p.size.y) * 0.5f : 16.f;
@@ -90,8 +92,10 @@ Button& makeButton(GameObject& parent, std::string name, std::string text, Place
     }
     auto& b = o.addComponent<Button>();
     Label& l = caption(o, std::move(text), font, text_);
-    if (look == ButtonLook::Gold) l.shadowOffset = {0.f, 1.5f}, l.shadowColor = {255, 236, 180, 120};
-    else l.outline = 1.5f;
+    if (look == ButtonLook::Gold)
+        l.shadowOffset = {0.f, 1.5f}, l.shadowColor = {255, 236, 180, 120};
+    else
+        l.outline = 1.5f;
     return b;
 }
 
@@ -109,7 +113,8 @@ Toggle& makeCheckbox(GameObject& parent, std::string name, std::string text, Pla
     return t;
 }
 
-Toggle& makeTab(GameObject& parent, std::string name, std::string text, Place p, ToggleGroup* group) {
+Toggle& makeTab(GameObject& parent, std::string name, std::string text, Place p,
+                ToggleGroup* group) {
     GameObject& o = makeGroup(parent, std::move(name), p);
     auto& face = o.addComponent<Image>();
     face.color = kPanelLight;
@@ -141,7 +146,8 @@ Slider& makeSlider(GameObject& parent, std::string name, Place p, float min, flo
     return s;
 }
 
-Dropdown& makeDropdown(GameObject& parent, std::string name, std::vector<std::string> options, Place p) {
+Dropdown& makeDropdown(GameObject& parent, std::string name, std::vector<std::string> options,
+                       Place p) {
     auto& d = makeGroup(parent, std::move(name), p).addComponent<Dropdown>();
     d.options = std::move(options);
     d.itemHeight = std::max(56.f, p.size.y);

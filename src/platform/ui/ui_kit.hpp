@@ -42,10 +42,10 @@ constexpr Color kShadow{0, 0, 0, 150};
 }  // namespace palette
 
 enum class ButtonLook {
-    Gold,     // the main action: gold face, ink text
-    Dark,     // secondary: dark face, gold rim, paper text
-    Cinnabar, // warnings and confirmations of loss
-    Round,    // a round HUD button (attack, skill), label centred
+    Gold,      // the main action: gold face, ink text
+    Dark,      // secondary: dark face, gold rim, paper text
+    Cinnabar,  // warnings and confirmations of loss
+    Round,     // a round HUD button (attack, skill), label centred
 };
 
 struct Place {
@@ -58,17 +58,19 @@ struct Place {
 GameObject& makeGroup(GameObject& parent, std::string name, Place p);
 // A dark translucent rounded panel with a gold rim.
 Image& makePanel(GameObject& parent, std::string name, Place p);
-Label& makeLabel(GameObject& parent, std::string name, std::string text, Place p, float fontSize = 32.f,
-                 TextAlign align = TextAlign::Left);
+Label& makeLabel(GameObject& parent, std::string name, std::string text, Place p,
+                 float fontSize = 32.f, TextAlign align = TextAlign::Left);
 // A button with its caption as a child label named "Text".
 Button& makeButton(GameObject& parent, std::string name, std::string text, Place p,
                    ButtonLook look = ButtonLook::Gold);
 // A check box with its caption to the right (child label "Label").
 Toggle& makeCheckbox(GameObject& parent, std::string name, std::string text, Place p);
 // A tab: a dark face with the caption centred; while on, a gold frame (child "选中") shows.
-Toggle& makeTab(GameObject& parent, std::string name, std::string text, Place p, ToggleGroup* group = nullptr);
+Toggle& makeTab(GameObject& parent, std::string name, std::string text, Place p,
+                ToggleGroup* group = nullptr);
 Slider& makeSlider(GameObject& parent, std::string name, Place p, float min = 0.f, float max = 1.f);
-Dropdown& makeDropdown(GameObject& parent, std::string name, std::vector<std::string> options, Place p);
+Dropdown& makeDropdown(GameObject& parent, std::string name, std::vector<std::string> options,
+                       Place p);
 InputField& makeInputField(GameObject& parent, std::string name, std::string placeholder, Place p);
 // A bar: a dark rounded track with a coloured fill image (child "Fill", horizontal fill).
 Image& makeBar(GameObject& parent, std::string name, Place p, Color fill);

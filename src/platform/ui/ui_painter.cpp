@@ -9,10 +9,14 @@ namespace {
 
 constexpr float kPi = 3.14159265358979323846f;
 
-int circleSegments(float radius) { return std::clamp(int(radius * 0.9f), 16, 72); }
+int circleSegments(float radius) {
+    return std::clamp(int(radius * 0.9f), 16, 72);
+}
 
 Color lerp(Color a, Color b, float t) {
-    auto l = [t](std::uint8_t x, std::uint8_t y) { return std::uint8_t(float(x) + (float(y) - float(x)) * t + 0.5f); };
+    auto l = [t](std::uint8_t x, std::uint8_t y) {
+        return std::uint8_t(float(x) + (float(y) - float(x)) * t + 0.5f);
+    };
     return {l(a.r, b.r), l(a.g, b.g), l(a.b, b.b), l(a.a, b.a)};
 }
 
@@ -32,7 +36,8 @@ Rect intersect(Rect a, Rect b) {
 
 void UiPainter::flushShape(TextureId tex) {
     if (!verts_.empty() && !idx_.empty())
-        backend_->drawGeometry(tex, verts_.data(), int(verts_.size()), idx_.data(), int(idx_.size()));
+        backend_->drawGeometry(tex, verts_.data(), int(verts_.size()), idx_.data(),
+                               int(idx_.size()));
     verts_.clear();
     idx_.clear();
 }
@@ -79,7 +84,9 @@ void UiPainter::addQuad(Rect r, Color top, Color bottom, float y0, float h) {
         backend_->fillRect(r, top);
         return;
     }
-    auto at = [&](float y) { return lerp(top, bottom, h > 0.f ? std::clamp((y - y0) / h, 0.f, 1.f) : 0.f); };
+    auto at = [&](float y) {
+        return lerp(top, bottom, h > 0.f ? std::clamp((y - y0) / h, 0.f, 1.f) : 0.f);
+    };
     // Roughly square pieces: long thin triangles lose pixels near their sharp ends.
     int cols = std::max(1, int(std::ceil(r.w / std::max(8.f, 2.f * r.h))));
     int rows = std::max(1, int(std::ceil(r.h / std::max(8.f, 2.f * r.w))));
@@ -100,7 +107,9 @@ void UiPainter::addQuad(Rect r, Color top, Color bottom, float y0, float h) {
     flushShape();
 }
 
-void UiPainter::roundedRect(Rect r, float radius, Color c) { roundedGradient(r, radius, c, c); }
+void UiPainter::roundedRect(Rect r, float radius, Color c) {
+    roundedGradient(r, radius, c, c);
+}
 
 void UiPainter::roundedGradient(Rect r, float radius, Color top, Color bottom) {
     r = snap(r);
@@ -161,7 +170,9 @@ void UiPainter::roundedFrame(Rect r, float radius, float width, Color c) {
     rect({r.x + r.w - W, r.y + R, W, r.h - 2.f * R}, c);
 }
 
-void UiPainter::circle(Vec2 centre, float radius, Color c) { pie(centre, radius, 1.f, true, c); }
+void UiPainter::circle(Vec2 centre, float radius, Color c) {
+    pie(centre, radius, 1.f, true, c);
+}
 
 void UiPainter::pie(Vec2 centre, float radius, float fraction, bool clockwise, Color c) {
     if (c.a == 0 || radius <= 0.f || fraction <= 0.f) return;
@@ -172,7 +183,8 @@ void UiPainter::pie(Vec2 centre, float radius, float fraction, bool clockwise, C
     for (int i = 0; i <= seg; ++i) {
         // 12 o'clock is -90 degrees on a y-down screen; clockwise is increasing angle.
         float a = -kPi * 0.5f + dir * 2.f * kPi * fraction * float(i) / float(seg);
-        verts_.push_back({{centre.x + std::cos(a) * radius, centre.y + std::sin(a) * radius}, c, {}});
+        verts_.push_back(
+            {{centre.x + std::cos(a) * radius, centre.y + std::sin(a) * radius}, c, {}});
     }
     for (int i = 0; i < seg; ++i) idx_.insert(idx_.end(), {0, 1 + i, 2 + i});
     flushShape();
@@ -195,7 +207,8 @@ void UiPainter::ring(Vec2 centre, float radius, float width, Color c) {
     flushShape();
 }
 
-void UiPainter::radialRect(Rect r, float fraction, bool clockwise, Color c, TextureId tex, Rect uv) {
+void UiPainter::radialRect(Rect r, float fraction, bool clockwise, Color c, TextureId tex,
+                           Rect uv) {
     if (c.a == 0 || fraction <= 0.f || r.w <= 0.f || r.h <= 0.f) return;
     fraction = std::min(fraction, 1.f);
     Vec2 centre{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
@@ -216,8 +229,10 @@ void UiPainter::radialRect(Rect r, float fraction, bool clockwise, Color c, Text
     push(centre);
     push({centre.x, r.y});
     // Corners in sweep order, with their angles measured the same way as the sweep.
-    const Vec2 cornersCw[4] = {{r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}, {r.x, r.y}};
-    const Vec2 cornersCcw[4] = {{r.x, r.y}, {r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}, {r.x + r.w, r.y}};
+    const Vec2 cornersCw[4] = {
+        {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}, {r.x, r.y}};
+    const Vec2 cornersCcw[4] = {
+        {r.x, r.y}, {r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}, {r.x + r.w, r.y}};
     const Vec2* corners = clockwise ? cornersCw : cornersCcw;
     float swept = 2.f * kPi * fraction;
     for (int k = 0; k < 4; ++k) {
@@ -251,13 +266,17 @@ void UiPainter::quad(Rect r, float angle, Vec2 pivot, Color c, TextureId tex, Re
     }
     float a = angle * kDegToRad, cs = std::cos(a), sn = std::sin(a);
     Vec2 ts = tex ? backend_->textureSize(tex) : Vec2{1.f, 1.f};
-    Rect uv = source.w > 0.f && ts.x > 0.f ? Rect{source.x / ts.x, source.y / ts.y, source.w / ts.x, source.h / ts.y}
-                                           : Rect{0.f, 0.f, 1.f, 1.f};
-    const Vec2 corners[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
-    const Vec2 uvs[4] = {{uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
+    Rect uv = source.w > 0.f && ts.x > 0.f
+                  ? Rect{source.x / ts.x, source.y / ts.y, source.w / ts.x, source.h / ts.y}
+                  : Rect{0.f, 0.f, 1.f, 1.f};
+    const Vec2 corners[4] = {
+        {r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+    const Vec2 uvs[4] = {
+        {uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
     for (int i = 0; i < 4; ++i) {
         Vec2 d = corners[i] - pivot;
-        verts_.push_back({{pivot.x + d.x * cs - d.y * sn, pivot.y + d.x * sn + d.y * cs}, c, uvs[i]});
+        verts_.push_back(
+            {{pivot.x + d.x * cs - d.y * sn, pivot.y + d.x * sn + d.y * cs}, c, uvs[i]});
     }
     idx_.insert(idx_.end(), {0, 1, 2, 0, 2, 3});
     flushShape(tex);
@@ -275,15 +294,18 @@ void UiPainter::line(Vec2 a, Vec2 b, float width, Color c) {
     flushShape();
 }
 
-void UiPainter::text(std::string_view utf8, Vec2 pos, float px, Color c, TextAlign align, float outline,
-                     Color outlineColor, Vec2 shadow, Color shadowColor) {
+void UiPainter::text(std::string_view utf8, Vec2 pos, float px, Color c, TextAlign align,
+                     float outline, Color outlineColor, Vec2 shadow, Color shadowColor) {
     if (utf8.empty() || px <= 0.f || c.a == 0) return;
-    if (shadow != Vec2{} && shadowColor.a > 0) backend_->drawText(utf8, pos + shadow, px, shadowColor, align);
+    if (shadow != Vec2{} && shadowColor.a > 0)
+        backend_->drawText(utf8, pos + shadow, px, shadowColor, align);
     if (outline > 0.f && outlineColor.a > 0) {
         // Eight offsets give an even rim; thin rims need only the four diagonals.
-        static constexpr Vec2 kDirs[8] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        static constexpr Vec2 kDirs[8] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1},
+                                          {1, 0}, {-1, 0}, {0, 1},  {0, -1}};
         int n = outline >= 1.5f ? 8 : 4;
-        for (int i = 0; i < n; ++i) backend_->drawText(utf8, pos + kDirs[i] * outline, px, outlineColor, align);
+        for (int i = 0; i < n; ++i)
+            backend_->drawText(utf8, pos + kDirs[i] * outline, px, outlineColor, align);
     }
     backend_->drawText(utf8, pos, px, c, align);
 }
@@ -313,6 +335,8 @@ void UiPainter::popClip() {
         backend_->setClip(clips_.back());
 }
 
-Rect UiPainter::currentClip() const { return clips_.empty() ? Rect{} : clips_.back(); }
+Rect UiPainter::currentClip() const {
+    return clips_.empty() ? Rect{} : clips_.back();
+}
 
 }  // namespace lf::ui

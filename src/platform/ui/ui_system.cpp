@@ -49,7 +49,8 @@ UiSystem& UiSystem::of(Scene& scene) {
     if (UiSystem* s = find(scene)) return *s;
     registry().push_back({&scene, std::make_unique<UiSystem>(scene)});
     const Scene* key = &scene;
-    scene.addUnloadHook([key] { std::erase_if(registry(), [key](const Entry& e) { return e.scene == key; }); });
+    scene.addUnloadHook(
+        [key] { std::erase_if(registry(), [key](const Entry& e) { return e.scene == key; }); });
     return *registry().back().system;
 }
 
@@ -68,7 +69,9 @@ void UiSystem::removeCanvas(Canvas& c) {
     std::erase(sorted_, &c);
     dirty_ = true;
 }
-void UiSystem::addJoystick(FloatingJoystick& j) { joysticks_.push_back(&j); }
+void UiSystem::addJoystick(FloatingJoystick& j) {
+    joysticks_.push_back(&j);
+}
 void UiSystem::removeJoystick(FloatingJoystick& j) {
     std::erase(joysticks_, &j);
     std::erase_if(presses_, [&j](const Press& p) { return p.stick == &j; });
@@ -84,7 +87,8 @@ void UiSystem::sortCanvases() {
         GameObject& o = c->gameObject();
         if (!o.activeInHierarchy() || o.isDestroyed()) continue;
         bool nested = false;
-        for (GameObject* p = o.parent(); p && !nested; p = p->parent()) nested = p->getComponent<Canvas>() != nullptr;
+        for (GameObject* p = o.parent(); p && !nested; p = p->parent())
+            nested = p->getComponent<Canvas>() != nullptr;
         if (!nested) sorted_.push_back(c);
     }
     // Insertion sort: a handful of canvases, and unlike std::stable_sort it never allocates.
@@ -93,7 +97,8 @@ void UiSystem::sortCanvases() {
         return a->creationIndex() < b->creationIndex();
     };
     for (std::size_t i = 1; i < sorted_.size(); ++i)
-        for (std::size_t j = i; j > 0 && before(sorted_[j], sorted_[j - 1]); --j) std::swap(sorted_[j], sorted_[j - 1]);
+        for (std::size_t j = i; j > 0 && before(sorted_[j], sorted_[j - 1]); --j)
+            std::swap(sorted_[j], sorted_[j - 1]);
 }
 
 int UiSystem::pushClip(Rect screen, int parent) {
@@ -146,11 +151,13 @@ bool UiSystem::worldFrame(Canvas& c, Frame& out) {
     RectTransform* rt = o.getComponent<RectTransform>();
     Vec2 size = rt ? rt->sizeDelta : Vec2{100.f, 100.f};
     Vec2 pivot = rt ? rt->pivot : Vec2{0.5f, 0.5f};
-    float k = std::fabs(o.transform().lossyScale().x) * cam->pixelsPerUnitFor(window_);  // pixels per unit
+    float k = std::fabs(o.transform().lossyScale().x) *
+              cam->pixelsPerUnitFor(window_);  // pixels per unit
     if (k <= 0.f) return false;
     Vec2 p = cam->worldToScreen(o.transform().position(), window_);
     Rect screen{p.x - size.x * pivot.x * k, p.y - size.y * pivot.y * k, size.x * k, size.y * k};
-    if (screen.x > window_.x || screen.y > window_.y || screen.x + screen.w < 0.f || screen.y + screen.h < 0.f)
+    if (screen.x > window_.x || screen.y > window_.y || screen.x + screen.w < 0.f ||
+        screen.y + screen.h < 0.f)
         return false;  // off screen: neither drawn nor pressed
     out.canvas = {screen.x / pixels_, screen.y / pixels_, screen.w / pixels_, screen.h / pixels_};
     out.scale = k / pixels_;
@@ -172,10 +179,12 @@ void UiSystem::layoutObject(GameObject& o, const Frame& parent, bool canvasRoot)
     Vec2 pivot = rt ? rt->pivot : Vec2{0.5f, 0.5f};
     float s = canvasRoot ? 1.f : std::fabs(o.transform().localScale().x);
     // A held button sinks a little under the finger.
-    if (Button* b = canvasRoot ? nullptr : o.getComponent<Button>(); b && b->isPressed()) s *= 0.96f;
+    if (Button* b = canvasRoot ? nullptr : o.getComponent<Button>(); b && b->isPressed())
+        s *= 0.96f;
     Vec2 pv{local.x + local.w * pivot.x, local.y + local.h * pivot.y};
     Rect scaled{pv.x - (pv.x - local.x) * s, pv.y - (pv.y - local.y) * s, local.w * s, local.h * s};
-    Rect canvasRect{parent.canvas.x + scaled.x * ps, parent.canvas.y + scaled.y * ps, scaled.w * ps, scaled.h * ps};
+    Rect canvasRect{parent.canvas.x + scaled.x * ps, parent.canvas.y + scaled.y * ps, scaled.w * ps,
+                    scaled.h * ps};
     float total = ps * s;
     float rotation = canvasRoot ? 0.f : parent.rotation - o.transform().localRotation();
     float px = pixels_;
@@ -227,11 +236,14 @@ void UiSystem::layoutObject(GameObject& o, const Frame& parent, bool canvasRoot)
     Color tint = parent.tint;
     if (selectable) tint = mul(tint, selectable->stateTint());
     for (UiElement* e : elements_) {
-        nodes_.push_back({&o, e, nullptr, canvasRect, screen, total * px, rotation, pivotScreen, tint, parent.clip});
-        if (e == dropdown_ && dropdown_->isExpanded()) dropdown_->placeList(screen, total * px, window_);
+        nodes_.push_back({&o, e, nullptr, canvasRect, screen, total * px, rotation, pivotScreen,
+                          tint, parent.clip});
+        if (e == dropdown_ && dropdown_->isExpanded())
+            dropdown_->placeList(screen, total * px, window_);
     }
     if (stick && stick->enabled)
-        nodes_.push_back({&o, nullptr, stick, canvasRect, screen, total * px, rotation, pivotScreen, tint, parent.clip});
+        nodes_.push_back({&o, nullptr, stick, canvasRect, screen, total * px, rotation, pivotScreen,
+                          tint, parent.clip});
 
     Frame child{canvasRect, total, rotation, pivotScreen, tint, parent.clip};
     if (scroll) {
@@ -239,8 +251,10 @@ void UiSystem::layoutObject(GameObject& o, const Frame& parent, bool canvasRoot)
         GameObject* viewport = scroll->viewport();
         GameObject* holder = viewport ? viewport : &o;
         GameObject* content = scroll->content();
-        if (!content && holder->transform().childCount() > 0) content = &holder->transform().child(0)->gameObject();
-        scrollStack_.push_back({scroll, content, viewport, 0.f, 1.f, 0.f, 0.f, canvasRect.h / std::max(total, 1e-6f), false});
+        if (!content && holder->transform().childCount() > 0)
+            content = &holder->transform().child(0)->gameObject();
+        scrollStack_.push_back({scroll, content, viewport, 0.f, 1.f, 0.f, 0.f,
+                                canvasRect.h / std::max(total, 1e-6f), false});
         if (!viewport) child.clip = pushClip(screen, parent.clip);
     }
     if (sf && sf->viewport == &o && !scroll) {
@@ -257,7 +271,9 @@ void UiSystem::layoutObject(GameObject& o, const Frame& parent, bool canvasRoot)
     if (isContent && sf) sf->measuring = false;
     if (scroll) {
         ScrollFrame& f = scrollStack_.back();
-        float content = f.content ? std::max(f.contentOwnHeight, f.bottom - f.contentTop) / std::max(f.contentScale, 1e-6f) : 0.f;
+        float content = f.content ? std::max(f.contentOwnHeight, f.bottom - f.contentTop) /
+                                        std::max(f.contentScale, 1e-6f)
+                                  : 0.f;
         scroll->setMeasured(f.viewportHeight, content);
         scrollStack_.pop_back();
     }
@@ -271,7 +287,9 @@ UiSystem::Press* UiSystem::pressOf(int id) {
     return nullptr;
 }
 
-bool UiSystem::pressAlive(const Press& p) const { return alive(p.object); }
+bool UiSystem::pressAlive(const Press& p) const {
+    return alive(p.object);
+}
 
 const UiSystem::Node* UiSystem::nodeOf(const UiElement* e) const {
     for (const Node& n : nodes_)
@@ -326,13 +344,15 @@ ScrollView* UiSystem::scrollAbove(GameObject& o) const {
 }
 
 void UiSystem::pointerDown(const PointerEvent& e, InputState& input, Vec2 window) {
-    if (Press* old = pressOf(e.id)) endPress(std::size_t(old - presses_.data()), input, true, e.position);
+    if (Press* old = pressOf(e.id))
+        endPress(std::size_t(old - presses_.data()), input, true, e.position);
     if (dirty_) layout(window);
     Vec2 cv = e.position / pixels_;
 
     // An open drop-down's list lies over everything; a tap beside it only closes it.
     if (Dropdown* d = openedDropdown()) {
-        int item = d->listRect().contains(e.position) ? d->optionAt(e.position) : -1;  // -3 once dragged
+        int item =
+            d->listRect().contains(e.position) ? d->optionAt(e.position) : -1;  // -3 once dragged
         if (!d->listRect().contains(e.position)) d->hide();
         presses_.push_back({e.id, d->gameObject().ref(), nullptr, cv, nullptr, item});
         dirty_ = true;
@@ -370,7 +390,8 @@ void UiSystem::pointerMove(const PointerEvent& e, InputState& input) {
     Vec2 cv = e.position / pixels_;
     if (p->dropdownItem != -2) {
         // Dragging on the open list scrolls it; the press then picks nothing.
-        if (auto* d = p->object.get() ? p->object->getComponent<Dropdown>() : nullptr; d && d->isExpanded()) {
+        if (auto* d = p->object.get() ? p->object->getComponent<Dropdown>() : nullptr;
+            d && d->isExpanded()) {
             float dy = (cv.y - p->start.y) * pixels_;
             if (p->dropdownItem != -3 && std::fabs(cv.y - p->start.y) > 14.f) p->dropdownItem = -3;
             if (p->dropdownItem == -3) {
@@ -418,7 +439,8 @@ void UiSystem::endPress(std::size_t index, InputState& input, bool cancelled, Ve
     if (p.dropdownItem != -2) {
         if (cancelled || !p.object.get()) return;
         auto* d = p.object->getComponent<Dropdown>();
-        if (d && d->isExpanded() && p.dropdownItem >= 0 && d->optionAt(screen) == p.dropdownItem) d->pick(p.dropdownItem);
+        if (d && d->isExpanded() && p.dropdownItem >= 0 && d->optionAt(screen) == p.dropdownItem)
+            d->pick(p.dropdownItem);
         return;
     }
     if (!p.handler || !p.object.get()) return;
@@ -428,12 +450,15 @@ void UiSystem::endPress(std::size_t index, InputState& input, bool cancelled, Ve
 
 void UiSystem::pointerUp(const PointerEvent& e, InputState& input) {
     if (e.id == 0) mouse_ = e.position;
-    if (Press* p = pressOf(e.id)) endPress(std::size_t(p - presses_.data()), input, false, e.position);
+    if (Press* p = pressOf(e.id))
+        endPress(std::size_t(p - presses_.data()), input, false, e.position);
 }
 
 // ---- focus -----------------------------------------------------------------------------
 
-InputField* UiSystem::focused() const { return focused_ && alive(focusedObject_) ? focused_ : nullptr; }
+InputField* UiSystem::focused() const {
+    return focused_ && alive(focusedObject_) ? focused_ : nullptr;
+}
 
 void UiSystem::focus(InputField* f, InputState* input) {
     if (InputField* old = focused(); old && old != f) old->deactivate();
@@ -510,9 +535,15 @@ void UiSystem::update(InputState& input, Vec2 window) {
     for (std::size_t i = 0; i < events.size(); ++i) {
         PointerEvent e = events[i];
         switch (e.kind) {
-            case PointerEvent::Kind::Down: pointerDown(e, input, window); break;
-            case PointerEvent::Kind::Move: pointerMove(e, input); break;
-            case PointerEvent::Kind::Up: pointerUp(e, input); break;
+            case PointerEvent::Kind::Down:
+                pointerDown(e, input, window);
+                break;
+            case PointerEvent::Kind::Move:
+                pointerMove(e, input);
+                break;
+            case PointerEvent::Kind::Up:
+                pointerUp(e, input);
+                break;
         }
     }
 
@@ -521,7 +552,8 @@ void UiSystem::update(InputState& input, Vec2 window) {
     GameObject* hit = nullptr;
     UiElement* over = mouse_.x >= 0.f ? handlerAt(mouse_, &hit) : nullptr;
     auto* sel = dynamic_cast<Selectable*>(over);
-    if (Selectable* old = hover_; old && (old != sel) && alive(hoverObject_)) old->setHovered(false);
+    if (Selectable* old = hover_; old && (old != sel) && alive(hoverObject_))
+        old->setHovered(false);
     hover_ = sel;
     hoverObject_ = sel ? sel->gameObject().ref() : ObjectRef{};
     if (sel) sel->setHovered(true);

@@ -60,15 +60,15 @@ public:
 
     struct Node {
         GameObject* object;
-        UiElement* element;       // null for a joystick
+        UiElement* element;  // null for a joystick
         FloatingJoystick* joystick;
-        Rect canvas;              // canvas units, object scale applied
-        Rect screen;              // window pixels
-        float scale;              // pixels per canvas unit (object scale included)
-        float rotation;           // screen degrees clockwise
-        Vec2 pivot;               // window pixels
+        Rect canvas;     // canvas units, object scale applied
+        Rect screen;     // window pixels
+        float scale;     // pixels per canvas unit (object scale included)
+        float rotation;  // screen degrees clockwise
+        Vec2 pivot;      // window pixels
         Color tint;
-        int clip;                 // index in clips_, -1: none
+        int clip;  // index in clips_, -1: none
     };
     const std::vector<Node>& nodes() const { return nodes_; }
 
@@ -76,16 +76,17 @@ private:
     struct Press {
         int id;
         ObjectRef object;
-        UiElement* handler;  // valid while object is
-        Vec2 start;          // canvas units
+        UiElement* handler;       // valid while object is
+        Vec2 start;               // canvas units
         FloatingJoystick* stick;  // a joystick's press
-        int dropdownItem;         // on the open drop-down's list: the option (-1 none, -3 dragged); -2 elsewhere
+        int dropdownItem;  // on the open drop-down's list: the option (-1 none, -3 dragged); -2
+                           // elsewhere
     };
     struct Frame {
-        Rect canvas;   // the parent's rect, canvas units
-        float scale;   // accumulated object scale
+        Rect canvas;  // the parent's rect, canvas units
+        float scale;  // accumulated object scale
         float rotation;
-        Vec2 pivot;    // window pixels: where the parent turns about
+        Vec2 pivot;  // window pixels: where the parent turns about
         Color tint;
         int clip;
     };
@@ -93,10 +94,10 @@ private:
         ScrollView* view;
         GameObject* content;
         GameObject* viewport;
-        float contentTop;    // canvas units
+        float contentTop;  // canvas units
         float contentScale;
         float contentOwnHeight;
-        float bottom;        // lowest edge seen inside the content
+        float bottom;  // lowest edge seen inside the content
         float viewportHeight;
         bool measuring;
     };
