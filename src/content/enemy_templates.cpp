@@ -4,7 +4,8 @@
 #include <string>
 
 #include "art/sprite_bank.hpp"
-#include "content/enemy_values.hpp"
+#include "content/values/enemy_values.hpp"
+#include "content/values/layers.hpp"
 #include "core/globalmanager.hpp"
 #include "enemies/boss_point.hpp"
 #include "enemies/damage_num.hpp"
@@ -140,7 +141,7 @@ template <class Kind>
 Kind& addEnemyBody(GameObject& root, float radius, float mass,
                    const std::shared_ptr<const AnimatorController>& controller) {
     root.setTag("Enemy");
-    root.setLayer(ev::kEnemyLayer);
+    root.setLayer(layers::kEnemy);
     auto& rb = root.addComponent<Rigidbody2D>(BodyType::Dynamic);
     if (mass > 0.f) rb.setMass(mass);
     root.addComponent<Collider2D>(Shape2D::circle(radius, {0.f, ev::kBodyLift}));
@@ -155,7 +156,7 @@ Kind& addEnemyBody(GameObject& root, float radius, float mass,
 // A sensor area on its own layer, reporting the player's body to the enemy it belongs to.
 void addSensorArea(GameObject& root, const char* name, float radius) {
     GameObject& area = root.scene().createObject(name, &root);
-    area.setLayer(ev::kEnemySensorLayer);
+    area.setLayer(layers::kEnemySensor);
     area.addComponent<Collider2D>(Shape2D::circle(radius, {0.f, ev::kBodyLift}), true);
 }
 
@@ -200,7 +201,7 @@ void buildWitch(GameObject& root) {
 }
 
 void buildWitchFire(GameObject& root) {
-    root.setLayer(ev::kEnemyShotLayer);
+    root.setLayer(layers::kEnemyShot);
     root.addComponent<Rigidbody2D>(BodyType::Kinematic);
     root.addComponent<Collider2D>(
         Shape2D::circle(ev::kWitchFireRadius, {0.f, ev::kBodyLift + 0.3f}), true);
@@ -256,9 +257,9 @@ const EnemyTemplates& enemyTemplates() {
 }
 
 void configureEnemyLayers(PhysicsWorld& physics) {
-    for (int layer : {ev::kEnemySensorLayer, ev::kEnemyShotLayer})
+    for (int layer : {layers::kEnemySensor, layers::kEnemyShot})
         for (int other = 0; other < 32; ++other)
-            physics.setLayerCollision(layer, other, other == ev::kPlayerLayer);
+            physics.setLayerCollision(layer, other, other == layers::kPlayer);
 }
 
 void setEnemyParameters(Globalmanager& gm) {

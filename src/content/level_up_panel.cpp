@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/run_hud.hpp"
+#include "art/ui_sprite.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/time/time.hpp"
 #include "platform/ui/button.hpp"

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "art/sprite_bank.hpp"
-#include "content/layers.hpp"
+#include "content/values/layers.hpp"
+#include "content/values/player_attack_values.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"

@@ -4,8 +4,9 @@
 
 #include "art/sprite_bank.hpp"
 #include "content/enemy_templates.hpp"
-#include "content/layers.hpp"
 #include "content/run_scenery.hpp"
+#include "content/values/layers.hpp"
+#include "content/values/role_values.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/anim/animator_controller.hpp"
 #include "platform/physics/collider2d.hpp"

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "art/sprite_bank.hpp"
-#include "content/skill_values.hpp"
+#include "content/values/layers.hpp"
+#include "content/values/skill_values.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/physics_world.hpp"
@@ -175,7 +176,7 @@ Animator& addAnimator(GameObject& root, std::shared_ptr<const AnimatorController
 
 // A skill object's body: kinematic (it moves by velocity or position, nothing pushes it).
 void addBody(GameObject& root) {
-    root.setLayer(sv::kSkillLayer);
+    root.setLayer(layers::kSkill);
     root.addComponent<Rigidbody2D>(BodyType::Kinematic);
 }
 
@@ -243,9 +244,9 @@ void buildFire(GameObject& root) {
     auto& fire = root.addComponent<FireControl>();
     fire.box1 =
         &root.addComponent<Collider2D>(Shape2D::circle(sv::kFireBodyRadius, {0.f, sv::kFireLift}));
-    fire.box2 = &addArea(root, "BurnArea", sv::kFireBurnRadius, sv::kFireLift, sv::kSkillLayer);
+    fire.box2 = &addArea(root, "BurnArea", sv::kFireBurnRadius, sv::kFireLift, layers::kSkill);
     fire.box2->setEnabled(false);
-    fire.box3 = &addArea(root, "SeekArea", sv::kFireSeekRadius, sv::kFireLift, sv::kSkillLayer);
+    fire.box3 = &addArea(root, "SeekArea", sv::kFireSeekRadius, sv::kFireLift, layers::kSkill);
     fire.anim = &addAnimator(root, fireController());
     fire.rb = root.getComponent<Rigidbody2D>();
     fire.isMove = true;
@@ -316,11 +317,11 @@ void buildPuppet(GameObject& root) {
     addAnimator(root, puppetController());
     auto& puppet = root.addComponent<PuppetControl>();
     puppet.checkBox =
-        &addArea(root, "CheckBox", sv::kPuppetSearchRadius, sv::kPuppetBodyLift, sv::kSkillLayer);
+        &addArea(root, "CheckBox", sv::kPuppetSearchRadius, sv::kPuppetBodyLift, layers::kSkill);
     puppet.followArea = &addArea(root, "FollowArea", sv::kPuppetFollowRadius, sv::kPuppetBodyLift,
-                                 sv::kPuppetFollowLayer);
+                                 layers::kPuppetRest);
     puppet.hitArea =
-        &addArea(root, "HitArea", sv::kPuppetHitRadius, sv::kPuppetBodyLift, sv::kSkillLayer);
+        &addArea(root, "HitArea", sv::kPuppetHitRadius, sv::kPuppetBodyLift, layers::kSkill);
     puppet.hitArea->setEnabled(false);
     puppet.isMove = true;
 
@@ -345,11 +346,11 @@ void buildLightning(GameObject& root) {
     addBody(root);
     auto& bolt = root.addComponent<LightningControl>();
     GameObject& check = s.createObject("CheckBox", &root);
-    check.setLayer(sv::kSkillLayer);
+    check.setLayer(layers::kSkill);
     check.addComponent<Collider2D>(Shape2D::circle(sv::kLightningSearchRadius, {0.f, 0.28f}), true);
     bolt.checkBox = &check;
     bolt.strikeArea =
-        &addArea(root, "StrikeArea", sv::kLightningStrikeRadius, 0.28f, sv::kSkillLayer);
+        &addArea(root, "StrikeArea", sv::kLightningStrikeRadius, 0.28f, layers::kSkill);
     bolt.strikeArea->setEnabled(false);
     addAnimator(root, lightningController());
 
@@ -383,8 +384,8 @@ const SkillTemplates& skillTemplates() {
 
 void configureSkillLayers(PhysicsWorld& physics) {
     for (int other = 0; other < 32; ++other) {
-        physics.setLayerCollision(sv::kSkillLayer, other, other == layers::kEnemy);
-        physics.setLayerCollision(sv::kPuppetFollowLayer, other, other == layers::kPlayer);
+        physics.setLayerCollision(layers::kSkill, other, other == layers::kEnemy);
+        physics.setLayerCollision(layers::kPuppetRest, other, other == layers::kPlayer);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <ostream>
 
-#include "content/run_layout.hpp"
+#include "content/values/run_layout.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
 #include "platform/input/input_state.hpp"

@@ -1,23 +1,12 @@
 // Every number of the enemies that the game's rules leave to the content: the per-kind
 // parameters the run starts from, spawn intervals, sizes, speeds, reaction lengths, the
-// witch's fire, the floating numbers and the physics layers enemies use. One place, each
+// witch's fire and the floating numbers (their physics layers: layers.hpp). One place, each
 // value with what it means, so balancing a run means editing this file only.
 #pragma once
 
-#include "content/layers.hpp"
 #include "platform/scene/math.hpp"
 
 namespace lf::enemy_values {
-
-// ---- Physics layers (the run's table is content/layers.hpp) ----------------------------
-// The player body is on 6 and enemy bodies on 7 (the player's blink ignores 6-7, a ghost's
-// hide ignores 7-7). The enemies' own sensor areas and shots live on layers of their own so
-// that neither switch silences them: a witch keeps aiming at a blinking player, and a
-// player who blinks is still hit by fire flying at it (its own lockout decides the damage).
-constexpr int kPlayerLayer = layers::kPlayer;
-constexpr int kEnemyLayer = layers::kEnemy;
-constexpr int kEnemySensorLayer = layers::kEnemySensor;  // witch attack area, ghost warning area
-constexpr int kEnemyShotLayer = layers::kEnemyShot;      // the witch's fire (and the bride's)
 
 // ---- Per-kind parameters the run starts from (the run manager's scene values) -----------
 // Order of every row: base health, base attack, base speed (units/s), base experience,
