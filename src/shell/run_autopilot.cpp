@@ -13,8 +13,8 @@
 #include "platform/store/pref_store.hpp"
 #include "player/keyboard_control.hpp"
 #include "player/player_controller.hpp"
-#include "progression/upgrade_options.hpp"
 #include "skills/skill_use_control.hpp"
+#include "skills/upgrade_options.hpp"
 
 namespace lf {
 

@@ -31,10 +31,10 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui.hpp"
 #include "player/player_controller.hpp"
-#include "progression/upgrade_options.hpp"
 #include "shell/audio_manager.hpp"
 #include "skills/skill_icon_control.hpp"
 #include "skills/skill_use_control.hpp"
+#include "skills/upgrade_options.hpp"
 
 namespace lf {
 namespace {
