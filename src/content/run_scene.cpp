@@ -4,7 +4,7 @@
 #include <string>
 
 #include "art/sprite_bank.hpp"
-#include "content/enemy_templates.hpp"
+#include "content/enemy_wiring.hpp"
 #include "content/player_attack_templates.hpp"
 #include "content/role_templates.hpp"
 #include "content/run_buttons.hpp"

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "content/enemy_templates.hpp"
+#include "content/enemy_wiring.hpp"
 #include "content/values/enemy_values.hpp"
 #include "content/values/layers.hpp"
 #include "core/globalmanager.hpp"

@@ -11,6 +11,7 @@
 // after all of them.
 #pragma once
 
+#include "content/values/light_values.hpp"
 #include "platform/scene/math.hpp"
 
 namespace lf::skill_values {
@@ -129,5 +130,14 @@ constexpr Vec2 kBarAt{24.f, 208.f};
 constexpr float kIconSize = 96.f;
 constexpr float kIconGap = 12.f;
 constexpr int kBarSlots = 5;  // a run holds at most five skills
+
+// ---- Lights --------------------------------------------------------------------------
+// What each skill object gives off at night: reach (units), colour, strength. The bell and
+// the puppet carry none.
+constexpr LightValues kSwordLight{0.9f, {255, 210, 130, 255}, 0.45f};
+constexpr LightValues kShieldLight{1.6f, {255, 236, 180, 255}, 0.35f};
+constexpr LightValues kFireLight{1.8f, {255, 150, 60, 255}, 0.7f};
+constexpr LightValues kJadeLight{0.8f, {140, 255, 200, 255}, 0.5f};
+constexpr LightValues kLightningLight{2.2f, {200, 170, 255, 255}, 0.6f};
 
 }  // namespace lf::skill_values
