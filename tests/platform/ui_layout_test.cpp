@@ -1,4 +1,5 @@
 // Canvas scaling to windows of other sizes, anchors, scroll views and their clipping.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -198,12 +199,7 @@ TEST_F(UiLayout, ChangesBetweenFramesLayOutAgain) {
          },
          {250, 175},
          0},
-        {"re-parented",
-         [&] {
-             ok.transform().setParent(&box(cv, "Row", {-100, 300, 10, 10}).transform(), false);
-         },
-         {50, 420},
-         1},
+        {"re-parented", [&] { ok.transform().setParent(&row.transform(), false); }, {50, 420}, 1},
     };
     for (const Case& c : cases) {
         frame();
@@ -212,6 +208,24 @@ TEST_F(UiLayout, ChangesBetweenFramesLayOutAgain) {
         tap(c.tapAt);
         EXPECT_EQ(clicks, c.clicks) << c.what;
     }
+}
+
+// The hover tint is laid out: the frame that finds the mouse over a button draws it lit.
+TEST_F(UiLayout, HoverShowsInTheSameFramesDrawing) {
+    GameObject& cv = canvas();
+    int clicks = 0;
+    ui::Button& b = button(cv, "Ok", {100, 100, 200, 100}, &clicks);
+    NullRenderBackend backend;
+    frame();
+    ui::drawAll(scene, backend);
+    move({150, 150});
+    frame();
+    ui::drawAll(scene, backend);
+    const auto& nodes = ui::UiSystem::of(scene).nodes();
+    auto n = std::find_if(nodes.begin(), nodes.end(),
+                          [&](const auto& node) { return node.object == &b.gameObject(); });
+    ASSERT_NE(n, nodes.end());
+    EXPECT_EQ(n->tint, b.highlightedTint);
 }
 
 class UiScroll : public UiFixture {
