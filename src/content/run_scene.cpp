@@ -5,6 +5,7 @@
 
 #include "art/sprite_bank.hpp"
 #include "content/enemy_wiring.hpp"
+#include "content/pickup_templates.hpp"
 #include "content/player_attack_templates.hpp"
 #include "content/role_templates.hpp"
 #include "content/run_buttons.hpp"
@@ -80,6 +81,7 @@ void buildGoodsPoints(Scene& s, Globalmanager& gm, Rect map) {
         auto& look = point.addComponent<SpriteRenderer>();
         sprites.apply(look, "scene.pickup.point");
         look.sortingOrder = -1;
+        addGoodsPoint(point, i);
         point.setActive(false);
         gm.goodsPoint.push_back(&point);
     }
