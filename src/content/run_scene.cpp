@@ -4,6 +4,7 @@
 #include <string>
 
 #include "art/sprite_bank.hpp"
+#include "content/bag_panel.hpp"
 #include "content/enemy_wiring.hpp"
 #include "content/pickup_templates.hpp"
 #include "content/player_attack_templates.hpp"
@@ -18,6 +19,8 @@
 #include "content/values/run_layout.hpp"
 #include "content/values/run_values.hpp"
 #include "core/globalmanager.hpp"
+#include "core/menu_control2.hpp"
+#include "items/buff_system.hpp"
 #include "platform/input/floating_joystick.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/physics_world.hpp"
@@ -131,6 +134,7 @@ void buildRunScene(Scene& s) {
     buildSky(s, gm);
     buildGoodsPoints(s, gm, map);
     s.createObject("TreasureSystem").addComponent<TreasureSystem>();
+    s.createObject("BuffSystem").addComponent<BuffSystem>();
     buildSkillUseControl(s);
 
     // Enemies: their pools, the spawn points along the edge, the boss point.
@@ -143,7 +147,8 @@ void buildRunScene(Scene& s) {
     GameObject& hud = buildRunHud(s, gm);
     buildSkillBar(s, hud);
     buildHudControls(s, gm, hud);
-    buildRunMenus(s, &gm);
+    MenuControl2& menus = buildRunMenus(s, &gm);
+    buildBagPanel(menus.gameObject(), menus);
 
     // The player and the camera.
     GameObject& start = s.createObject("RolePoint");

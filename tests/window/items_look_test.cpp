@@ -10,7 +10,9 @@
 
 #include "art/sound/sound_bank.hpp"
 #include "art/sprite_bank.hpp"
+#include "content/bag_panel.hpp"
 #include "content/pickup_templates.hpp"
+#include "content/run_menus.hpp"
 #include "content/run_scene.hpp"
 #include "core/globalmanager.hpp"
 #include "items/goods_control.hpp"
@@ -116,6 +118,26 @@ TEST(ItemsLook, PickupsLieOnTheMapBesideThePlayer) {
         Shot shot = look.draw(outPath("items_pickups_" + std::to_string(w) + ".png"));
         EXPECT_EQ(shot.w, w);
         EXPECT_EQ(gm.goodsNum.size(), 2u);
+    }
+}
+
+TEST(ItemsLook, TheBagOverThePauseMenuWithAGoodSelected) {
+    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(w);
+        RunLook look(w, h);
+        ASSERT_NE(look.backend, nullptr) << SDL_GetError();
+        const char* keys[] = {"RebornNum",        "GodSpeedNum",    "BreadNum",
+                              "ViolentPotionNum", "SolidPotionNum", "LifePotionNum"};
+        for (int i = 0; i < 6; ++i) look.store.setInt(keys[i], i == 4 ? 0 : i + 1);
+        look.frames(2);
+        Scene& s = *look.scene;
+        ASSERT_TRUE(ui::pressButton(s, run_menus::kPauseButton));
+        ASSERT_TRUE(ui::pressButton(s, run_menus::kOpenBag));
+        look.frames(3);
+        ASSERT_TRUE(ui::pressButton(s, std::string(bag_panel::kEntries) + "/3"));
+        look.frames(2);
+        look.draw(outPath("items_bag_" + std::to_string(w) + ".png"));
+        EXPECT_EQ(ui::labelText(s, bag_panel::kItemName), "狂暴药水");
     }
 }
 

@@ -1,0 +1,36 @@
+#include "items/my_bag_item.hpp"
+
+#include <string>
+
+#include "core/item_keys.hpp"
+#include "items/my_bag_ctrl.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/services.hpp"
+#include "platform/store/pref_store.hpp"
+#include "platform/ui/label.hpp"
+#include "shell/audio_manager.hpp"
+
+namespace lf {
+
+namespace {
+
+void setText(ui::Label* l, const std::string& text) {
+    if (l && l->text != text) l->text = text;
+}
+
+}  // namespace
+
+void MyBagItem::ItemNum() {
+    const char* key = item_keys::goodsCountKey(uid);
+    num = key && services().store ? services().store->getInt(key, 0) : 0;
+    setText(text_name, itemName);
+    setText(text_num, std::to_string(num));
+    if (num <= 0) gameObject().destroy();
+}
+
+void MyBagItem::SelectItem() {
+    if (MyBagCtrl* bag = MyBagCtrl::instance) bag->Select(*this);
+    if (AudioManager::instance) AudioManager::instance->MenuAudio();
+}
+
+}  // namespace lf
