@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/app_state.hpp"
 #include "content/scenes.hpp"
 #include "platform/app/app_loop.hpp"
 #include "prefs_cli.hpp"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     config.screenshotPath = cl.screenshotPath;
     config.firstScene = cl.scene;
     config.seed = cl.seed;
+    config.appSetup = lf::makeAppState;
     lf::SceneFactory factory = lf::makeSceneFactory();
     lf::FrameHook hook = lf::makeFrameHook(cl);
     return cl.mode == Mode::Headless ? lf::runHeadless(config, factory, hook)

@@ -4,12 +4,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "art/sound/sound_bank.hpp"
 #include "art/sprite_bank.hpp"
+#include "content/advert_panel.hpp"
 #include "content/bag_panel.hpp"
 #include "content/pickup_templates.hpp"
 #include "content/run_menus.hpp"
@@ -17,6 +19,7 @@
 #include "core/globalmanager.hpp"
 #include "items/goods_control.hpp"
 #include "look_shot.hpp"
+#include "platform/ads/offline_rewarded_video.hpp"
 #include "platform/audio/null_audio_device.hpp"
 #include "platform/input/input_state.hpp"
 #include "platform/os/log.hpp"
@@ -27,6 +30,9 @@
 #include "platform/render/sdl_render_backend.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/store/memory_pref_store.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui.hpp"
 #include "player/player_controller.hpp"
 
@@ -36,18 +42,20 @@ namespace {
 using test::outPath;
 using test::Shot;
 
-// The whole run scene on an off-screen canvas of the given size.
+// A scene (the whole run unless told otherwise) on an off-screen canvas of the given size.
 struct RunLook {
     Log log{false};
     MemoryPrefStore store;
     NullAudioDevice audio;
     FixedDateOs os;
+    ads::OfflineRewardedVideo ads;
     std::unique_ptr<test::OffscreenBackend> canvas;
     SdlRenderBackend* backend = nullptr;
     std::unique_ptr<Scene> scene;
     int w, h;
 
-    RunLook(int width, int height) : w(width), h(height) {
+    RunLook(int width, int height, std::function<void(Scene&)> builder = buildRunScene)
+        : w(width), h(height) {
         canvas = std::make_unique<test::OffscreenBackend>(log, w, h);
         backend = canvas->backend();
         if (!backend) return;
@@ -59,8 +67,10 @@ struct RunLook {
         sv.render = backend;
         sv.log = &log;
         sv.os = &os;
+        sv.ads = &ads;
+        sv.adStandIn = &ads;
         scene = std::make_unique<Scene>(sv);
-        scene->build([&] { buildRunScene(*scene); });
+        scene->build([&] { builder(*scene); });
         scene->time().maximumDeltaTime = 0.25f;
     }
     ~RunLook() {
@@ -138,6 +148,28 @@ TEST(ItemsLook, TheBagOverThePauseMenuWithAGoodSelected) {
         look.frames(2);
         look.draw(outPath("items_bag_" + std::to_string(w) + ".png"));
         EXPECT_EQ(ui::labelText(s, bag_panel::kItemName), "狂暴药水");
+    }
+}
+
+TEST(ItemsLook, TheAdvertStandInPlaysOverTheAdvertPanel) {
+    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(w);
+        RunLook look(w, h, [](Scene& s) {
+            GameObject& canvas = s.createObject("Hub");
+            canvas.addComponent<ui::Canvas>();
+            canvas.addComponent<ui::RectTransform>().fill();
+            canvas.addComponent<ui::Image>().color = art::palette::kUiInk;
+            buildAdvertPanel(canvas, "看视频", {ui::Anchor::Center, {0, 0}, {520, 300}});
+            buildAdStandIn(s);
+        });
+        ASSERT_NE(look.backend, nullptr) << SDL_GetError();
+        Scene& s = *look.scene;
+        look.frames(2);
+        look.draw(outPath("items_advert_panel_" + std::to_string(w) + ".png"));
+        ASSERT_TRUE(ui::pressButton(s, "Hub/看视频/ShowAutoAd"));
+        look.frames(110);  // nearly two seconds in
+        look.draw(outPath("items_advert_standin_" + std::to_string(w) + ".png"));
+        EXPECT_EQ(ui::labelText(s, advert_panel::kStandInCountdown), "4 秒");
     }
 }
 

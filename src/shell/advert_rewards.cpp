@@ -1,0 +1,38 @@
+#include "shell/advert_rewards.hpp"
+
+#include <cstdint>
+#include <limits>
+
+#include "content/values/item_values.hpp"
+#include "core/item_keys.hpp"
+#include "platform/os/log.hpp"
+#include "platform/store/pref_store.hpp"
+
+namespace lf {
+
+AdvertRewards::AdvertRewards(ads::RewardedVideo& ads, PrefStore& store, Log* log)
+    : ads_(ads), store_(store), log_(log) {
+    ads_.addListener(*this);
+}
+
+AdvertRewards::~AdvertRewards() {
+    ads_.removeListener(*this);
+}
+
+void AdvertRewards::onReward(const ads::AdEventInfo&) {
+    int left = store_.getInt(item_keys::kAdvCount, item_values::kAdvertsPerDay);
+    if (left <= 0) {
+        if (log_) log_->info("今日广告次数已用完");
+        return;
+    }
+    // Paid first: a process killed between the two writes leaves the player the ingot of
+    // the advert they watched rather than an allowance spent for nothing.
+    std::int64_t wallet =
+        std::int64_t(store_.getInt(item_keys::kGoldIngot, 0)) + item_values::kIngotsPerAdvert;
+    if (wallet > std::numeric_limits<std::int32_t>::max())
+        wallet = std::numeric_limits<std::int32_t>::max();
+    store_.setInt(item_keys::kGoldIngot, std::int32_t(wallet));
+    store_.setInt(item_keys::kAdvCount, left - 1);
+}
+
+}  // namespace lf
