@@ -5,6 +5,7 @@
 
 #include "art/sprite_bank.hpp"
 #include "content/bag_panel.hpp"
+#include "content/cheater_panel.hpp"
 #include "content/enemy_wiring.hpp"
 #include "content/pickup_templates.hpp"
 #include "content/player_attack_templates.hpp"
@@ -149,6 +150,7 @@ void buildRunScene(Scene& s) {
     buildHudControls(s, gm, hud);
     MenuControl2& menus = buildRunMenus(s, &gm);
     buildBagPanel(menus.gameObject(), menus);
+    buildRunCheater(menus.gameObject(), menus);
 
     // The player and the camera.
     GameObject& start = s.createObject("RolePoint");

@@ -13,10 +13,12 @@
 #include "art/sprite_bank.hpp"
 #include "content/advert_panel.hpp"
 #include "content/bag_panel.hpp"
+#include "content/cheater_panel.hpp"
 #include "content/pickup_templates.hpp"
 #include "content/run_menus.hpp"
 #include "content/run_scene.hpp"
 #include "core/globalmanager.hpp"
+#include "core/menu_control2.hpp"
 #include "items/goods_control.hpp"
 #include "look_shot.hpp"
 #include "platform/ads/offline_rewarded_video.hpp"
@@ -148,6 +150,23 @@ TEST(ItemsLook, TheBagOverThePauseMenuWithAGoodSelected) {
         look.frames(2);
         look.draw(outPath("items_bag_" + std::to_string(w) + ".png"));
         EXPECT_EQ(ui::labelText(s, bag_panel::kItemName), "狂暴药水");
+    }
+}
+
+TEST(ItemsLook, TheDeveloperPanelOverTheRun) {
+    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(w);
+        RunLook look(w, h);
+        ASSERT_NE(look.backend, nullptr) << SDL_GetError();
+        Scene& s = *look.scene;
+        look.frames(2);
+        MenuControl2::instance->OpenCheaterBtn();
+        look.frames(2);
+        look.draw(outPath("items_cheater_button_" + std::to_string(w) + ".png"));
+        ASSERT_TRUE(ui::pressButton(s, cheater_panel::kRunButton));
+        look.frames(2);
+        look.draw(outPath("items_cheater_" + std::to_string(w) + ".png"));
+        EXPECT_TRUE(MenuControl2::instance->cheaterShowing());
     }
 }
 
