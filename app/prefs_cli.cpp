@@ -5,13 +5,16 @@
 #include "platform/os/log.hpp"
 #include "platform/store/save_path.hpp"
 #include "platform/store/sqlite_pref_store.hpp"
+#include "shell/anti_cheat_system.hpp"
 #include "shell/prefs_command.hpp"
 
 namespace lf {
 
 int runPrefsCli(const std::vector<std::string>& args, const std::string& savePath) {
     Log log;
-    SqlitePrefStore store(savePath.empty() ? defaultSavePath() : savePath, log);
+    SqlitePrefStore file(savePath.empty() ? defaultSavePath() : savePath, log);
+    // A developer's change to the copper balance is the game's own: its checksum follows.
+    WalletGuardStore store(file);
     return runPrefsCommand(args, store, std::cout, std::cerr);
 }
 
