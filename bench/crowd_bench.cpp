@@ -92,8 +92,11 @@ void BM_RunCrowd2000(benchmark::State& state) {
             holdStill();
             scene.frame(kDt);
         }
+        // The timings are stored in room taken before counting, so only the game's own
+        // allocations show.
         frameMs.clear();
-        std::uint64_t allocs = lf::bench::allocationCount();
+        frameMs.reserve(kTimedFrames);
+        std::uint64_t allocs = lf::support::allocationCount();
         for (int i = 0; i < kTimedFrames; ++i) {
             holdStill();
             auto t0 = std::chrono::steady_clock::now();
@@ -102,7 +105,7 @@ void BM_RunCrowd2000(benchmark::State& state) {
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                     .count());
         }
-        allocsPerFrame = double(lf::bench::allocationCount() - allocs) / kTimedFrames;
+        allocsPerFrame = double(lf::support::allocationCount() - allocs) / kTimedFrames;
         state.counters["liveEnemies"] = scene.countActiveWithTag("Enemy");
         state.counters["timeScale"] = scene.time().timeScale();
     }

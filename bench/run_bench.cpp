@@ -64,7 +64,7 @@ RunFigures playRun(float minutes, std::uint64_t seed, bool immortal = false) {
         if (framesAtMinute < 0 && lf::Globalmanager::instance &&
             lf::Globalmanager::instance->minute >= 1) {
             framesAtMinute = i;
-            allocsAtMinute = lf::bench::allocationCount();
+            allocsAtMinute = lf::support::allocationCount();
             f.rssAfterMinute = statusKb("VmRSS:");
         }
         if (immortal && lf::Globalmanager::player) lf::Globalmanager::player->currentHealth = 1e6f;
@@ -72,7 +72,7 @@ RunFigures playRun(float minutes, std::uint64_t seed, bool immortal = false) {
     });
     f.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (framesAtMinute >= 0 && lastFrame > framesAtMinute)
-        f.allocsPerFrame = double(lf::bench::allocationCount() - allocsAtMinute) /
+        f.allocsPerFrame = double(lf::support::allocationCount() - allocsAtMinute) /
                            double(lastFrame - framesAtMinute);
     f.rssAtEnd = statusKb("VmRSS:");
     f.peakRss = statusKb("VmHWM:");
