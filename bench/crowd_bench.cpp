@@ -83,10 +83,13 @@ void BM_RunCrowd2000(benchmark::State& state) {
             if (auto* e = z->getComponent<lf::EnemyZombie>()) e->ReuseStats();
             gm.zombieNum += 1;
         }
-        // No level-up may pause the crowd: the player gains no experience here.
+        // No level-up may pause the crowd: the player gains no experience here. The headless
+        // audio device records every sound; emptied each frame it keeps its room, so its
+        // records do not count as the game's allocations.
         auto holdStill = [&] {
             player.currentHealth = 1e9f;
             player.currentExp = 0.f;
+            audio.clearEvents();
         };
         for (int i = 0; i < kWarmupFrames; ++i) {
             holdStill();
