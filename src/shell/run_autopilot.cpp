@@ -1,5 +1,6 @@
 #include "shell/run_autopilot.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -197,6 +198,10 @@ void RunAutopilot::record(Scene& scene) {
         second_ = gm->second;
         kills_ = gm->killNumber;
         if (gm->enemyCount > peakEnemies_) peakEnemies_ = gm->enemyCount;
+        goodsLit_ = 0;
+        for (GameObject* point : gm->goodsPoint) goodsLit_ += point && point->activeSelf();
+        goodsListed_ = int(gm->goodsNum.size());
+        goodsPeak_ = std::max(goodsPeak_, std::max(goodsLit_, goodsListed_));
     }
     if (SkillUseControl* k = SkillUseControl::instance)
         skills_ = {k->swordLevel, k->shieldLevel, k->fireLevel,     k->jadeLevel,
@@ -213,7 +218,10 @@ void RunAutopilot::record(Scene& scene) {
 }
 
 std::string RunAutopilot::summaryLine() const {
-    JsonObject frameMs, player, skills, line;
+    JsonObject frameMs, player, skills, pickups, line;
+    // The pickup points open now, the pickups the run manager counts on the map, and the most
+    // of either at any frame (four at most).
+    pickups.setInt("lit", goodsLit_).setInt("onMap", goodsListed_).setInt("peak", goodsPeak_);
     const char* const names[] = {"sword", "shield", "fire", "jade", "bell", "puppet", "lightning"};
     for (std::size_t i = 0; i < skills_.size(); ++i) skills.setInt(names[i], skills_[i]);
     frameMs.setFloat("p50", float(stats_.percentile(50)))
@@ -232,6 +240,7 @@ std::string RunAutopilot::summaryLine() const {
         .setInt("level", level_)
         .setInt("coins", coins_)
         .setInt("peakEnemies", peakEnemies_)
+        .setObject("pickups", pickups)
         .setInt("frames", std::int32_t(frames_))
         .setObject("frameMs", frameMs)
         .setObject("player", player)
