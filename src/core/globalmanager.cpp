@@ -18,6 +18,7 @@
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "player/player_controller.hpp"
+#include "progression/run_difficulty.hpp"
 #include "shell/audio_manager.hpp"
 
 namespace lf {
@@ -90,6 +91,7 @@ void Globalmanager::onCreate() {
     }
     GameLevel();
     GameMode();
+    if (services().store) applyDifficulty(*this, *services().store);
 }
 
 void Globalmanager::onFirstFrame() {
@@ -346,6 +348,7 @@ void Globalmanager::GameData() {
         else
             store->setInt("GameLevelEnd", 1);
     }
+    unlockDifficulties(*this, *store);
 }
 
 // ---- Day and night -----------------------------------------------------------------------
@@ -370,7 +373,7 @@ void Globalmanager::SceneTimer() {
         if (SunUp()) {
             sceneTimeClock = 1;
             setText(clockText, "天黑了，怪物开始暴躁");
-            enemy_NgihtAttack = 0.1f;
+            enemy_NgihtAttack = 0.1f + difficulty.nightAttack;
             if (AudioManager::instance) AudioManager::instance->NightMusic();
         } else {
             sceneTimeClock = 0;
@@ -391,7 +394,7 @@ void Globalmanager::SceneTimer() {
         showClock("本场游戏只有黑夜");
         sceneTimeClock = 1;
         if (sky) sky->TimeSwitch();
-        enemy_NgihtAttack = 0.1f;
+        enemy_NgihtAttack = 0.1f + difficulty.nightAttack;
         isSetting = true;
     }
 }
