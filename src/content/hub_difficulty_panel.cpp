@@ -1,0 +1,141 @@
+// The stage, mode and difficulty panel: stage and mode on the left, the five difficulty
+// entries with their description on the right, the custom editor over both.
+#include "content/hub_b_panels.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/label.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/ui_kit.hpp"
+#include "progression/difficulty_option.hpp"
+#include "progression/game_mode_panel.hpp"
+
+namespace lf {
+
+using namespace ui;
+
+namespace {
+
+Label& heading(GameObject& parent, const char* name, const char* text, Place p) {
+    Label& l = makeLabel(parent, name, text, p, 38, TextAlign::Center);
+    l.color = palette::kGold;
+    l.outline = 1.5f;
+    return l;
+}
+
+// A lock over an entry: a dark veil and a cinnabar "未解锁" seal; takes no presses, so the
+// entry still answers with its locked text.
+void addLock(GameObject& entry, Vec2 size) {
+    GameObject& lock = makeGroup(entry, "Lock", {Anchor::Center, {0, 0}, size});
+    lock.getComponent<RectTransform>()->fill();
+    Image& veil = lock.addComponent<Image>();
+    veil.color = {10, 8, 8, 170};
+    veil.cornerRadius = 14.f;
+    veil.raycastTarget = false;
+    Image& seal = makePanel(lock, "印", {Anchor::Bottom, {0, -6}, {size.x - 30, 30}});
+    seal.color = {150, 44, 32, 230};
+    seal.borderColor = {214, 120, 90, 255};
+    seal.cornerRadius = 6.f;
+    seal.raycastTarget = false;
+    makeLabel(seal.gameObject(), "字", "未解锁", {Anchor::Center, {0, 0}, {size.x - 30, 30}}, 22,
+              TextAlign::Center)
+        .verticalAlign = VerticalAlign::Middle;
+}
+
+void buildStage(GameObject& panel) {
+    GameObject& o = makeGroup(panel, "stage", {Anchor::TopLeft, {40, 120}, {720, 740}});
+    auto& stage = o.addComponent<GameModePanel>();
+    GameObject& board = makeGroup(o, "背景板", {Anchor::StretchAll, {}, {}});
+    board.getComponent<RectTransform>()->fill();
+    Image& face = board.addComponent<Image>();
+    face.color = palette::kPanelLight;
+    face.cornerRadius = 20.f;
+    face.borderWidth = 2.f;
+    face.borderColor = {110, 86, 52, 255};
+
+    heading(board, "阶段标题", "关卡阶段", {Anchor::Top, {0, 24}, {600, 56}});
+    GameObject& level = makeGroup(board, "选择阶段", {Anchor::Top, {0, 100}, {620, 96}});
+    makeButton(level, "左按钮", "◀", {Anchor::Left, {0, 0}, {110, 86}}, ButtonLook::Dark);
+    makeButton(level, "右按钮", "▶", {Anchor::Right, {0, 0}, {110, 86}}, ButtonLook::Dark);
+    Label& number = makeLabel(level, "阶段数", "阶段0", {Anchor::Center, {0, 0}, {360, 86}}, 48,
+                              TextAlign::Center);
+    number.color = palette::kGoldLight;
+    number.verticalAlign = VerticalAlign::Middle;
+    number.outline = 2.f;
+    stage.levelNumText = &number;
+    Label& effect = makeLabel(board, "阶段效果", "无效果", {Anchor::Top, {0, 214}, {640, 56}}, 32,
+                              TextAlign::Center);
+    effect.color = palette::kPaper;
+    stage.levelContent = &effect;
+    makeLabel(board, "阶段说明", "每个阶段保留之前阶段的全部效果",
+              {Anchor::Top, {0, 270}, {640, 40}}, 24, TextAlign::Center)
+        .color = palette::kPaperDim;
+
+    heading(board, "模式标题", "游戏模式", {Anchor::Top, {0, 350}, {600, 56}});
+    GameObject& modes = makeGroup(board, "选择难度", {Anchor::Top, {0, 426}, {660, 90}});
+    makeButton(modes, "标准模式", "标准", {Anchor::Left, {0, 0}, {200, 84}}, ButtonLook::Dark);
+    makeButton(modes, "快速模式", "快速", {Anchor::Center, {0, 0}, {200, 84}}, ButtonLook::Dark);
+    makeButton(modes, "永夜模式", "永夜", {Anchor::Right, {0, 0}, {200, 84}}, ButtonLook::Dark);
+    Label& name = makeLabel(board, "模式名", "当前模式：标准", {Anchor::Top, {0, 540}, {640, 52}},
+                            36, TextAlign::Center);
+    name.color = palette::kGoldLight;
+    stage.modeName = &name;
+    Label& content = makeLabel(board, "模式说明", "坚持存活20分钟",
+                               {Anchor::Top, {0, 604}, {640, 110}}, 30, TextAlign::Center);
+    content.color = palette::kPaper;
+    stage.modeContent = &content;
+}
+
+void buildLevel(GameObject& panel, DifficultyOption*& out) {
+    GameObject& o = makeGroup(panel, "level", {Anchor::TopRight, {-40, 120}, {800, 740}});
+    auto& level = o.addComponent<DifficultyOption>();
+    out = &level;
+    GameObject& board = makeGroup(o, "背景板", {Anchor::StretchAll, {}, {}});
+    board.getComponent<RectTransform>()->fill();
+    Image& face = board.addComponent<Image>();
+    face.color = palette::kPanelLight;
+    face.cornerRadius = 20.f;
+    face.borderWidth = 2.f;
+    face.borderColor = {110, 86, 52, 255};
+
+    heading(board, "难度标题", "难度", {Anchor::Top, {0, 24}, {600, 56}});
+    GameObject& entries = makeGroup(board, "选择难度", {Anchor::Top, {0, 100}, {740, 90}});
+    const char* captions[5] = {"简单", "普通", "困难", "炼狱", "自定义"};
+    const Vec2 size{136, 86};
+    for (int i = 0; i < 5; ++i) {
+        std::string name = i < 4 ? "难度" + std::to_string(i + 1) : std::string("自定义难度");
+        Button& b = makeButton(entries, name, captions[i],
+                               {Anchor::Left, {float(i) * 151.f, 0}, size}, ButtonLook::Dark);
+        if (i > 0) addLock(b.gameObject(), size);
+    }
+    Label& name = makeLabel(board, "难度名", "当前模式：简单", {Anchor::Top, {0, 214}, {720, 52}},
+                            36, TextAlign::Center);
+    name.color = palette::kGoldLight;
+    level.modeName = &name;
+    Label& tips = makeLabel(board, "难度语", "比较适合新手宝宝", {Anchor::Top, {0, 268}, {720, 44}},
+                            28, TextAlign::Center);
+    tips.color = palette::kPaperDim;
+    level.modeTips = &tips;
+    Label& content = makeLabel(board, "难度说明", "简单模式\r\n无任何修改",
+                               {Anchor::Top, {0, 330}, {740, 290}}, 27, TextAlign::Center);
+    content.color = palette::kPaper;
+    content.wrap = true;
+    level.content = &content;
+    makeButton(board, "开始自定义", "编辑自定义", {Anchor::Bottom, {0, -30}, {320, 84}});
+}
+
+}  // namespace
+
+GameObject& buildDifficultyPanel(Scene& /*scene*/, GameObject& canvas) {
+    GameObject& root = hub_b::makeOverlay(canvas, "difficulty", "关卡与难度", {1640, 900});
+    GameObject& panel = root.transform().find("面板")->gameObject();
+    buildStage(panel);
+    DifficultyOption* level = nullptr;
+    buildLevel(panel, level);
+    GameObject& editor = hub_b::buildCustomEditor(root, *level);
+    level->customizePanel = &editor;
+    return root;
+}
+
+}  // namespace lf
