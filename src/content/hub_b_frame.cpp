@@ -1,10 +1,10 @@
+#include "art/ui/ui_kit.hpp"
 #include "content/hub_b_panels.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
-#include "platform/ui/ui_kit.hpp"
 #include "progression/hub_audio.hpp"
 
 namespace lf::hub_b {
@@ -20,7 +20,7 @@ GameObject& makeOverlay(GameObject& canvas, const char* name, const char* title,
     GameObject& p = panel.gameObject();
     Label& heading = makeLabel(p, "标题", title, {Anchor::Top, {0, 22}, {size.x - 260, 72}}, 50,
                                TextAlign::Center);
-    heading.color = palette::kGoldLight;
+    heading.color = art::palette::kUiGoldLight;
     heading.outline = 2.f;
     makeGroup(p, "题下线", {Anchor::Top, {0, 100}, {size.x * 0.6f, 3}})
         .addComponent<Image>()

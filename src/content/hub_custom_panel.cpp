@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "art/ui/ui_kit.hpp"
 #include "content/hub_b_panels.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
@@ -15,7 +16,6 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/toggle.hpp"
 #include "platform/ui/toggle_group.hpp"
-#include "platform/ui/ui_kit.hpp"
 #include "progression/custom_panel.hpp"
 #include "progression/difficulty_option.hpp"
 #include "progression/hub_audio.hpp"
@@ -39,7 +39,7 @@ void valueCell(CustomPanel& panel, GameObject& parent, int field, Place label, P
                float labelSize) {
     const CustomField& f = customFields()[std::size_t(field)];
     Label& value = caption(parent, f.name + "Text", "", label, labelSize, TextAlign::Center);
-    value.color = palette::kGoldLight;
+    value.color = art::palette::kUiGoldLight;
     panel.valueTexts[std::size_t(field)] = &value;
     InputField& in = makeInputField(parent, f.name, "", input);
     in.contentType = f.isInt ? ContentType::IntegerNumber : ContentType::DecimalNumber;
@@ -51,7 +51,7 @@ ToggleGroup& toggleRow(GameObject& parent, const char* name, const char* title, 
                        std::initializer_list<const char*> options, std::span<Toggle*> out,
                        CustomPanel& panel, void (CustomPanel::*const* handlers)()) {
     caption(parent, std::string(name) + "标题", title, {Anchor::TopLeft, {40, y}, {110, 64}}, 30)
-        .color = palette::kGold;
+        .color = art::palette::kUiGold;
     GameObject& row = makeGroup(parent, name, {Anchor::TopLeft, {150, y}, {470, 64}});
     ToggleGroup& group = row.addComponent<ToggleGroup>();
     int i = 0;
@@ -78,11 +78,11 @@ void buildNaming(GameObject& editor, CustomPanel& panel) {
     GameObject& b = box.gameObject();
     Label& title =
         makeLabel(b, "标题", "保存预设", {Anchor::Top, {0, 26}, {600, 64}}, 44, TextAlign::Center);
-    title.color = palette::kGoldLight;
+    title.color = art::palette::kUiGoldLight;
     title.outline = 2.f;
     caption(b, "说明", "为这套自定义难度取个名字", {Anchor::Top, {0, 104}, {640, 44}}, 28,
             TextAlign::Center)
-        .color = palette::kPaperDim;
+        .color = art::palette::kUiPaperDim;
     auto& naming = root.addComponent<ReGameModeName>();
     naming.gameModeText =
         &makeInputField(b, "gameModeText", "模式名称", {Anchor::Top, {0, 168}, {520, 76}});
@@ -113,17 +113,17 @@ GameObject& buildCustomEditor(GameObject& parent, DifficultyOption& difficulty) 
 
     // Slot, name, save and delete.
     caption(p, "预设标题", "预设", {Anchor::TopLeft, {40, 120}, {100, 70}}, 30).color =
-        palette::kGold;
+        art::palette::kUiGold;
     Dropdown& slots = makeDropdown(p, "gameModeList",
                                    {CustomPanel::kEmpty, CustomPanel::kEmpty, CustomPanel::kEmpty},
                                    {Anchor::TopLeft, {140, 120}, {320, 70}});
     panel.gameModeList = &slots;
     slots.onValueChanged.addListener(root, [cp](int) { cp->SelectGameMode(); });
     caption(p, "当前标题", "当前预设：", {Anchor::TopLeft, {500, 120}, {160, 70}}, 30).color =
-        palette::kPaperDim;
+        art::palette::kUiPaperDim;
     Label& name = caption(p, "gameModeName", CustomPanel::kEmpty,
                           {Anchor::TopLeft, {660, 120}, {440, 70}}, 34);
-    name.color = palette::kGoldLight;
+    name.color = art::palette::kUiGoldLight;
     panel.gameModeName = &name;
     makeButton(p, "保存", "保存预设", {Anchor::TopLeft, {1300, 120}, {240, 72}})
         .onClick.addListener(root, [cp] { cp->OpenGameModeNamePanel(); });
@@ -143,7 +143,8 @@ GameObject& buildCustomEditor(GameObject& parent, DifficultyOption& difficulty) 
 
     // Pickups.
     GameObject& other = makeGroup(p, "otherList", {Anchor::TopLeft, {40, 380}, {600, 64}});
-    caption(other, "标题", "道具", {Anchor::TopLeft, {0, 0}, {110, 64}}, 30).color = palette::kGold;
+    caption(other, "标题", "道具", {Anchor::TopLeft, {0, 0}, {110, 64}}, 30).color =
+        art::palette::kUiGold;
     valueCell(panel, other, customFieldIndex("goodsGeneratingTime"),
               {Anchor::TopLeft, {110, 0}, {180, 64}}, {Anchor::TopLeft, {300, 4}, {150, 56}}, 26);
     makeButton(other, "OtherOption", "确定", {Anchor::TopLeft, {470, 2}, {110, 60}},
@@ -153,14 +154,14 @@ GameObject& buildCustomEditor(GameObject& parent, DifficultyOption& difficulty) 
     // All enemies.
     GameObject& enemy = makeGroup(p, "enemyList", {Anchor::TopLeft, {40, 470}, {600, 480}});
     caption(enemy, "标题", "全体怪物", {Anchor::TopLeft, {0, 0}, {300, 50}}, 30).color =
-        palette::kGold;
+        art::palette::kUiGold;
     const char* enemyNames[6] = {"生命", "攻击", "护甲", "速度", "夜晚攻击", "生成速度"};
     const int enemyFirst = customFieldIndex("enemyHealth");
     for (int i = 0; i < 6; ++i) {
         float y = 54.f + float(i) * 58.f;
         caption(enemy, std::string("行") + enemyNames[i], enemyNames[i],
                 {Anchor::TopLeft, {0, y}, {140, 54}}, 28)
-            .color = palette::kPaper;
+            .color = art::palette::kUiPaper;
         valueCell(panel, enemy, enemyFirst + i, {Anchor::TopLeft, {140, y}, {170, 54}},
                   {Anchor::TopLeft, {320, y + 3}, {170, 50}}, 26);
     }
@@ -168,12 +169,12 @@ GameObject& buildCustomEditor(GameObject& parent, DifficultyOption& difficulty) 
                ButtonLook::Dark)
         .onClick.addListener(root, [cp] { cp->AllEnemyAttribute(); });
     caption(enemy, "注", "百分比填小数：0.5即+50%", {Anchor::TopLeft, {0, 410}, {590, 40}}, 22)
-        .color = palette::kPaperDim;
+        .color = art::palette::kUiPaperDim;
 
     // The kinds' table.
     GameObject& kinds = makeGroup(p, "怪物属性", {Anchor::TopLeft, {650, 220}, {1170, 740}});
     caption(kinds, "标题", "各类怪物", {Anchor::TopLeft, {0, 0}, {300, 50}}, 30).color =
-        palette::kGold;
+        art::palette::kUiGold;
     const char* columns[10] = {"基础生命", "基础攻击", "基础速度", "基础经验", "成长生命",
                                "成长攻击", "成长速度", "成长经验", "数量",     "出现时间"};
     constexpr float kCol = 98.f, kFirst = 96.f;
@@ -181,7 +182,7 @@ GameObject& buildCustomEditor(GameObject& parent, DifficultyOption& difficulty) 
         caption(kinds, std::string("列") + columns[c], columns[c],
                 {Anchor::TopLeft, {kFirst + float(c) * kCol, 54}, {kCol, 40}}, 22,
                 TextAlign::Center)
-            .color = palette::kPaperDim;
+            .color = art::palette::kUiPaperDim;
     struct KindRow {
         const char* list;
         const char* name;
@@ -202,7 +203,7 @@ GameObject& buildCustomEditor(GameObject& parent, DifficultyOption& difficulty) 
         band.color = k % 2 ? Color{44, 35, 28, 120} : Color{60, 47, 36, 120};
         band.cornerRadius = 12.f;
         caption(row, "名称", rows[k].name, {Anchor::TopLeft, {8, 0}, {88, 116}}, 30).color =
-            palette::kGoldLight;
+            art::palette::kUiGoldLight;
         int first = customFieldIndex(rows[k].first);
         for (int c = 0; c < 10; ++c)
             valueCell(panel, row, first + c,

@@ -1,5 +1,6 @@
 // The stage, mode and difficulty panel: stage and mode on the left, the five difficulty
 // entries with their description on the right, the custom editor over both.
+#include "art/ui/ui_kit.hpp"
 #include "content/hub_b_panels.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
@@ -7,7 +8,6 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
-#include "platform/ui/ui_kit.hpp"
 #include "progression/difficulty_option.hpp"
 #include "progression/game_mode_panel.hpp"
 
@@ -19,7 +19,7 @@ namespace {
 
 Label& heading(GameObject& parent, const char* name, const char* text, Place p) {
     Label& l = makeLabel(parent, name, text, p, 38, TextAlign::Center);
-    l.color = palette::kGold;
+    l.color = art::palette::kUiGold;
     l.outline = 1.5f;
     return l;
 }
@@ -49,7 +49,7 @@ void buildStage(GameObject& panel) {
     GameObject& board = makeGroup(o, "背景板", {Anchor::StretchAll, {}, {}});
     board.getComponent<RectTransform>()->fill();
     Image& face = board.addComponent<Image>();
-    face.color = palette::kPanelLight;
+    face.color = art::palette::kUiPanelLight;
     face.cornerRadius = 20.f;
     face.borderWidth = 2.f;
     face.borderColor = {110, 86, 52, 255};
@@ -60,17 +60,17 @@ void buildStage(GameObject& panel) {
     makeButton(level, "右按钮", "▶", {Anchor::Right, {0, 0}, {110, 86}}, ButtonLook::Dark);
     Label& number = makeLabel(level, "阶段数", "阶段0", {Anchor::Center, {0, 0}, {360, 86}}, 48,
                               TextAlign::Center);
-    number.color = palette::kGoldLight;
+    number.color = art::palette::kUiGoldLight;
     number.verticalAlign = VerticalAlign::Middle;
     number.outline = 2.f;
     stage.levelNumText = &number;
     Label& effect = makeLabel(board, "阶段效果", "无效果", {Anchor::Top, {0, 214}, {640, 56}}, 32,
                               TextAlign::Center);
-    effect.color = palette::kPaper;
+    effect.color = art::palette::kUiPaper;
     stage.levelContent = &effect;
     makeLabel(board, "阶段说明", "每个阶段保留之前阶段的全部效果",
               {Anchor::Top, {0, 270}, {640, 40}}, 24, TextAlign::Center)
-        .color = palette::kPaperDim;
+        .color = art::palette::kUiPaperDim;
 
     heading(board, "模式标题", "游戏模式", {Anchor::Top, {0, 350}, {600, 56}});
     GameObject& modes = makeGroup(board, "选择难度", {Anchor::Top, {0, 426}, {660, 90}});
@@ -79,11 +79,11 @@ void buildStage(GameObject& panel) {
     makeButton(modes, "永夜模式", "永夜", {Anchor::Right, {0, 0}, {200, 84}}, ButtonLook::Dark);
     Label& name = makeLabel(board, "模式名", "当前模式：标准", {Anchor::Top, {0, 540}, {640, 52}},
                             36, TextAlign::Center);
-    name.color = palette::kGoldLight;
+    name.color = art::palette::kUiGoldLight;
     stage.modeName = &name;
     Label& content = makeLabel(board, "模式说明", "坚持存活20分钟",
                                {Anchor::Top, {0, 604}, {640, 110}}, 30, TextAlign::Center);
-    content.color = palette::kPaper;
+    content.color = art::palette::kUiPaper;
     stage.modeContent = &content;
 }
 
@@ -94,7 +94,7 @@ void buildLevel(GameObject& panel, DifficultyOption*& out) {
     GameObject& board = makeGroup(o, "背景板", {Anchor::StretchAll, {}, {}});
     board.getComponent<RectTransform>()->fill();
     Image& face = board.addComponent<Image>();
-    face.color = palette::kPanelLight;
+    face.color = art::palette::kUiPanelLight;
     face.cornerRadius = 20.f;
     face.borderWidth = 2.f;
     face.borderColor = {110, 86, 52, 255};
@@ -111,15 +111,15 @@ void buildLevel(GameObject& panel, DifficultyOption*& out) {
     }
     Label& name = makeLabel(board, "难度名", "当前模式：简单", {Anchor::Top, {0, 214}, {720, 52}},
                             36, TextAlign::Center);
-    name.color = palette::kGoldLight;
+    name.color = art::palette::kUiGoldLight;
     level.modeName = &name;
     Label& tips = makeLabel(board, "难度语", "比较适合新手宝宝", {Anchor::Top, {0, 268}, {720, 44}},
                             28, TextAlign::Center);
-    tips.color = palette::kPaperDim;
+    tips.color = art::palette::kUiPaperDim;
     level.modeTips = &tips;
     Label& content = makeLabel(board, "难度说明", "简单模式\r\n无任何修改",
                                {Anchor::Top, {0, 330}, {740, 290}}, 27, TextAlign::Center);
-    content.color = palette::kPaper;
+    content.color = art::palette::kUiPaper;
     content.wrap = true;
     level.content = &content;
     makeButton(board, "开始自定义", "编辑自定义", {Anchor::Bottom, {0, -30}, {320, 84}});

@@ -1,6 +1,7 @@
 // The daily task, prize draw, achievement and gift panels of the hub, and the run's task pop-up.
 #include <string>
 
+#include "art/ui/ui_kit.hpp"
 #include "content/hub_b_panels.hpp"
 #include "content/hub_catalogues.hpp"
 #include "platform/scene/game_object.hpp"
@@ -11,7 +12,6 @@
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/scroll_view.hpp"
-#include "platform/ui/ui_kit.hpp"
 #include "progression/achievement.hpp"
 #include "progression/gift_system.hpp"
 #include "progression/hub_audio.hpp"
@@ -30,7 +30,7 @@ GameObject& panelOf(GameObject& root) {
 }
 
 Label& text(GameObject& parent, const char* name, const char* t, Place p, float size,
-            Color color = palette::kPaper, TextAlign align = TextAlign::Center) {
+            Color color = art::palette::kUiPaper, TextAlign align = TextAlign::Center) {
     Label& l = makeLabel(parent, name, t, p, size, align);
     l.color = color;
     l.wrap = true;
@@ -71,7 +71,7 @@ GameObject& buildTaskPanel(Scene& /*scene*/, GameObject& canvas) {
         &text(scroll.gameObject(), "taskContent", "", {Anchor::Center, {0, 0}, {780, 230}}, 36);
     task.taskContent->verticalAlign = VerticalAlign::Middle;
     text(p, "说明", "每日一题，次日刷新；完成后回此处领取", {Anchor::Top, {0, 424}, {840, 40}}, 24,
-         palette::kPaperDim);
+         art::palette::kUiPaperDim);
     TaskPanel* t = &task;
     makeButton(p, "GetReward", "领取奖励", {Anchor::Bottom, {0, -36}, {320, 86}})
         .onClick.addListener(root, [t] { t->GetReward(); });
@@ -93,10 +93,11 @@ GameObject& buildPrizePanel(Scene& /*scene*/, GameObject& canvas) {
     makeButton(p, "元宝抽奖", "元宝抽奖", {Anchor::Top, {250, 360}, {380, 100}})
         .onClick.addListener(p, [pp] { pp->GetPrize(0); });
     text(p, "铜钱价", "每次15000铜钱", {Anchor::Top, {-250, 470}, {380, 44}}, 28,
-         palette::kGoldLight);
-    text(p, "元宝价", "每次1元宝", {Anchor::Top, {250, 470}, {380, 44}}, 28, palette::kGoldLight);
+         art::palette::kUiGoldLight);
+    text(p, "元宝价", "每次1元宝", {Anchor::Top, {250, 470}, {380, 44}}, 28,
+         art::palette::kUiGoldLight);
     text(p, "概率", "铜钱九成 · 秘宝各2% · 元宝4%", {Anchor::Top, {0, 560}, {1000, 40}}, 24,
-         palette::kPaperDim);
+         art::palette::kUiPaperDim);
 
     // The result: shown by every draw, hidden only by its own button.
     GameObject& result = makeGroup(p, "result", {Anchor::StretchAll, {}, {}});
@@ -108,7 +109,7 @@ GameObject& buildPrizePanel(Scene& /*scene*/, GameObject& canvas) {
     box.cornerRadius = 26.f;
     Label& title = makeLabel(box.gameObject(), "标题", "签文", {Anchor::Top, {0, 26}, {600, 60}},
                              44, TextAlign::Center);
-    title.color = palette::kGoldLight;
+    title.color = art::palette::kUiGoldLight;
     title.outline = 2.f;
     prize.prizeText =
         &text(box.gameObject(), "prizeText", "", {Anchor::Top, {0, 110}, {640, 190}}, 36);
@@ -151,19 +152,19 @@ GameObject& buildAchievementPanel(Scene& scene, GameObject& canvas) {
 
     GameObject& side = makeGroup(p, "详情", {Anchor::TopRight, {-40, 124}, {740, 716}});
     Image& face = side.addComponent<Image>();
-    face.color = palette::kPanelLight;
+    face.color = art::palette::kUiPanelLight;
     face.cornerRadius = 20.f;
     face.borderWidth = 2.f;
     face.borderColor = {110, 86, 52, 255};
     Label& name = makeLabel(side, "achievementName", "", {Anchor::Top, {0, 40}, {640, 80}}, 56,
                             TextAlign::Center);
-    name.color = palette::kGoldLight;
+    name.color = art::palette::kUiGoldLight;
     name.outline = 2.f;
     ach.achievementName = &name;
     ach.achievementInfo =
         &text(side, "achievementInfo", "", {Anchor::Top, {0, 170}, {660, 200}}, 36);
-    ach.killNumber =
-        &text(side, "killNumber", "", {Anchor::Top, {0, 420}, {660, 60}}, 32, palette::kPaperDim);
+    ach.killNumber = &text(side, "killNumber", "", {Anchor::Top, {0, 420}, {660, 60}}, 32,
+                           art::palette::kUiPaperDim);
     Achievement* a = &ach;
     makeButton(side, "GetReward", "领取奖励", {Anchor::Bottom, {0, -44}, {340, 90}})
         .onClick.addListener(p, [a] { a->GetReward(); });
@@ -192,7 +193,7 @@ TaskSystem& buildTaskTracker(Scene& scene) {
     GameObject& t = tips.gameObject();
     Label& title = makeLabel(t, "标题", "每日任务完成", {Anchor::Top, {0, 20}, {600, 60}}, 44,
                              TextAlign::Center);
-    title.color = palette::kGoldLight;
+    title.color = art::palette::kUiGoldLight;
     title.outline = 2.f;
     makeLabel(t, "说明", "回到主页即可领取奖励", {Anchor::Top, {-90, 100}, {440, 60}}, 32,
               TextAlign::Center)
