@@ -75,6 +75,7 @@ void buildNaming(GameObject& editor, CustomPanel& panel) {
     root.addComponent<Image>().color = {8, 6, 10, 170};
     Image& box = makePanel(root, "面板", {Anchor::Center, {0, 0}, {760, 400}});
     box.cornerRadius = 26.f;
+    box.color = Color{30, 24, 20, 255};
     GameObject& b = box.gameObject();
     Label& title =
         makeLabel(b, "标题", "保存预设", {Anchor::Top, {0, 26}, {600, 64}}, 44, TextAlign::Center);
@@ -104,6 +105,8 @@ void buildNaming(GameObject& editor, CustomPanel& panel) {
 GameObject& buildCustomEditor(GameObject& parent, DifficultyOption& difficulty) {
     GameObject& root = makeOverlay(parent, "custom", "自定义难度", {1840, 1000});
     GameObject& p = root.transform().find("面板")->gameObject();
+    // Over the difficulty panel: solid, so nothing of it shows through the editor.
+    p.getComponent<Image>()->color = Color{24, 19, 16, 255};
     auto& panel = root.addComponent<CustomPanel>();
     CustomPanel* cp = &panel;
     Button& close = *p.transform().find("关闭")->gameObject().getComponent<Button>();
@@ -202,7 +205,7 @@ GameObject& buildCustomEditor(GameObject& parent, DifficultyOption& difficulty) 
         Image& band = row.addComponent<Image>();
         band.color = k % 2 ? Color{44, 35, 28, 120} : Color{60, 47, 36, 120};
         band.cornerRadius = 12.f;
-        caption(row, "名称", rows[k].name, {Anchor::TopLeft, {8, 0}, {88, 116}}, 30).color =
+        caption(row, "名称", rows[k].name, {Anchor::TopLeft, {8, 0}, {88, 116}}, 26).color =
             art::palette::kUiGoldLight;
         int first = customFieldIndex(rows[k].first);
         for (int c = 0; c < 10; ++c)

@@ -79,7 +79,7 @@ GameObject& buildTaskPanel(Scene& /*scene*/, GameObject& canvas) {
 }
 
 GameObject& buildPrizePanel(Scene& /*scene*/, GameObject& canvas) {
-    GameObject& root = hub_b::makeOverlay(canvas, "prize", "祈福抽奖", {1200, 760});
+    GameObject& root = hub_b::makeOverlay(canvas, "prize", "祈福抽奖", {1200, 660});
     GameObject& p = panelOf(root);
     auto& prize = p.addComponent<PrizePanel>();
     prize.prizeList = &prizeCatalogue();
@@ -107,6 +107,7 @@ GameObject& buildPrizePanel(Scene& /*scene*/, GameObject& canvas) {
     dim.cornerRadius = 30.f;
     Image& box = makePanel(result, "框", {Anchor::Center, {0, 0}, {720, 440}});
     box.cornerRadius = 26.f;
+    box.color = Color{30, 24, 20, 255};
     Label& title = makeLabel(box.gameObject(), "标题", "签文", {Anchor::Top, {0, 26}, {600, 60}},
                              44, TextAlign::Center);
     title.color = art::palette::kUiGoldLight;
