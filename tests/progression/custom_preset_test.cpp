@@ -39,6 +39,14 @@ TEST(CustomDate, TheJsonIsTheSixtyKeysInOrderWithShortFloats) {
     EXPECT_NE(d.toJson().find("\"enemyHealth\":0.3,"), std::string::npos);
 }
 
+TEST(CustomDate, EveryResetValueIsOneTheEditorAccepts) {
+    ASSERT_EQ(customFields().size(), std::size_t(kCustomValueCount));
+    for (const CustomField& f : customFields()) {
+        EXPECT_TRUE(customAccepts(f, f.reset)) << f.name;
+        EXPECT_EQ(f.storeKey.substr(0, 2), "Z_") << f.name;
+    }
+}
+
 TEST(CustomDate, HostileTextsAreRefused) {
     std::string deepArray(100000, '[');
     std::string deepObject;
