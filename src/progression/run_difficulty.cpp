@@ -1,8 +1,11 @@
 #include "progression/run_difficulty.hpp"
 
+#include <string>
+
 #include "content/values/difficulty_values.hpp"
 #include "core/globalmanager.hpp"
 #include "platform/store/pref_store.hpp"
+#include "platform/ui/label.hpp"
 #include "progression/custom_date.hpp"
 #include "progression/difficulty_option.hpp"
 #include "progression/hub_keys.hpp"
@@ -62,6 +65,9 @@ void applyCustom(Globalmanager& gm, const PrefStore& store) {
                             k.growAttack, k.growSpeed,  k.growExp,   k.numMax,  k.node};
         for (float* f : order) *f = c.values[std::size_t(at++)];
     }
+    // The mode label names the custom run, not the stage panel's mode it overrides.
+    if (gm.gameModeText)
+        gm.gameModeText->text = "自定义" + std::to_string(store.getInt("GameLevel", 0)) + "阶";
     if (AudioManager* audio = AudioManager::instance) {
         if (gm.sceneTimeSetting >= 2 && before < 2) audio->NightMusic();
         if (gm.sceneTimeSetting < 2 && before >= 2) audio->DayMusic();

@@ -111,6 +111,7 @@ TEST(RunDifficulty, ACustomPresetShapesTheRunAndPaysNoCopper) {
     const float easySpawn = easySpawnSpeed();
     Globalmanager& gm = *run.gm;
     EXPECT_EQ(gm.sceneTimeSetting, 2);
+    EXPECT_EQ(gm.gameModeText->text, "自定义0阶");
     EXPECT_EQ(gm.gameSpeed, 1);
     EXPECT_FLOAT_EQ(gm.goodsGeneratingTime, 15.f);
     EXPECT_FLOAT_EQ(gm.witchBaseAttack, 33.f);
