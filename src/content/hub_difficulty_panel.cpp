@@ -1,5 +1,8 @@
 // The stage, mode and difficulty panel: stage and mode on the left, the five difficulty
 // entries with their description on the right, the custom editor over both.
+#include <string>
+#include <tuple>
+
 #include "art/ui/ui_kit.hpp"
 #include "content/hub_b_panels.hpp"
 #include "platform/scene/game_object.hpp"
@@ -43,6 +46,20 @@ void addLock(GameObject& entry, Vec2 size) {
         .verticalAlign = VerticalAlign::Middle;
 }
 
+// A gold frame over a button, shown while its choice is the current one.
+GameObject& addMark(GameObject& button) {
+    GameObject& mark = makeGroup(button, "选中", {Anchor::Center, {0, 0}, {}});
+    mark.getComponent<RectTransform>()->fill(-4, -4, -4, -4);
+    Image& glow = mark.addComponent<Image>();
+    glow.color = {214, 168, 82, 60};
+    glow.cornerRadius = 16.f;
+    glow.borderWidth = 4.f;
+    glow.borderColor = art::palette::kUiGoldLight;
+    glow.raycastTarget = false;
+    mark.setActive(false);
+    return mark;
+}
+
 void buildStage(GameObject& panel) {
     GameObject& o = makeGroup(panel, "stage", {Anchor::TopLeft, {40, 120}, {720, 740}});
     auto& stage = o.addComponent<GameModePanel>();
@@ -56,8 +73,11 @@ void buildStage(GameObject& panel) {
 
     heading(board, "阶段标题", "关卡阶段", {Anchor::Top, {0, 24}, {600, 56}});
     GameObject& level = makeGroup(board, "选择阶段", {Anchor::Top, {0, 100}, {620, 96}});
-    makeButton(level, "左按钮", "◀", {Anchor::Left, {0, 0}, {110, 86}}, ButtonLook::Dark);
-    makeButton(level, "右按钮", "▶", {Anchor::Right, {0, 0}, {110, 86}}, ButtonLook::Dark);
+    for (auto [name, glyph, anchor] :
+         {std::tuple{"左按钮", "◀", Anchor::Left}, std::tuple{"右按钮", "▶", Anchor::Right}}) {
+        Button& b = makeButton(level, name, glyph, {anchor, {0, 0}, {110, 86}}, ButtonLook::Dark);
+        b.transform().find("Text")->gameObject().getComponent<Label>()->fontSize = 46.f;
+    }
     Label& number = makeLabel(level, "阶段数", "阶段0", {Anchor::Center, {0, 0}, {360, 86}}, 48,
                               TextAlign::Center);
     number.color = art::palette::kUiGoldLight;
@@ -74,9 +94,14 @@ void buildStage(GameObject& panel) {
 
     heading(board, "模式标题", "游戏模式", {Anchor::Top, {0, 350}, {600, 56}});
     GameObject& modes = makeGroup(board, "选择难度", {Anchor::Top, {0, 426}, {660, 90}});
-    makeButton(modes, "标准模式", "标准", {Anchor::Left, {0, 0}, {200, 84}}, ButtonLook::Dark);
-    makeButton(modes, "快速模式", "快速", {Anchor::Center, {0, 0}, {200, 84}}, ButtonLook::Dark);
-    makeButton(modes, "永夜模式", "永夜", {Anchor::Right, {0, 0}, {200, 84}}, ButtonLook::Dark);
+    const char* modeNames[3][2] = {
+        {"标准模式", "标准"}, {"快速模式", "快速"}, {"永夜模式", "永夜"}};
+    const Anchor modeAnchors[3] = {Anchor::Left, Anchor::Center, Anchor::Right};
+    for (int i = 0; i < 3; ++i)
+        stage.modeMarks[std::size_t(i)] =
+            &addMark(makeButton(modes, modeNames[i][0], modeNames[i][1],
+                                {modeAnchors[i], {0, 0}, {200, 84}}, ButtonLook::Dark)
+                         .gameObject());
     Label& name = makeLabel(board, "模式名", "当前模式：标准", {Anchor::Top, {0, 540}, {640, 52}},
                             36, TextAlign::Center);
     name.color = art::palette::kUiGoldLight;
@@ -107,6 +132,7 @@ void buildLevel(GameObject& panel, DifficultyOption*& out) {
         std::string name = i < 4 ? "难度" + std::to_string(i + 1) : std::string("自定义难度");
         Button& b = makeButton(entries, name, captions[i],
                                {Anchor::Left, {float(i) * 151.f, 0}, size}, ButtonLook::Dark);
+        level.entryMarks[std::size_t(i)] = &addMark(b.gameObject());
         if (i > 0) addLock(b.gameObject(), size);
     }
     Label& name = makeLabel(board, "难度名", "当前模式：简单", {Anchor::Top, {0, 214}, {720, 52}},

@@ -131,6 +131,7 @@ void DifficultyOption::showEntry(int entry) {
     setText(modeName, kTexts[entry].modeName);
     setText(modeTips, kTexts[entry].modeTips);
     show(zdyBtn, entry == 4);
+    for (int i = 0; i < 5; ++i) show(entryMarks[std::size_t(i)], i == entry);
 }
 
 void DifficultyOption::InitialDifficulty() {

@@ -26,6 +26,8 @@ public:
     GameObject* lock4 = nullptr;
     GameObject* zdyBtn = nullptr;
     GameObject* customizePanel = nullptr;
+    // Marks shown on the chosen entry's button (optional).
+    std::array<GameObject*, 5> entryMarks{};
 
     // Paths below the panel: entry buttons, their locks ("<entry>/Lock"), the editor button.
     static constexpr std::array<const char*, 5> kEntries = {

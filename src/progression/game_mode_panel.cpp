@@ -118,6 +118,9 @@ void GameModePanel::showMode(int mode) {
     if (mode < 0 || mode > 2) return;  // leaves both labels as they are
     setText(modeName, kModes[mode].name);
     setText(modeContent, kModes[mode].content);
+    for (int i = 0; i < 3; ++i)
+        if (GameObject* m = modeMarks[std::size_t(i)]; m && m->activeSelf() != (i == mode))
+            m->setActive(i == mode);
 }
 
 }  // namespace lf

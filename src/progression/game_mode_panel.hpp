@@ -3,10 +3,13 @@
 // 1 fast, 2 eternal night).
 #pragma once
 
+#include <array>
+
 #include "platform/scene/behaviour.hpp"
 
 namespace lf {
 
+class GameObject;
 namespace ui {
 class Label;
 }
@@ -21,6 +24,8 @@ public:
     // Read again every time the panel is shown and at every step, so a stage unlocked while
     // the hub is open (a run's end, the developer panel) can be chosen at once.
     int levelNumMax = 0;
+    // Marks shown on the chosen mode's button (optional).
+    std::array<GameObject*, 3> modeMarks{};
 
     // Button paths below the panel, connected at the first frame.
     static constexpr const char* kStandard = "背景板/选择难度/标准模式";

@@ -66,6 +66,8 @@ TEST(StagePanel, ModeButtonsWriteTheModeAndItsTexts) {
     EXPECT_EQ(hub.h.store.getInt("GameMode"), 2);
     EXPECT_EQ(hub.label(kStage + "模式名"), "当前模式：永夜");
     EXPECT_EQ(hub.label(kStage + "模式说明"), "永恒的黑夜\r\n（铜钱结算+50%）");
+    EXPECT_TRUE(hub.shown(kStage + "选择难度/永夜模式/选中"));
+    EXPECT_FALSE(hub.shown(kStage + "选择难度/标准模式/选中"));
     hub.press(kStage + "选择难度/快速模式");
     EXPECT_EQ(hub.h.store.getInt("GameMode"), 1);
     EXPECT_EQ(hub.label(kStage + "模式说明"), "双倍的游戏速度\r\n（铜钱结算-50%）");
@@ -107,6 +109,8 @@ TEST(DifficultyPanel, UnlockedEntriesAreChosenAndCustomOpensTheEditor) {
     EXPECT_EQ(hub.h.store.getInt("Difficulty"), 1);
     EXPECT_EQ(hub.label(kLevel + "难度名"), "当前模式：普通");
     EXPECT_EQ(hub.label(kLevel + "难度语"), "菜鸟玩家初次进阶");
+    EXPECT_TRUE(hub.shown(kLevel + "选择难度/难度2/选中"));
+    EXPECT_FALSE(hub.shown(kLevel + "选择难度/难度1/选中"));
 
     hub.h.store.setInt("Difficulty5", 1);
     hub.h.step();

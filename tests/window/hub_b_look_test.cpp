@@ -25,6 +25,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui.hpp"
 #include "progression/custom_date.hpp"
+#include "progression/difficulty_option.hpp"
 #include "progression/prize_panel.hpp"
 
 namespace lf {
@@ -149,6 +150,8 @@ protected:
 TEST_P(HubBLook, EveryPanelFitsItsText) {
     at("HubCanvas/difficulty")->setActive(true);
     shoot("HubCanvas/difficulty", "difficulty");
+    ui::find<DifficultyOption>(*scene, "HubCanvas/difficulty/面板/level")->Difficulty3();
+    shoot("HubCanvas/difficulty", "difficulty_hard");
     at("HubCanvas/difficulty/custom")->setActive(true);
     shoot("HubCanvas/difficulty/custom", "custom");
     at("HubCanvas/difficulty/custom/naming")->setActive(true);
