@@ -21,8 +21,10 @@
 #include "platform/scene/scene.hpp"
 #include "platform/store/memory_pref_store.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/dropdown.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/scroll_view.hpp"
 #include "platform/ui/ui.hpp"
 #include "progression/custom_date.hpp"
 #include "progression/difficulty_option.hpp"
@@ -154,6 +156,10 @@ TEST_P(HubBLook, EveryPanelFitsItsText) {
     shoot("HubCanvas/difficulty", "difficulty_hard");
     at("HubCanvas/difficulty/custom")->setActive(true);
     shoot("HubCanvas/difficulty/custom", "custom");
+    auto* slots = ui::find<ui::Dropdown>(*scene, "HubCanvas/difficulty/custom/面板/gameModeList");
+    slots->show();
+    shoot("HubCanvas/difficulty/custom", "custom_slots");
+    slots->hide();
     at("HubCanvas/difficulty/custom/naming")->setActive(true);
     shoot("HubCanvas/difficulty/custom/naming", "naming");
     at("HubCanvas/difficulty")->setActive(false);
@@ -174,6 +180,9 @@ TEST_P(HubBLook, EveryPanelFitsItsText) {
 
     at("HubCanvas/achievement")->setActive(true);
     shoot("HubCanvas/achievement", "achievement");
+    ui::find<ui::ScrollView>(*scene, "HubCanvas/achievement/面板/背景板1/ScrollView")
+        ->setVerticalNormalizedPosition(0.f);
+    shoot("HubCanvas/achievement", "achievement_end");
     at("HubCanvas/achievement")->setActive(false);
 
     at("HubCanvas/gift")->setActive(true);
