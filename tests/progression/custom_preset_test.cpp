@@ -165,9 +165,13 @@ TEST(CustomEditor, InputsTakeWhatTheyAcceptAndRefuseTheRest) {
             EXPECT_NE(after, before);
         } else {
             EXPECT_EQ(after, before);
-            if (!typedNothing) EXPECT_TRUE(e.h.log.contains("输出失败"));
+            if (!typedNothing) {
+                EXPECT_TRUE(e.h.log.contains("输出失败"));
+            }
         }
-        if (typedNothing) EXPECT_FALSE(e.h.log.contains("输出失败"));  // empty: skipped
+        if (typedNothing) {
+            EXPECT_FALSE(e.h.log.contains("输出失败"));  // empty: skipped
+        }
     }
     EXPECT_EQ(e.shownValue(enemy, "enemyHealth"), "50%");
     EXPECT_EQ(e.shownValue("otherList/", "goodsGeneratingTime"), "每45秒生成");

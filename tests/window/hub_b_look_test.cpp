@@ -196,7 +196,9 @@ TEST_P(HubBLook, EveryPanelFitsItsText) {
 INSTANTIATE_TEST_SUITE_P(Screens, HubBLook,
                          ::testing::Values(Size{1920, 1080, "1920x1080"},
                                            Size{2400, 1080, "2400x1080"}),
-                         [](const auto& info) { return std::string(info.param.tag); });
+                         [](const ::testing::TestParamInfo<Size>& p) {
+                             return std::string(p.param.tag);
+                         });
 
 }  // namespace
 }  // namespace lf
