@@ -67,7 +67,8 @@ void CustomPanel::onFrame() {
         const CustomField& f = fields[i];
         float v = f.isInt ? float(s->getInt(f.storeKey, std::int32_t(f.reset)))
                           : s->getFloat(f.storeKey, f.reset);
-        setText(valueTexts[i], customShownText(f, v));
+        // A stored value the editor would refuse is shown as what the run plays: its reset.
+        setText(valueTexts[i], customShownText(f, customAccepts(f, v) ? v : f.reset));
     }
 }
 

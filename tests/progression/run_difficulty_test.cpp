@@ -136,6 +136,23 @@ TEST(RunDifficulty, ACustomPresetShapesTheRunAndPaysNoCopper) {
     EXPECT_EQ(run.h.label(run_menus::kCoins), "0");
 }
 
+TEST(RunDifficulty, ACustomRunTakesResetValuesForStoredValuesTheEditorRefuses) {
+    RunCore run;
+    unlockAll(run.h.store);
+    run.h.store.setInt("Difficulty", 4);
+    run.h.store.setFloat("Z_ZombieBaseHealth", std::nanf(""));
+    run.h.store.setFloat("Z_WitchBaseAttack", -5.f);
+    run.h.store.setFloat("Z_EnemyHealth", 1e30f);
+    run.h.store.setInt("Z_SceneTime", 9);
+    run.h.store.setInt("Z_StoneNum", -3);
+    run.start();
+    EXPECT_FLOAT_EQ(run.gm->zombieBaseHealth, 30.f);
+    EXPECT_FLOAT_EQ(run.gm->witchBaseAttack, 20.f);
+    EXPECT_FLOAT_EQ(run.gm->difficulty.health, 0.f);
+    EXPECT_EQ(run.gm->sceneTimeSetting, 0);
+    EXPECT_FLOAT_EQ(run.gm->stoneNumMax, 10.f);
+}
+
 TEST(RunDifficulty, TwentyMinutesOnADifficultyUnlockTheNext) {
     struct Case {
         int difficulty, minute, kills;
