@@ -37,22 +37,24 @@ Label& text(GameObject& parent, const char* name, const char* t, Place p, float 
     return l;
 }
 
-// A small seal over an entry that is not reached yet; takes no presses.
-void addSeal(GameObject& entry, const char* name, const char* word, Vec2 size) {
+// A small seal at an entry's right end: a veiled cinnabar one over an entry not reached yet,
+// a jade one on an entry already claimed. Takes no presses.
+GameObject& addSeal(GameObject& entry, const char* name, const char* word, Vec2 size, bool veiled) {
     GameObject& lock = makeGroup(entry, name, {Anchor::Center, {0, 0}, size});
     lock.getComponent<RectTransform>()->fill();
     Image& veil = lock.addComponent<Image>();
-    veil.color = {10, 8, 8, 150};
+    veil.color = veiled ? Color{10, 8, 8, 150} : Color{0, 0, 0, 0};
     veil.cornerRadius = 14.f;
     veil.raycastTarget = false;
     Image& seal = makePanel(lock, "印", {Anchor::Right, {-14, 0}, {110, 40}});
-    seal.color = {150, 44, 32, 230};
-    seal.borderColor = {214, 120, 90, 255};
+    seal.color = veiled ? Color{150, 44, 32, 230} : Color{44, 110, 84, 235};
+    seal.borderColor = veiled ? Color{214, 120, 90, 255} : Color{120, 200, 160, 255};
     seal.cornerRadius = 6.f;
     seal.raycastTarget = false;
     makeLabel(seal.gameObject(), "字", word, {Anchor::Center, {0, 0}, {110, 40}}, 24,
               TextAlign::Center)
         .verticalAlign = VerticalAlign::Middle;
+    return lock;
 }
 
 }  // namespace
@@ -148,7 +150,10 @@ GameObject& buildAchievementPanel(Scene& scene, GameObject& canvas) {
             rt->place(Anchor::Left, {30, 0}, {300, 94});
             t->gameObject().getComponent<Label>()->align = TextAlign::Left;
         }
-        addSeal(b.gameObject(), "锁", "未达成", {590, 94});
+        GameObject& claimed = addSeal(b.gameObject(), "已领取", "已领取", {590, 94}, false);
+        claimed.setActive(false);
+        ach.claimedMarks[std::size_t(n - 1)] = &claimed;
+        addSeal(b.gameObject(), "锁", "未达成", {590, 94}, true);
     }
 
     GameObject& side = makeGroup(p, "详情", {Anchor::TopRight, {-40, 124}, {740, 716}});

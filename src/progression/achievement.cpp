@@ -91,6 +91,9 @@ void Achievement::AchievementLock() {
     for (int n = 1; n <= 18; ++n) {
         GameObject* lock = achievementLocks[std::size_t(n - 1)];
         if (lock && lock->activeSelf() && Unlocked(*s, n)) lock->setActive(false);
+        GameObject* mark = claimedMarks[std::size_t(n - 1)];
+        bool claimed = s->getInt(KeyOf(n), 0) != 0;
+        if (mark && mark->activeSelf() != claimed) mark->setActive(claimed);
     }
 }
 

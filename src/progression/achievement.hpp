@@ -22,6 +22,8 @@ public:
     ui::Label* killNumber = nullptr;
     int achievementNum = 1;
     std::array<GameObject*, 18> achievementLocks{};
+    // Marks shown on the entries already claimed (optional).
+    std::array<GameObject*, 18> claimedMarks{};
 
     // Entry n (1..18) and its lock ("<entry>/锁") below the panel.
     static std::string EntryPath(int n);

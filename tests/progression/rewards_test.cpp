@@ -111,6 +111,8 @@ TEST(Achievements, ThresholdsUnlockAndAClaimPaysOnce) {
     hub.press(kAch + "详情/GetReward");
     EXPECT_EQ(hub.h.store.getInt("CopperCoin"), 30001);
     EXPECT_EQ(hub.h.store.getInt("Achievement05"), 1);
+    EXPECT_TRUE(hub.shown(list + "成就5/已领取"));
+    EXPECT_FALSE(hub.shown(list + "成就4/已领取"));
     EXPECT_EQ(hub.label(kAch + "详情/achievementInfo"),
               "杀死10000个敌人可获得30000铜钱\r\n(已领取)");
     hub.press(list + "成就6");  // locked: claiming changes nothing
