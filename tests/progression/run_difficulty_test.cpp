@@ -11,6 +11,7 @@
 #include "core/death_menu_control.hpp"
 #include "core/run_core_fixture.hpp"
 #include "enemies/enemy.hpp"
+#include "hub_b_world.hpp"
 #include "platform/ui/label.hpp"
 #include "progression/custom_date.hpp"
 
@@ -134,6 +135,40 @@ TEST(RunDifficulty, ACustomPresetShapesTheRunAndPaysNoCopper) {
     run.h.step(1, 0.f);
     EXPECT_EQ(run.h.store.getInt("CopperCoin"), 10);
     EXPECT_EQ(run.h.label(run_menus::kCoins), "0");
+}
+
+// The player's way: unlock and pick custom in the hub, type values, save the preset, pick
+// another slot and back, then start a run with the same saved data.
+TEST(RunDifficulty, APresetEditedInTheHubShapesTheNextRun) {
+    test::HubPanels hub;
+    hub.h.store.setInt("Difficulty5", 1);  // custom unlocked
+    hub.build("difficulty");
+    const std::string level = "difficulty/面板/level/背景板/";
+    const std::string editor = "difficulty/custom/面板/";
+    ASSERT_TRUE(hub.press(level + "选择难度/自定义难度"));
+    ASSERT_TRUE(hub.press(level + "开始自定义"));
+    ASSERT_TRUE(hub.type(editor + "怪物属性/ghostList/ghostBaseSpeed", "2.5"));
+    ASSERT_TRUE(hub.press(editor + "怪物属性/ghostList/确定"));
+    ASSERT_TRUE(
+        ui::setToggle(hub.h.scene(), "HubCanvas/" + editor + "gameSpeedList/双倍速度", true));
+    hub.press(editor + "保存");
+    hub.press("difficulty/custom/naming/面板/ReName");
+    ui::selectOption(hub.h.scene(), "HubCanvas/" + editor + "gameModeList", 2);
+    hub.h.step();
+    ui::selectOption(hub.h.scene(), "HubCanvas/" + editor + "gameModeList", 0);
+    hub.h.step();
+
+    RunCore run;
+    for (const PrefEntry& e : hub.h.store.entries()) {
+        if (auto* i = std::get_if<std::int32_t>(&e.value)) run.h.store.setInt(e.key, *i);
+        if (auto* f = std::get_if<float>(&e.value)) run.h.store.setFloat(e.key, *f);
+        if (auto* t = std::get_if<std::string>(&e.value)) run.h.store.setString(e.key, *t);
+    }
+    run.start();
+    EXPECT_EQ(run.gm->difficultyNum, 4);
+    EXPECT_FLOAT_EQ(run.gm->ghostBaseSpeed, 2.5f);
+    EXPECT_EQ(run.gm->gameSpeed, 1);
+    EXPECT_EQ(run.h.store.getInt("GameMode"), 0);
 }
 
 TEST(RunDifficulty, ACustomRunTakesResetValuesForStoredValuesTheEditorRefuses) {
