@@ -6,6 +6,7 @@
 
 #include "art/ui/ui_kit.hpp"
 #include "content/hub_b_panels.hpp"
+#include "content/values/difficulty_values.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/button.hpp"
@@ -87,6 +88,8 @@ void buildNaming(GameObject& editor, CustomPanel& panel) {
     auto& naming = root.addComponent<ReGameModeName>();
     naming.gameModeText =
         &makeInputField(b, "gameModeText", "模式名称", {Anchor::Top, {0, 168}, {520, 76}});
+    // The cap a saved name is cut to, felt while typing.
+    naming.gameModeText->characterLimit = difficulty_values::kMaxNameChars;
     ReGameModeName* n = &naming;
     makeButton(b, "ReName", "保存", {Anchor::Bottom, {-140, -34}, {240, 80}})
         .onClick.addListener(root, [n] { n->ReName(); });
