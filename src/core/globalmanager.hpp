@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/scene/behaviour.hpp"
+#include "platform/scene/scene_instance.hpp"
 
 namespace lf {
 
@@ -22,10 +22,9 @@ class FloatingJoystick;
 class PlayerController;
 class PlayerAttackDefend;
 
-class Globalmanager : public Behaviour {
+class Globalmanager : public Behaviour,
+                      public SceneInstance<Globalmanager, SecondCopy::DestroyNewcomer> {
 public:
-    static Globalmanager* instance;
-
     Transform* _canvas = nullptr;
     int minute = 0;
     int second = 0;
@@ -102,6 +101,7 @@ public:
     FloatingJoystick* joystick = nullptr;
     PlayerAttackDefend* attackDefendBox = nullptr;
     bool isAutoAttack = false;
+    // The live player; cleared by the player itself when it is destroyed.
     static PlayerController* player;
     bool isReborn = false;
     GameObject* sceneTimeManager = nullptr;
@@ -118,8 +118,6 @@ public:
 
     // Where the compass needle sits under _canvas.
     static constexpr const char* kNeedlePath = "时间罗盘/指针";
-
-    ~Globalmanager() override;
 
     void onCreate() override;
     void onFirstFrame() override;

@@ -22,6 +22,12 @@ constexpr int kPlayerLayer = 6;
 constexpr int kEnemyLayer = 7;
 }  // namespace
 
+// Whoever set the pointer (the role point, a test), the player's own end clears it: a scene
+// without a run manager must not leave it behind.
+PlayerController::~PlayerController() {
+    if (Globalmanager::player == this) Globalmanager::player = nullptr;
+}
+
 void PlayerController::BaseFirstFrame() {
     coll = gameObject().getComponent<Collider2D>();
     anim = gameObject().getComponent<Animator>();

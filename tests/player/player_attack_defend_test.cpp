@@ -57,7 +57,6 @@ struct CounterWorld {
     }
     ~CounterWorld() {
         h.build([](Scene&) {});
-        Globalmanager::player = nullptr;
         Globalmanager::instance = nullptr;
     }
 
