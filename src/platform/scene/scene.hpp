@@ -38,6 +38,8 @@ struct Template {
     std::function<void(GameObject& root)> build;
 };
 
+// One scene is alive at a time: constructing a second one while another lives aborts with a
+// message. Whoever replaces a scene destroys the old one first.
 class Scene {
 public:
     explicit Scene(Services services);
@@ -71,8 +73,7 @@ public:
     // The scene's managers and per-scene systems, found by type (see scene_context.hpp).
     SceneContext& context() { return context_; }
 
-    // Called when the scene is unloaded, after its objects are gone (managers clear their
-    // instance).
+    // Called when the scene is unloaded, after its objects and its context are gone.
     void addUnloadHook(std::function<void()> f) { unloadHooks_.push_back(std::move(f)); }
 
     // Internal plumbing used by GameObject and Behaviour.
@@ -119,6 +120,14 @@ private:
     void scheduleSequence(Sequence& s);
     void compact();
 
+    struct OnlyLiveScene {
+        OnlyLiveScene();
+        ~OnlyLiveScene();
+        OnlyLiveScene(const OnlyLiveScene&) = delete;
+        OnlyLiveScene& operator=(const OnlyLiveScene&) = delete;
+    };
+
+    OnlyLiveScene onlyLive_;  // first member: counted before anything is made, last to go
     Services services_;
     Time time_;
     Random random_;
