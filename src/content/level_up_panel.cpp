@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/run_hud.hpp"
+#include "art/ui_sprite.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/time/time.hpp"
 #include "platform/ui/button.hpp"
@@ -10,10 +10,10 @@
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui_kit.hpp"
-#include "progression/card_description.hpp"
-#include "progression/upgrade_options.hpp"
-#include "progression/upgrade_reward.hpp"
 #include "shell/audio_manager.hpp"
+#include "skills/card_description.hpp"
+#include "skills/upgrade_options.hpp"
+#include "skills/upgrade_reward.hpp"
 
 namespace lf {
 

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "art/sprite_bank.hpp"
-#include "content/run_values.hpp"
+#include "art/ui_sprite.hpp"
+#include "content/values/run_values.hpp"
 #include "core/fade_control.hpp"
 #include "core/globalmanager.hpp"
 #include "platform/anim/animator.hpp"
@@ -115,17 +116,6 @@ Image& statBar(GameObject& hud, const char* name, Place p, Color fill, float fon
 }
 
 }  // namespace
-
-void setUiSprite(Image& image, Scene& s, std::string_view sprite) {
-    const art::SpriteRef* r = art::SpriteBank::of(s.services()).find(sprite);
-    if (r && r->texture) {
-        image.texture = r->texture;
-        image.source = r->source;
-        image.color = {255, 255, 255, 255};
-    } else {
-        image.color = {255, 255, 255, 0};
-    }
-}
 
 GameObject& buildRunHud(Scene& s, Globalmanager& gm) {
     GameObject& hud = s.createObject(run_hud::kCanvas);

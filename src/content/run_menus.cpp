@@ -2,9 +2,9 @@
 
 #include <functional>
 
+#include "art/ui_sprite.hpp"
 #include "content/level_up_panel.hpp"
-#include "content/run_hud.hpp"
-#include "content/run_values.hpp"
+#include "content/values/run_values.hpp"
 #include "core/death_menu_control.hpp"
 #include "core/globalmanager.hpp"
 #include "core/loop_panel.hpp"

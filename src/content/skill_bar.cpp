@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "art/sprite_bank.hpp"
-#include "content/skill_values.hpp"
+#include "content/values/skill_values.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/image.hpp"

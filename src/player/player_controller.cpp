@@ -1,5 +1,6 @@
 #include "player/player_controller.hpp"
 
+#include "content/values/layers.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
 #include "enemies/damage_num.hpp"
@@ -16,11 +17,6 @@
 #include "skills/skill_use_control.hpp"
 
 namespace lf {
-
-namespace {
-constexpr int kPlayerLayer = 6;
-constexpr int kEnemyLayer = 7;
-}  // namespace
 
 // Whoever set the pointer (the role point, a test), the player's own end clears it: a scene
 // without a run manager must not leave it behind.
@@ -40,7 +36,7 @@ void PlayerController::BaseFrame() {
     DeathDetection();
     if (noHurtTime <= 0.f) {
         noHurt = false;
-        scene().physics().setLayerCollision(kPlayerLayer, kEnemyLayer, true);
+        scene().physics().setLayerCollision(layers::kPlayer, layers::kEnemy, true);
     } else {
         noHurtTime -= time().deltaTime();
     }
@@ -86,7 +82,7 @@ void PlayerController::PlayerHurt(float enemyAttack) {
 }
 
 TimedSequence PlayerController::IsBlinking(int flashCount, float length) {
-    scene().physics().setLayerCollision(kPlayerLayer, kEnemyLayer, false);
+    scene().physics().setLayerCollision(layers::kPlayer, layers::kEnemy, false);
     noHurtTime = duration;
     float half = length / static_cast<float>(flashCount) * 0.5f;
     for (int i = 0; i < flashCount; ++i) {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "art/sprite_bank.hpp"
+#include "art/ui_sprite.hpp"
 #include "content/player_attack_templates.hpp"
-#include "content/run_hud.hpp"
 #include "content/run_scenery.hpp"
 #include "content/treasure_catalogue.hpp"
 #include "core/globalmanager.hpp"
