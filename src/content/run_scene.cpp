@@ -7,6 +7,7 @@
 #include "content/bag_panel.hpp"
 #include "content/cheater_panel.hpp"
 #include "content/enemy_wiring.hpp"
+#include "content/hub_b_panels.hpp"
 #include "content/pickup_templates.hpp"
 #include "content/player_attack_templates.hpp"
 #include "content/role_templates.hpp"
@@ -151,6 +152,7 @@ void buildRunScene(Scene& s) {
     MenuControl2& menus = buildRunMenus(s, &gm);
     buildBagPanel(menus.gameObject(), menus);
     buildRunCheater(menus.gameObject(), menus);
+    buildTaskTracker(s);
 
     // The player and the camera.
     GameObject& start = s.createObject("RolePoint");

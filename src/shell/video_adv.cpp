@@ -8,9 +8,9 @@
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
+#include "progression/task_day.hpp"
 #include "shell/audio_manager.hpp"
 #include "shell/build_settings.hpp"
-#include "shell/day_text.hpp"
 
 namespace lf {
 
@@ -28,12 +28,10 @@ void VideoAdv::onFirstFrame() {
     advCount = store->getInt(item_keys::kAdvCount, kPerDay);
     lastDateTime = dayText(services().os ? services().os->now() : LocalDate{});
     if (!store->hasKey(item_keys::kLastDate)) store->setString(item_keys::kLastDate, lastDateTime);
-    // A later day refills the allowance; a clock set back finds an earlier day and refills
-    // nothing (the stored day stays, so going forward again is not a second new day). A
-    // stored day that names no day is replaced, as a new day.
-    std::optional<int> stored = dayNumber(store->getString(item_keys::kLastDate));
-    std::optional<int> today = dayNumber(lastDateTime);
-    if (!stored || (today && *today > *stored)) {
+    // A later day refills the allowance, as for the daily task; a clock set back finds an
+    // earlier day and refills nothing (the stored day stays, so going forward again is not a
+    // second new day). A stored day that names no day is replaced, as a new day.
+    if (startsNewDay(store->getString(item_keys::kLastDate), lastDateTime)) {
         advCount = kPerDay;
         store->setInt(item_keys::kAdvCount, kPerDay);
         store->setString(item_keys::kLastDate, lastDateTime);

@@ -17,7 +17,7 @@ class Label;
 class VideoAdv : public Behaviour {
 public:
     ui::Label* adv = nullptr;  // the adverts left today
-    std::string lastDateTime;  // today at midnight, as stored
+    std::string lastDateTime;  // today, as stored (the daily task's form)
     int advCount = 0;
 
     void onFirstFrame() override;

@@ -59,7 +59,7 @@ TEST(Adverts, TwentyADayOneIngotEachAndTheButtonIdleUntilTheNextDay) {
     AdvertScene a;
     a.open();
     EXPECT_EQ(a.panel->advCount, 20);
-    EXPECT_EQ(a.h.store.getString("LastDate"), "2026-12-24 00:00:00");
+    EXPECT_EQ(a.h.store.getString("LastDate"), "2026-12-24");
     EXPECT_EQ(a.h.label("Hub/看视频/adv"), "20");
     for (int i = 0; i < 20; ++i) a.watch();
     EXPECT_EQ(a.ingots(), 20);
@@ -77,7 +77,7 @@ TEST(Adverts, TwentyADayOneIngotEachAndTheButtonIdleUntilTheNextDay) {
     a.h.os.date = {2026, 12, 25, 0, 5, 0};
     a.open();
     EXPECT_EQ(a.panel->advCount, 20);
-    EXPECT_EQ(a.h.store.getString("LastDate"), "2026-12-25 00:00:00");
+    EXPECT_EQ(a.h.store.getString("LastDate"), "2026-12-25");
     a.watch();
     // The clock set back a day is no new day, and going forward again is not another one.
     a.h.os.date = {2026, 12, 24, 12, 0, 0};
