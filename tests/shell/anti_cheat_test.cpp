@@ -9,9 +9,14 @@
 
 #include "../app/child_process.hpp"
 #include "../platform/store_temp_dir.hpp"
+#include "content/tamper_notice.hpp"
+#include "harness/scene_harness.hpp"
 #include "platform/os/log.hpp"
+#include "platform/scene/game_object.hpp"
 #include "platform/store/memory_pref_store.hpp"
 #include "platform/store/sqlite_pref_store.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "shell/anti_cheat_system.hpp"
 
 namespace lf {
@@ -122,6 +127,29 @@ TEST(AntiCheat, TheCommandLineKeepsTheChecksumAndAStartSaysWhenTheBalanceWasEdit
     EXPECT_EQ(edited.status, 0);
     EXPECT_NE(edited.err.find("铜钱余额与校验不符"), std::string::npos) << edited.err;
     EXPECT_EQ(run({"prefs", "get", "CopperCoin"}).out, "9999999\n");
+}
+
+TEST(AntiCheat, TheNoticeOpensOnlyOnAnEditedBalanceAndClosesLeavingItAsItIs) {
+    for (bool edited : {false, true}) {
+        SCOPED_TRACE(edited);
+        test::SceneHarness h;
+        WalletGuardStore(h.store).setInt("CopperCoin", 300);
+        if (edited) h.store.setInt("CopperCoin", 300000);
+        h.build([](Scene& s) {
+            GameObject& canvas = s.createObject("Menu");
+            canvas.addComponent<ui::Canvas>();
+            canvas.addComponent<ui::RectTransform>().fill();
+            buildTamperNotice(canvas);
+        });
+        h.step(1);
+        GameObject* notice = h.scene().find("Menu/cheat");
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->activeInHierarchy(), edited);
+        if (!edited) continue;
+        ASSERT_TRUE(h.press("Menu/cheat/面板/知道了"));
+        EXPECT_FALSE(notice->activeInHierarchy());
+        EXPECT_EQ(h.store.getInt("CopperCoin"), 300000);
+    }
 }
 
 }  // namespace

@@ -9,10 +9,13 @@
 #include <string>
 
 #include "../core/run_core_fixture.hpp"
+#include "art/ui/ui_kit.hpp"
 #include "content/cheater_panel.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui.hpp"
+#include "progression/treasure_panel.hpp"
 
 namespace lf {
 namespace {
@@ -122,6 +125,43 @@ TEST(Cheater, ButtonsWithNothingToReachDoNothingAndTheWalletNeverWraps) {
     EXPECT_FALSE(h.store.hasKey("Treasure00"));
     c->AddCopperCoin();
     EXPECT_EQ(h.store.getInt("CopperCoin"), 2147483647);
+}
+
+// The hub's panel: revealed by holding the version text, its treasure button owning all five
+// and refreshing the treasure panel; no player or spawn buttons there.
+TEST(Cheater, TheHubPanelOpensFromTheVersionTextAndOwnsEveryTreasure) {
+    test::SceneHarness h;
+    GameObject* panel = nullptr;
+    GameObject* button = nullptr;
+    h.build([&](Scene& s) {
+        GameObject& canvas = s.createObject("Hub");
+        canvas.addComponent<ui::Canvas>();
+        canvas.addComponent<ui::RectTransform>().fill();
+        s.createObject("treasure").addComponent<TreasurePanel>();
+        GameObject& version = ui::makeLabel(canvas, "version", "v" LINGFU_VERSION,
+                                            {ui::Anchor::BottomRight, {-20, -20}, {200, 48}})
+                                  .gameObject();
+        panel = &buildCheaterPanel(canvas, CheaterPlace::Hub, [&] { panel->setActive(false); });
+        button = &buildCheaterButton(canvas, {ui::Anchor::TopLeft, {20, 20}, {92, 64}},
+                                     [&] { panel->setActive(true); });
+        addRevealSwitch(version, [&] { button->setActive(!button->activeSelf()); });
+    });
+    h.step(1);
+    Rect r = ui::find<ui::RectTransform>(h.scene(), "Hub/version")->screenRect();
+    Vec2 at{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    h.input.pushPointer({PointerEvent::Kind::Down, 0, at});
+    h.stepSeconds(3.2f, 0.05f);
+    h.input.pushPointer({PointerEvent::Kind::Up, 0, at});
+    h.step(1);
+    ASSERT_TRUE(button->activeInHierarchy());
+    ASSERT_TRUE(h.press("Hub/cheaterBtn"));
+    ASSERT_TRUE(panel->activeInHierarchy());
+    EXPECT_EQ(h.scene().find("Hub/cheater/面板/AddExp"), nullptr);
+    ASSERT_TRUE(h.press("Hub/cheater/面板/AddTreasure"));
+    for (const char* k : {"Treasure00", "Treasure01", "Treasure02", "Treasure03", "Treasure04"})
+        EXPECT_EQ(h.store.getInt(k), 1) << k;
+    ASSERT_TRUE(h.press("Hub/cheater/面板/CloseCheater"));
+    EXPECT_FALSE(panel->activeInHierarchy());
 }
 
 }  // namespace

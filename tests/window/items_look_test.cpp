@@ -17,6 +17,7 @@
 #include "content/pickup_templates.hpp"
 #include "content/run_menus.hpp"
 #include "content/run_scene.hpp"
+#include "content/tamper_notice.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
 #include "items/goods_control.hpp"
@@ -167,6 +168,25 @@ TEST(ItemsLook, TheDeveloperPanelOverTheRun) {
         look.frames(2);
         look.draw(outPath("items_cheater_" + std::to_string(w) + ".png"));
         EXPECT_TRUE(MenuControl2::instance->cheaterShowing());
+    }
+}
+
+TEST(ItemsLook, TheNoticeOfAnEditedBalance) {
+    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(w);
+        RunLook look(w, h, [](Scene& s) {
+            GameObject& canvas = s.createObject("Menu");
+            canvas.addComponent<ui::Canvas>();
+            canvas.addComponent<ui::RectTransform>().fill();
+            canvas.addComponent<ui::Image>().color = art::palette::kUiInk;
+            buildTamperNotice(canvas);
+        });
+        ASSERT_NE(look.backend, nullptr) << SDL_GetError();
+        look.store.setInt("CopperCoin", 5);
+        look.store.setString("CopperCoinCheck", "0000000000000000");
+        look.frames(2);
+        look.draw(outPath("items_cheat_notice_" + std::to_string(w) + ".png"));
+        EXPECT_TRUE(look.scene->find("Menu/cheat")->activeInHierarchy());
     }
 }
 
