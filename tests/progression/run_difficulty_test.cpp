@@ -86,8 +86,7 @@ TEST(RunDifficulty, ALockedChoicePlaysAsEasy) {
 }
 
 TEST(RunDifficulty, ACustomPresetShapesTheRunAndPaysNoCopper) {
-    // Measured first: one scene is alive at a time.
-    const float easySpawn = easySpawnSpeed();
+    const float easySpawn = easySpawnSpeed();  // one scene at a time: measure before this run
     RunCore run;
     unlockAll(run.h.store);
     run.h.store.setInt("Difficulty", 4);
@@ -142,9 +141,8 @@ TEST(RunDifficulty, ACustomPresetShapesTheRunAndPaysNoCopper) {
 // The player's way: unlock and pick custom in the hub, type values, save the preset, pick
 // another slot and back, then start a run with the same saved data.
 TEST(RunDifficulty, APresetEditedInTheHubShapesTheNextRun) {
-    // The hub goes before the run starts: one scene is alive at a time.
     std::vector<PrefEntry> saved;
-    {
+    {  // the hub goes before the run starts: one scene at a time
         test::HubPanels hub;
         hub.h.store.setInt("Difficulty5", 1);  // custom unlocked
         hub.build("difficulty");
@@ -164,6 +162,7 @@ TEST(RunDifficulty, APresetEditedInTheHubShapesTheNextRun) {
         hub.h.step();
         saved = hub.h.store.entries();
     }
+
     RunCore run;
     for (const PrefEntry& e : saved) {
         if (auto* i = std::get_if<std::int32_t>(&e.value)) run.h.store.setInt(e.key, *i);
