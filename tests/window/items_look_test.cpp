@@ -131,6 +131,10 @@ TEST(ItemsLook, PickupsLieOnTheMapBesideThePlayer) {
         Shot shot = look.draw(outPath("items_pickups_" + std::to_string(w) + ".png"));
         EXPECT_EQ(shot.w, w);
         EXPECT_EQ(gm.goodsNum.size(), 2u);
+        // By night each pickup keeps a faint glow of its own.
+        gm.sceneTimer = 5.f;
+        look.frames(24, 0.25f);
+        look.draw(outPath("items_pickups_night_" + std::to_string(w) + ".png"));
     }
 }
 

@@ -2,6 +2,8 @@
 // how they sit and bob), the bag's goods and their effects, and the daily advert allowance.
 #pragma once
 
+#include "content/values/light_values.hpp"
+
 namespace lf::item_values {
 
 // ---- Pickups ------------------------------------------------------------------------------
@@ -19,6 +21,8 @@ constexpr float kPickupRadius = 0.45f;
 constexpr float kPickupLift = 0.3f;
 // How large a pickup is drawn, times its painted size: about half a figure's height.
 constexpr float kPickupScale = 1.35f;
+// A faint warm glow, so that a pickup still shows through the night.
+constexpr LightValues kPickupLight{1.4f, {255, 224, 160, 255}, 0.8f};
 // The pickup's bob above the ground: height (world units) and seconds per bob.
 constexpr float kPickupBobHeight = 0.12f;
 constexpr float kPickupBobSeconds = 1.4f;
