@@ -30,7 +30,15 @@ void GoodsControl::onSensorEnter(Collider2D& other) {
     if (AudioManager::instance) AudioManager::instance->GoodsAudio();
     Give();
     taken_ = true;
-    gameObject().destroy();
+    gameObject().setActive(false);
+}
+
+void GoodsControl::onActiveChanged(bool active) {
+    Behaviour::onActiveChanged(active);
+    if (active) {
+        taken_ = false;
+        age_ = 0.f;
+    }
 }
 
 bool GoodsControl::Give() {

@@ -1,6 +1,6 @@
 // A pickup on the map: when the player walks into it, it plays the pickup chime, gives its
 // gain (0 health, 1 attack, 2 armour, 3 experience), shows the gain as a floating number and
-// is gone.
+// is gone: hidden, for its point to place again later without making a new one.
 #pragma once
 
 #include "platform/scene/behaviour.hpp"
@@ -21,6 +21,12 @@ public:
 
     // Gives the kind's gain to the live player and shows it; false without a player.
     bool Give();
+
+    bool taken() const { return taken_; }
+
+protected:
+    // Shown again by its point: a fresh pickup.
+    void onActiveChanged(bool active) override;
 
 private:
     float age_ = 0.f;

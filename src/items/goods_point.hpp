@@ -1,6 +1,7 @@
 // A pickup point of the map: opened by the run manager, it places one random pickup from its
 // list near itself, lists its number with the run manager while the pickup lies there, and
-// closes (hides, number removed) in the first frame after the pickup is gone.
+// closes (hides, number removed) at its first frame step after the pickup is taken. Each kind
+// it placed once is kept, hidden, and placed again: a run makes at most one of each per point.
 #pragma once
 
 #include <vector>
@@ -29,12 +30,14 @@ public:
     void ClosePoint();
 
     // The pickup lying at the point now, or null.
-    GameObject* placed() const { return placed_.get(); }
+    GameObject* placed() const;
 
 private:
-    // The pickup this point placed: the point closes when that one is gone, whatever else
-    // hangs below it (a look, a light).
+    // The pickup this point placed: the point closes when that one is taken (hidden) or
+    // gone, whatever else hangs below it (a look, a light).
     ObjectRef placed_;
+    // The pickups made so far, by their place in `goods`.
+    std::vector<ObjectRef> made_;
 };
 
 }  // namespace lf

@@ -112,7 +112,7 @@ TEST(Pickup, AttackAndArmourRiseByAWholeNumberInTheirRange) {
     }
 }
 
-TEST(Pickup, WalkingOntoItGivesTheGainChimesAndFreesThePointTheFrameAfter) {
+TEST(Pickup, WalkingOntoItGivesTheGainChimesAndFreesThePointAtItsNextStep) {
     PickupRun run;
     run.startWithPoints();
     run.player->attackPower = 10.f;
@@ -120,20 +120,25 @@ TEST(Pickup, WalkingOntoItGivesTheGainChimesAndFreesThePointTheFrameAfter) {
     p.goods = {&pickupTemplates().goods[1]};
     p.gameObject().setActive(true);
     run.frames(1);
-    ASSERT_NE(p.placed(), nullptr);
+    GameObject* pickup = p.placed();
+    ASSERT_NE(pickup, nullptr);
     EXPECT_EQ(run.gm->goodsNum, std::vector<int>{2});
-    Vec2 off = p.placed()->transform().position() - p.transform().position();
+    Vec2 off = pickup->transform().position() - p.transform().position();
     EXPECT_LE(std::max(std::abs(off.x), std::abs(off.y)), 1.f);
 
-    run.player->transform().setPosition(p.placed()->transform().position());
-    run.h.step(1, 0.02f);  // the step that finds the player in the area
+    run.player->transform().setPosition(pickup->transform().position());
+    run.h.step(1, 0.02f);  // the physics step finds the player in the area, the frame closes
     EXPECT_GE(run.player->attackPower, 13.f);
     EXPECT_EQ(run.h.audio.playCount("GoodsAudio"), 1);
-    EXPECT_EQ(run.gm->goodsNum, std::vector<int>{2});  // gone at the end of this frame
-    run.h.step(1, 0.02f);
     EXPECT_TRUE(run.gm->goodsNum.empty());
     EXPECT_FALSE(p.gameObject().activeSelf());
     EXPECT_TRUE(p.isGoods);
+    // Opened again, the point places the pickup it kept rather than making another.
+    run.player->transform().setPosition({100.f, 100.f});
+    p.gameObject().setActive(true);
+    run.h.step(1, 0.02f);
+    EXPECT_EQ(p.placed(), pickup);
+    EXPECT_EQ(run.gm->goodsNum, std::vector<int>{2});
 }
 
 TEST(Pickup, APointClosesOnItsPickupAloneAndAPointWithNothingToPlaceListsNothing) {
