@@ -25,14 +25,13 @@ void AdvertRewards::onReward(const ads::AdEventInfo&) {
         if (log_) log_->info("今日广告次数已用完");
         return;
     }
-    // Paid first: a process killed between the two writes leaves the player the ingot of
-    // the advert they watched rather than an allowance spent for nothing.
+    // Paid and counted in one commit: a process killed meanwhile leaves both or neither.
     std::int64_t wallet =
         std::int64_t(store_.getInt(item_keys::kGoldIngot, 0)) + item_values::kIngotsPerAdvert;
     if (wallet > std::numeric_limits<std::int32_t>::max())
         wallet = std::numeric_limits<std::int32_t>::max();
-    store_.setInt(item_keys::kGoldIngot, std::int32_t(wallet));
-    store_.setInt(item_keys::kAdvCount, left - 1);
+    store_.setMany({{item_keys::kGoldIngot, std::int32_t(wallet)},
+                    {item_keys::kAdvCount, std::int32_t(left - 1)}});
 }
 
 }  // namespace lf

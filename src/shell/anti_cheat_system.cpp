@@ -1,6 +1,8 @@
 #include "shell/anti_cheat_system.hpp"
 
 #include <cstdio>
+#include <variant>
+#include <vector>
 
 #include "core/item_keys.hpp"
 #include "platform/os/log.hpp"
@@ -104,6 +106,20 @@ bool WalletGuardStore::setFloat(std::string_view key, float value) {
 
 bool WalletGuardStore::setString(std::string_view key, std::string_view value) {
     return resign(key, inner_.setString(key, value));
+}
+
+bool WalletGuardStore::setMany(const std::vector<PrefEntry>& writes) {
+    const PrefEntry* balance = nullptr;
+    for (const PrefEntry& e : writes)
+        if (e.key == item_keys::kCopperCoin) balance = &e;
+    if (!balance) return inner_.setMany(writes);
+    if (auto* v = std::get_if<std::int32_t>(&balance->value)) {
+        std::vector<PrefEntry> signed_ = writes;
+        signed_.push_back({item_keys::kCopperCoinCheck, AntiCheatSystem::Checksum(*v)});
+        return inner_.setMany(signed_);
+    }
+    // A balance of another type (a developer's edit): written, then signed as the game reads it.
+    return resign(item_keys::kCopperCoin, inner_.setMany(writes));
 }
 
 bool WalletGuardStore::deleteKey(std::string_view key) {

@@ -53,6 +53,8 @@ public:
     bool setString(std::string_view key, std::string_view value) override;
     bool deleteKey(std::string_view key) override;
     bool deleteAll() override { return inner_.deleteAll(); }
+    // A batch that changes the balance carries its checksum along, in the same commit.
+    bool setMany(const std::vector<PrefEntry>& writes) override;
     bool flush() override { return inner_.flush(); }
     std::vector<PrefEntry> entries() const override { return inner_.entries(); }
 

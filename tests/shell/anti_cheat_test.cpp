@@ -97,6 +97,19 @@ TEST(AntiCheat, TheChecksumDependsOnTheBalanceAndEveryGuardedWriteKeepsItTrue) {
         game.setInt("CopperCoin", v);
         EXPECT_FALSE(AntiCheatSystem::BalanceTampered(file)) << v;
     }
+    // A purchase handed over as one batch keeps its checksum in that same batch.
+    struct Counting : MemoryPrefStore {
+        int batches = 0;
+        bool setMany(const std::vector<PrefEntry>& w) override {
+            ++batches;
+            return MemoryPrefStore::setMany(w);
+        }
+    } counted;
+    WalletGuardStore shop(counted);
+    shop.setMany({{"CopperCoin", 777}, {"RebornNum", 2}});
+    EXPECT_EQ(counted.batches, 1);
+    EXPECT_FALSE(AntiCheatSystem::BalanceTampered(counted));
+    EXPECT_TRUE(counted.hasKey("CopperCoinCheck"));
     game.setFloat("CopperCoin", 12.f);  // another type is still the balance the game reads
     EXPECT_FALSE(AntiCheatSystem::BalanceTampered(file));
     game.deleteAll();
