@@ -1,6 +1,7 @@
 #include "content/advert_panel.hpp"
 
 #include "art/ui_sprite.hpp"
+#include "content/run_menus.hpp"
 #include "content/values/item_values.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
@@ -102,6 +103,18 @@ GameObject& buildAdvertPanel(GameObject& parent, const char* name, Place place) 
     makeButton(p, advert_panel::kButton, "观看视频 +1元宝", {Anchor::Bottom, {0, -28}, {320, 84}})
         .onClick.addListener(p, [v] { v->ShowAutoAd(); });
     return p;
+}
+
+GameObject& buildSupportPanel(GameObject& canvas, std::function<void()> close) {
+    GameObject& root = buildOverlay(canvas, "supportDeveloper", "支持开发者", {760, 700});
+    GameObject& panel = overlayPanel(root);
+    makeLabel(panel, "感谢", "多谢道友一路相伴。看一段视频，便是对开发者最好的支持。",
+              {Anchor::Top, {0, 130}, {660, 80}}, 30, TextAlign::Center)
+        .wrap = true;
+    buildAdvertPanel(panel, "看视频", {Anchor::Top, {0, 225}, {520, 300}});
+    makeButton(panel, "关闭", "返回", {Anchor::Bottom, {0, -30}, {300, 84}}, ButtonLook::Dark)
+        .onClick.addListener(root, std::move(close));
+    return root;
 }
 
 }  // namespace lf

@@ -3,6 +3,8 @@
 // that offers adverts. The hub places both; until then they are built by tests and tools.
 #pragma once
 
+#include <functional>
+
 #include "art/ui/ui_kit.hpp"
 
 namespace lf {
@@ -26,5 +28,9 @@ constexpr const char* kLeft = "adv";
 GameObject& buildAdStandIn(Scene& s);
 // The advert panel under parent: its caption, the adverts left today and the button.
 GameObject& buildAdvertPanel(GameObject& parent, const char* name, ui::Place place);
+// The hub's "support the developer" overlay (hidden), named supportDeveloper: a line of
+// thanks, the advert panel ("supportDeveloper/面板/看视频") and a close button
+// ("supportDeveloper/面板/关闭") that runs close.
+GameObject& buildSupportPanel(GameObject& canvas, std::function<void()> close);
 
 }  // namespace lf

@@ -202,14 +202,14 @@ TEST(ItemsLook, TheAdvertStandInPlaysOverTheAdvertPanel) {
             canvas.addComponent<ui::Canvas>();
             canvas.addComponent<ui::RectTransform>().fill();
             canvas.addComponent<ui::Image>().color = art::palette::kUiInk;
-            buildAdvertPanel(canvas, "看视频", {ui::Anchor::Center, {0, 0}, {520, 300}});
+            buildSupportPanel(canvas, [] {}).setActive(true);
             buildAdStandIn(s);
         });
         ASSERT_NE(look.backend, nullptr) << SDL_GetError();
         Scene& s = *look.scene;
         look.frames(2);
         look.draw(outPath("items_advert_panel_" + std::to_string(w) + ".png"));
-        ASSERT_TRUE(ui::pressButton(s, "Hub/看视频/ShowAutoAd"));
+        ASSERT_TRUE(ui::pressButton(s, "Hub/supportDeveloper/面板/看视频/ShowAutoAd"));
         look.frames(110);  // nearly two seconds in
         look.draw(outPath("items_advert_standin_" + std::to_string(w) + ".png"));
         EXPECT_EQ(ui::labelText(s, advert_panel::kStandInCountdown), "4 秒");
