@@ -32,6 +32,8 @@ public:
     virtual std::string getString(std::string_view key,
                                   std::string_view defaultValue = {}) const = 0;
     virtual bool hasKey(std::string_view key) const = 0;
+    // The stored value as it is, with its type; null when absent. Valid until the next write.
+    virtual const PrefValue* find(std::string_view key) const = 0;
 
     virtual bool setInt(std::string_view key, std::int32_t value) = 0;
     virtual bool setFloat(std::string_view key, float value) = 0;

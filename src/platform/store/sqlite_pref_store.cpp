@@ -327,6 +327,10 @@ bool SqlitePrefStore::hasKey(std::string_view key) const {
     return impl_->table.has(key);
 }
 
+const PrefValue* SqlitePrefStore::find(std::string_view key) const {
+    return impl_->table.find(key);
+}
+
 bool SqlitePrefStore::setInt(std::string_view key, std::int32_t value) {
     impl_->table.set(key, value);
     return impl_->afterWrite(impl_->writeRow(key, value), key, "write");
