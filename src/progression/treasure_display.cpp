@@ -1,6 +1,6 @@
 #include "progression/treasure_display.hpp"
 
-#include "content/run_hud.hpp"
+#include "art/ui_sprite.hpp"
 #include "core/saved_data.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
