@@ -211,12 +211,12 @@ GameObject& buildRunHud(Scene& s, Globalmanager& gm) {
     boardObject.setActive(false);
     gm.clockDisplay = &boardObject;
 
-    // Bottom centre, between the stick and the buttons: what happened to the save file.
-    GameObject& notice = makeGroup(hud, "存档提示", {Anchor::Bottom, {0, -36}, {1180, 104}});
+    // Bottom centre, between the stick and the skill button: what happened to the save file.
+    GameObject& notice = makeGroup(hud, "存档提示", {Anchor::Bottom, {0, -24}, {760, 124}});
     Image& noticePanel = makePanel(notice, "panel", {Anchor::StretchAll, {0, 0}, {0, 0}});
     noticePanel.raycastTarget = false;
     Label& noticeText = makeLabel(noticePanel.gameObject(), "text", "",
-                                  {Anchor::StretchAll, {0, 0}, {-56, 0}}, 30, TextAlign::Center);
+                                  {Anchor::StretchAll, {0, 0}, {-48, -16}}, 28, TextAlign::Center);
     noticeText.color = art::palette::kUiPaper;
     noticeText.verticalAlign = VerticalAlign::Middle;
     noticeText.wrap = true;

@@ -223,8 +223,9 @@ void SqlitePrefStore::Impl::salvage() {
         table.set(e.key, e.value);
         pendingKeys.insert(e.key);
     }
-    log.error("store: " + path + " had a damaged header; its " + std::to_string(values.size()) +
-              " values go into a fresh file and the old one was moved to " + setAside);
+    log.error("store: " + path + " had a damaged header; its values (" +
+              std::to_string(values.size()) +
+              " keys) go into a fresh file, the old one was moved to " + setAside);
     if (!commit("the salvaged values", "write")) return;
     report(StoreReport::Kind::Salvaged);
 }
