@@ -22,7 +22,7 @@ namespace lf {
 // no conversion worth trusting. The first such read of a key logs a debug line.
 //
 // Writes return false when the value could not be made durable (disk full, read-only file):
-// the value still holds in memory for this session and a later flush() retries it.
+// the value still holds in memory for this session, and the next write or flush() retries it.
 class PrefStore {
 public:
     virtual ~PrefStore() = default;

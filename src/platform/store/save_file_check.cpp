@@ -49,7 +49,9 @@ StoreFault faultOf(int rc, int sysErrno) {
 // An empty or missing file is what a process killed while creating the store leaves (SQLite
 // writes the first page before any write can return, so nothing was lost): it opens as new.
 // Bytes 18 and 19 are the format's write and read versions, 1 or 2; any other write version
-// makes SQLite open the file read-only, although the values in it are sound.
+// makes SQLite open the file read-only, although the values in it are sound. A main file
+// that is not SQLite's is damaged even when a log beside it could stand in for its pages:
+// that log belongs to some other file.
 SaveHeader readHeader(const std::string& path, int& sysErrno) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return SaveHeader::New;
