@@ -254,6 +254,30 @@ TEST(SqliteStoreFailures, AFailingDiskKeepsValuesInMemoryAndFlushRetriesThem) {
     EXPECT_FALSE(reopened.hasKey("Role2"));
 }
 
+TEST(SqliteStoreFailures, AFailingDiskIsReportedOnceAndTheNextChangeWritesWhatFailed) {
+    test::StoreTempDir dir;
+    const std::string path = dir.file("lingfu.db");
+    Log log(false);
+    auto store = std::make_unique<SqlitePrefStore>(path, log);
+    ASSERT_TRUE(store->setInt("CopperCoin", 100));
+    {
+        DiskFull full;
+        EXPECT_FALSE(store->setInt("CopperCoin", 250));
+        EXPECT_FALSE(store->setInt("GoldIngot", 2));
+    }
+    auto reports = store->takeReports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].kind, StoreReport::Kind::NotWritten);  // (the cause: an I/O error)
+    EXPECT_TRUE(store->setInt("KillNumber", 1));  // no flush: the change itself catches up
+    reports = store->takeReports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].kind, StoreReport::Kind::Written);
+    store.reset();
+    SqlitePrefStore reopened(path, log);
+    EXPECT_EQ(reopened.getInt("CopperCoin"), 250);
+    EXPECT_EQ(reopened.getInt("GoldIngot"), 2);
+}
+
 TEST(SqliteStoreFailures, AFailedDeleteAllIsRetriedWithoutLosingLaterWrites) {
     test::StoreTempDir dir;
     const std::string path = dir.file("lingfu.db");

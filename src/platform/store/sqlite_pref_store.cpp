@@ -482,7 +482,9 @@ bool SqlitePrefStore::Impl::commit(std::string_view key, const char* what) {
     }
     if (!failing) {
         log.error("store: could not " + std::string(what) + " " + std::string(key) + " in " + path +
-                  " (" + lastError + "); kept in memory, tried again at the next change");
+                  " (" + lastError +
+                  (lastErrno ? std::string(": ") + std::strerror(lastErrno) : std::string()) +
+                  "); kept in memory, tried again at the next change");
         report(StoreReport::Kind::NotWritten, faultOf(lastRc, lastErrno));
     }
     failing = true;
