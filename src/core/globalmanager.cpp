@@ -19,6 +19,7 @@
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "player/player_controller.hpp"
+#include "progression/run_difficulty.hpp"
 #include "shell/audio_manager.hpp"
 
 namespace lf {
@@ -91,6 +92,7 @@ void Globalmanager::onCreate() {
     }
     GameLevel();
     GameMode();
+    if (services().store) applyDifficulty(*this, *services().store);
 }
 
 void Globalmanager::onFirstFrame() {
@@ -350,6 +352,7 @@ void Globalmanager::GameData() {
         else
             store->setInt("GameLevelEnd", 1);
     }
+    unlockDifficulties(*this, *store);
 }
 
 // ---- Day and night -----------------------------------------------------------------------
@@ -374,7 +377,7 @@ void Globalmanager::SceneTimer() {
         if (SunUp()) {
             sceneTimeClock = 1;
             setText(clockText, "天黑了，怪物开始暴躁");
-            enemy_NgihtAttack = 0.1f;
+            enemy_NgihtAttack = 0.1f + difficulty.nightAttack;
             if (AudioManager::instance) AudioManager::instance->NightMusic();
         } else {
             sceneTimeClock = 0;
@@ -395,7 +398,7 @@ void Globalmanager::SceneTimer() {
         showClock("本场游戏只有黑夜");
         sceneTimeClock = 1;
         if (sky) sky->TimeSwitch();
-        enemy_NgihtAttack = 0.1f;
+        enemy_NgihtAttack = 0.1f + difficulty.nightAttack;
         isSetting = true;
     }
 }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "content/values/difficulty_values.hpp"
 #include "platform/scene/behaviour.hpp"
 
 namespace lf {
@@ -115,6 +116,10 @@ public:
     int useNum = 3;
     bool fristHarm = false;
     bool expReduction = false;
+    // The difficulty in force (0 easy .. 4 custom) and its modifiers, added to the stage
+    // level's when enemies are made; set at creation from the hub's choice.
+    int difficultyNum = 0;
+    difficulty_values::Effect difficulty{};
 
     // Where the compass needle sits under _canvas.
     static constexpr const char* kNeedlePath = "时间罗盘/指针";

@@ -214,11 +214,14 @@ void Enemy::onContactEnter(Collider2D& other) {
 void Enemy::WriteStartStats(float baseHealth, float baseAttack, float baseSpeed, float baseExp,
                             float defendBase) {
     SavedData saved(services());
-    health = baseHealth * (1.f + saved.getFloat("D_EnemyHealth"));
-    attackPower = baseAttack * (1.f + saved.getFloat("D_EnemyAttack"));
-    speed = baseSpeed * (1.f + saved.getFloat("D_EnemySpeed"));
+    // The difficulty's modifiers add to the stage level's.
+    difficulty_values::Effect d{};
+    if (Globalmanager::instance) d = Globalmanager::instance->difficulty;
+    health = baseHealth * (1.f + saved.getFloat("D_EnemyHealth") + d.health);
+    attackPower = baseAttack * (1.f + saved.getFloat("D_EnemyAttack") + d.attack);
+    speed = baseSpeed * (1.f + saved.getFloat("D_EnemySpeed") + d.speed);
     exp = baseExp;
-    defend = defendBase + saved.getFloat("D_EnemyDefend");
+    defend = defendBase + saved.getFloat("D_EnemyDefend") + d.defend;
 }
 
 int Enemy::DrawWhole(int a, int b) {

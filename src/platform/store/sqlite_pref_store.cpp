@@ -536,6 +536,16 @@ bool SqlitePrefStore::setString(std::string_view key, std::string_view value) {
     return impl_->commit(key, "write");
 }
 
+bool SqlitePrefStore::setMany(const std::vector<PrefEntry>& writes) {
+    // All of them pending at once: the commit writes them in one transaction, and on failure
+    // retries them together at the next change.
+    for (const PrefEntry& e : writes) {
+        impl_->table.set(e.key, e.value);
+        impl_->pendingKeys.emplace(e.key);
+    }
+    return impl_->commit(writes.empty() ? "nothing" : writes.front().key, "write");
+}
+
 bool SqlitePrefStore::deleteKey(std::string_view key) {
     impl_->table.erase(key);
     impl_->pendingKeys.emplace(key);

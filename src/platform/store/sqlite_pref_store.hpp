@@ -47,6 +47,9 @@ public:
     bool setString(std::string_view key, std::string_view value) override;
     bool deleteKey(std::string_view key) override;
     bool deleteAll() override;
+    // One transaction: a failed batch is kept in memory and retried as a whole with the next
+    // change or flush().
+    bool setMany(const std::vector<PrefEntry>& writes) override;
     bool flush() override;
     std::vector<PrefEntry> entries() const override;
 
