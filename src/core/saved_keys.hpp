@@ -46,10 +46,12 @@ inline constexpr std::int32_t kAnyCount = std::numeric_limits<std::int32_t>::max
 inline constexpr SavedKey kSavedKeys[] = {
     // Wallet and run totals
     intKey("CopperCoin", 0, 0, kAnyCount),
+    intKey("GoldIngot", 0, 0, kAnyCount),
     intKey("KillNumber", 0, 0, kAnyCount),
     // Stages and modes: GameMode 1 to 3 is also the custom slot in use
     intKey("GameLevel", 0, 0, 10),
     intKey("GameLevelMax", 0, 0, 10),
+    intKey("GameLevelEnd", 0, 0, 1),
     intKey("GameMode", 0, 0, 3),
     floatKey("D_EnemyHealth", 0, 0, 0.8),
     floatKey("D_EnemyAttack", 0, 0, 0.4),

@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/saved_data.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
@@ -35,7 +36,7 @@ void GiftSystem::onFrame() {
 void GiftSystem::GetGift() {
     PrefStore* s = services().store;
     if (!s || s->getInt(hub_keys::kGift7, 0) != 0) return;
-    std::int64_t ingots = std::int64_t(s->getInt("GoldIngot", 0)) + kGiftIngots;
+    std::int64_t ingots = std::int64_t(SavedData(services()).getInt("GoldIngot")) + kGiftIngots;
     if (ingots > std::numeric_limits<std::int32_t>::max())
         ingots = std::numeric_limits<std::int32_t>::max();
     s->setMany({{"GoldIngot", std::int32_t(ingots)}, {hub_keys::kGift7, std::int32_t(1)}});

@@ -4,6 +4,7 @@
 
 #include "content/values/difficulty_values.hpp"
 #include "core/globalmanager.hpp"
+#include "core/saved_data.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
 #include "progression/custom_date.hpp"
@@ -67,7 +68,8 @@ void applyCustom(Globalmanager& gm, const PrefStore& store) {
     }
     // The mode label names the custom run, not the stage panel's mode it overrides.
     if (gm.gameModeText)
-        gm.gameModeText->text = "自定义" + std::to_string(store.getInt("GameLevel", 0)) + "阶";
+        gm.gameModeText->text =
+            "自定义" + std::to_string(SavedData(&store, nullptr).getInt("GameLevel")) + "阶";
     if (AudioManager* audio = AudioManager::instance) {
         if (gm.sceneTimeSetting >= 2 && before < 2) audio->NightMusic();
         if (gm.sceneTimeSetting < 2 && before >= 2) audio->DayMusic();
@@ -96,7 +98,8 @@ void unlockDifficulties(const Globalmanager& gm, PrefStore& store) {
         if (next && store.getInt(next, 0) != 1) store.setInt(next, 1);
     }
     const char* custom = DifficultyOption::FlagOf(dv::kCustom);
-    if (store.getInt("KillNumber", 0) >= dv::kCustomUnlockKills && store.getInt(custom, 0) != 1)
+    if (SavedData(&store, nullptr).getInt("KillNumber") >= dv::kCustomUnlockKills &&
+        store.getInt(custom, 0) != 1)
         store.setInt(custom, 1);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/saved_data.hpp"
 #include "platform/os/log.hpp"
 #include "platform/os/os.hpp"
 #include "platform/os/random.hpp"
@@ -88,8 +89,10 @@ void TaskPanel::GetReward() {
     const TaskRule& r = kTaskRules[taskNum];
     // Paid and marked paid in one write: a crash in between can neither pay twice nor lose it.
     std::vector<PrefEntry> claim;
-    if (r.copper) claim.push_back({"CopperCoin", plus(s->getInt("CopperCoin", 0), r.copper)});
-    if (r.ingots) claim.push_back({"GoldIngot", plus(s->getInt("GoldIngot", 0), r.ingots)});
+    if (r.copper)
+        claim.push_back({"CopperCoin", plus(SavedData(services()).getInt("CopperCoin"), r.copper)});
+    if (r.ingots)
+        claim.push_back({"GoldIngot", plus(SavedData(services()).getInt("GoldIngot"), r.ingots)});
     claim.push_back({hk::kTaskReward, std::int32_t(1)});
     s->setMany(claim);
 }
