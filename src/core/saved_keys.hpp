@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 #include "platform/store/pref_value.hpp"
@@ -83,6 +84,51 @@ inline constexpr SavedKey kSavedKeys[] = {
     intKey("Treasure02", 0, 0, 1),
     intKey("Treasure03", 0, 0, 1),
     intKey("Treasure04", 0, 0, 1),
+    // Difficulty, the custom preset in use and the presets (JSON text), the daily task,
+    // achievements and the gift
+    intKey("Difficulty", 0, 0, 4),
+    intKey("Difficulty1", 0, 0, 1),
+    intKey("Difficulty2", 0, 0, 1),
+    intKey("Difficulty3", 0, 0, 1),
+    intKey("Difficulty4", 0, 0, 1),
+    intKey("Difficulty5", 0, 0, 1),
+    intKey("CustomSlot", 0, 0, 3),
+    stringKey("GameMode01"),
+    stringKey("GameMode02"),
+    stringKey("GameMode03"),
+    intKey("TaskNum", 0, 0, 9),
+    stringKey("TaskDate"),
+    intKey("TaskEnd", 0, 0, 1),
+    intKey("TaskReward", 0, 0, 1),
+    intKey("task00", 0, 0, kAnyCount),
+    intKey("task01", 0, 0, kAnyCount),
+    intKey("task02", 0, 0, kAnyCount),
+    intKey("task03", 0, 0, kAnyCount),
+    intKey("task04", 0, 0, kAnyCount),
+    intKey("task05", 0, 0, kAnyCount),
+    intKey("task06", 0, 0, kAnyCount),
+    intKey("task07", 0, 0, kAnyCount),
+    intKey("task08", 0, 0, kAnyCount),
+    intKey("task09", 0, 0, kAnyCount),
+    intKey("Achievement01", 0, 0, 1),
+    intKey("Achievement02", 0, 0, 1),
+    intKey("Achievement03", 0, 0, 1),
+    intKey("Achievement04", 0, 0, 1),
+    intKey("Achievement05", 0, 0, 1),
+    intKey("Achievement06", 0, 0, 1),
+    intKey("Achievement07", 0, 0, 1),
+    intKey("Achievement08", 0, 0, 1),
+    intKey("Achievement09", 0, 0, 1),
+    intKey("Achievement10", 0, 0, 1),
+    intKey("Achievement11", 0, 0, 1),
+    intKey("Achievement12", 0, 0, 1),
+    intKey("Achievement13", 0, 0, 1),
+    intKey("Achievement14", 0, 0, 1),
+    intKey("Achievement15", 0, 0, 1),
+    intKey("Achievement16", 0, 0, 1),
+    intKey("Achievement17", 0, 0, 1),
+    intKey("Achievement18", 0, 0, 1),
+    intKey("Gift7", 0, 0, 1),
     // Settings
     floatKey("E_Audio", 1, 0, 1),
     floatKey("B_Audio", 1, 0, 1),
@@ -108,10 +154,18 @@ template <PrefType Type>
 class SavedKeyOf {
 public:
     consteval SavedKeyOf(const char* name) : index_(savedKeyIndex(name, int(Type))) {}
+    // The key named name, found when the program runs (names made from a number, such as
+    // "Treasure03"); nothing when the table has no such key of this type.
+    static std::optional<SavedKeyOf> named(std::string_view name) {
+        for (std::size_t i = 0; i < kSavedKeyCount; ++i)
+            if (kSavedKeys[i].name == name && kSavedKeys[i].type == Type) return SavedKeyOf(i);
+        return std::nullopt;
+    }
     const SavedKey& spec() const { return kSavedKeys[index_]; }
     std::size_t index() const { return index_; }
 
 private:
+    explicit SavedKeyOf(std::size_t index) : index_(index) {}
     std::size_t index_;
 };
 

@@ -66,6 +66,11 @@ bool Achievement::Unlocked(const PrefStore& store, int n) {
     return SavedData(&store, nullptr).getInt("GameLevelMax") >= r.levelMax;
 }
 
+bool Achievement::Claimed(int n) const {
+    auto key = IntKey::named(KeyOf(n));
+    return key && SavedData(services()).getInt(*key) != 0;
+}
+
 void Achievement::onFirstFrame() {
     Select(1);
     for (int n = 1; n <= 18; ++n) {
@@ -93,7 +98,7 @@ void Achievement::AchievementLock() {
         GameObject* lock = achievementLocks[std::size_t(n - 1)];
         if (lock && lock->activeSelf() && Unlocked(*s, n)) lock->setActive(false);
         GameObject* mark = claimedMarks[std::size_t(n - 1)];
-        bool claimed = s->getInt(KeyOf(n), 0) != 0;
+        bool claimed = Claimed(n);
         if (mark && mark->activeSelf() != claimed) mark->setActive(claimed);
     }
 }
@@ -104,8 +109,7 @@ void Achievement::Select(int n) {
     achievementNum = n;
     const Row& r = kRows[n - 1];
     if (achievementName) achievementName->text = r.name;
-    PrefStore* s = services().store;
-    bool claimed = s && s->getInt(KeyOf(n), 0) != 0;
+    bool claimed = Claimed(n);
     if (achievementInfo) achievementInfo->text = std::string(r.info) + (claimed ? "(已领取)" : "");
 }
 
@@ -113,7 +117,7 @@ void Achievement::GetReward() {
     menuCue();
     PrefStore* s = services().store;
     int n = achievementNum;
-    if (!s || !Unlocked(*s, n) || s->getInt(KeyOf(n), 0) != 0) return;
+    if (!s || !Unlocked(*s, n) || Claimed(n)) return;
     const Row& r = kRows[n - 1];
     std::vector<PrefEntry> claim;
     if (r.copper)

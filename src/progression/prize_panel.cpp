@@ -82,7 +82,8 @@ std::string PrizePanel::Pay(int roll, int spentCopper, int spentIngots) {
     // The price, the prize and the treasure mark in one write: a crash leaves all or nothing.
     std::vector<PrefEntry> claim;
     if (p.treasure >= 0) {
-        if (s->getInt(treasureKey(p.treasure), 0) != 1) {
+        auto owned = IntKey::named(treasureKey(p.treasure));
+        if (!owned || SavedData(services()).getInt(*owned) != 1) {
             claim.push_back({treasureKey(p.treasure), std::int32_t(1)});
         } else {
             copper += kOwnedTreasureCopper;

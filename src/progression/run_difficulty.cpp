@@ -17,7 +17,7 @@ namespace lf {
 namespace dv = difficulty_values;
 
 int effectiveDifficulty(const PrefStore& store) {
-    int d = store.getInt(hub_keys::kDifficulty, 0);
+    int d = SavedData(&store, nullptr).getInt(hub_keys::kDifficulty);
     return d >= 1 && d <= 4 && DifficultyOption::Unlocked(store, d) ? d : 0;
 }
 
@@ -95,11 +95,11 @@ void unlockDifficulties(const Globalmanager& gm, PrefStore& store) {
     const int d = gm.difficultyNum;
     if (gm.minute >= dv::kUnlockMinutes && d < dv::kCustom) {
         const char* next = DifficultyOption::FlagOf(d + 1);
-        if (next && store.getInt(next, 0) != 1) store.setInt(next, 1);
+        if (next && !DifficultyOption::Unlocked(store, d + 1)) store.setInt(next, 1);
     }
     const char* custom = DifficultyOption::FlagOf(dv::kCustom);
-    if (SavedData(&store, nullptr).getInt("KillNumber") >= dv::kCustomUnlockKills &&
-        store.getInt(custom, 0) != 1)
+    if (custom && SavedData(&store, nullptr).getInt("KillNumber") >= dv::kCustomUnlockKills &&
+        !DifficultyOption::Unlocked(store, dv::kCustom))
         store.setInt(custom, 1);
 }
 

@@ -140,6 +140,12 @@ TEST(SavedData, UsableValuesReadAsStoredAcrossTheTwoNumberTypes) {
     EXPECT_EQ(saved.findInt("GameLevel"), 10);
     EXPECT_TRUE(log.lines().empty());
     EXPECT_EQ(SavedData(nullptr, &log).getFloat("B_Audio"), 1.f) << "no store: the default";
+    // A name made while the game runs finds its key only with the key's type.
+    s.setInt("Treasure03", 1);
+    ASSERT_TRUE(IntKey::named("Treasure03"));
+    EXPECT_EQ(saved.getInt(*IntKey::named("Treasure03")), 1);
+    EXPECT_FALSE(IntKey::named("Treasure05"));
+    EXPECT_FALSE(IntKey::named("E_Audio"));
 }
 
 // Every key the game reads holding the same bad value, then a run: it plays, and the player
