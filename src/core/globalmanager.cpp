@@ -24,7 +24,6 @@
 
 namespace lf {
 
-Globalmanager* Globalmanager::instance = nullptr;
 PlayerController* Globalmanager::player = nullptr;
 
 namespace {
@@ -73,23 +72,9 @@ constexpr StageRow kStageRows[11] = {
 
 }  // namespace
 
-Globalmanager::~Globalmanager() {
-    if (instance == this) {
-        instance = nullptr;
-        player = nullptr;
-    }
-}
-
 void Globalmanager::onCreate() {
-    if (instance && instance != this) {
-        gameObject().destroy();
-    } else {
-        instance = this;
-        // The player belongs to this scene: once it is gone nobody may reach it any more.
-        scene().addUnloadHook([] {
-            if (!instance) player = nullptr;
-        });
-    }
+    // A second run manager destroys itself, yet still applies the stage level and game mode.
+    claimInstance();
     GameLevel();
     GameMode();
     if (services().store) applyDifficulty(*this, *services().store);

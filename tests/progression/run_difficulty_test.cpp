@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "content/run_menus.hpp"
 #include "core/death_menu_control.hpp"
@@ -85,6 +86,7 @@ TEST(RunDifficulty, ALockedChoicePlaysAsEasy) {
 }
 
 TEST(RunDifficulty, ACustomPresetShapesTheRunAndPaysNoCopper) {
+    const float easySpawn = easySpawnSpeed();  // one scene at a time: measure before this run
     RunCore run;
     unlockAll(run.h.store);
     run.h.store.setInt("Difficulty", 4);
@@ -109,7 +111,6 @@ TEST(RunDifficulty, ACustomPresetShapesTheRunAndPaysNoCopper) {
     d.writeWorking(run.h.store);
     run.h.store.setInt("CopperCoin", 10);
     run.start();
-    const float easySpawn = easySpawnSpeed();
     Globalmanager& gm = *run.gm;
     EXPECT_EQ(gm.sceneTimeSetting, 2);
     EXPECT_EQ(gm.gameModeText->text, "自定义0阶");
@@ -140,26 +141,30 @@ TEST(RunDifficulty, ACustomPresetShapesTheRunAndPaysNoCopper) {
 // The player's way: unlock and pick custom in the hub, type values, save the preset, pick
 // another slot and back, then start a run with the same saved data.
 TEST(RunDifficulty, APresetEditedInTheHubShapesTheNextRun) {
-    test::HubPanels hub;
-    hub.h.store.setInt("Difficulty5", 1);  // custom unlocked
-    hub.build("difficulty");
-    const std::string level = "difficulty/面板/level/背景板/";
-    const std::string editor = "difficulty/custom/面板/";
-    ASSERT_TRUE(hub.press(level + "选择难度/自定义难度"));
-    ASSERT_TRUE(hub.press(level + "开始自定义"));
-    ASSERT_TRUE(hub.type(editor + "怪物属性/ghostList/ghostBaseSpeed", "2.5"));
-    ASSERT_TRUE(hub.press(editor + "怪物属性/ghostList/确定"));
-    ASSERT_TRUE(
-        ui::setToggle(hub.h.scene(), "HubCanvas/" + editor + "gameSpeedList/双倍速度", true));
-    hub.press(editor + "保存");
-    hub.press("difficulty/custom/naming/面板/ReName");
-    ui::selectOption(hub.h.scene(), "HubCanvas/" + editor + "gameModeList", 2);
-    hub.h.step();
-    ui::selectOption(hub.h.scene(), "HubCanvas/" + editor + "gameModeList", 0);
-    hub.h.step();
+    std::vector<PrefEntry> saved;
+    {  // the hub goes before the run starts: one scene at a time
+        test::HubPanels hub;
+        hub.h.store.setInt("Difficulty5", 1);  // custom unlocked
+        hub.build("difficulty");
+        const std::string level = "difficulty/面板/level/背景板/";
+        const std::string editor = "difficulty/custom/面板/";
+        ASSERT_TRUE(hub.press(level + "选择难度/自定义难度"));
+        ASSERT_TRUE(hub.press(level + "开始自定义"));
+        ASSERT_TRUE(hub.type(editor + "怪物属性/ghostList/ghostBaseSpeed", "2.5"));
+        ASSERT_TRUE(hub.press(editor + "怪物属性/ghostList/确定"));
+        ASSERT_TRUE(
+            ui::setToggle(hub.h.scene(), "HubCanvas/" + editor + "gameSpeedList/双倍速度", true));
+        hub.press(editor + "保存");
+        hub.press("difficulty/custom/naming/面板/ReName");
+        ui::selectOption(hub.h.scene(), "HubCanvas/" + editor + "gameModeList", 2);
+        hub.h.step();
+        ui::selectOption(hub.h.scene(), "HubCanvas/" + editor + "gameModeList", 0);
+        hub.h.step();
+        saved = hub.h.store.entries();
+    }
 
     RunCore run;
-    for (const PrefEntry& e : hub.h.store.entries()) {
+    for (const PrefEntry& e : saved) {
         if (auto* i = std::get_if<std::int32_t>(&e.value)) run.h.store.setInt(e.key, *i);
         if (auto* f = std::get_if<float>(&e.value)) run.h.store.setFloat(e.key, *f);
         if (auto* t = std::get_if<std::string>(&e.value)) run.h.store.setString(e.key, *t);
