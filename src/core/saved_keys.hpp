@@ -49,7 +49,7 @@ inline constexpr SavedKey kSavedKeys[] = {
     intKey("CopperCoin", 0, 0, kAnyCount),
     intKey("GoldIngot", 0, 0, kAnyCount),
     intKey("KillNumber", 0, 0, kAnyCount),
-    // Stages and modes: GameMode 1 to 3 is also the custom slot in use
+    // Stages and modes (GameMode may also hold 3, once the third custom slot)
     intKey("GameLevel", 0, 0, 10),
     intKey("GameLevelMax", 0, 0, 10),
     intKey("GameLevelEnd", 0, 0, 1),
