@@ -12,10 +12,12 @@ namespace lf {
 
 int runPrefsCli(const std::vector<std::string>& args, const std::string& savePath) {
     Log log;
-    SqlitePrefStore file(savePath.empty() ? defaultSavePath() : savePath, log);
+    const std::string path = savePath.empty() ? defaultSavePath() : savePath;
+    SqlitePrefStore file(path, log);
     // A developer's change to the copper balance is the game's own: its checksum follows.
     WalletGuardStore store(file);
-    return runPrefsCommand(args, store, std::cout, std::cerr);
+    return runPrefsCommand(args, store, std::cout, std::cerr,
+                           file.isPersistent() ? std::string() : path);
 }
 
 }  // namespace lf

@@ -1,5 +1,5 @@
-// The stored keys the run's items, the adverts, the developer panel and the wallet's watch
-// read and write, in one place until they join the game's table of keys.
+// The names of the stored keys the run's items, the adverts, the developer panel and the
+// wallet's watch write; each is in the table of keys (core/saved_keys.hpp), which reads go by.
 #pragma once
 
 #include <array>

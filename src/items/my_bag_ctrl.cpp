@@ -95,7 +95,7 @@ bool MyBagCtrl::UseMyBag() {
     // Nothing is used once the run is lost or over (the death animation plays at 0 health,
     // the settlement has counted the run), nor a good the player holds none of.
     bool over = MenuControl2::instance && MenuControl2::instance->isGameOver;
-    int count = key && store ? store->getInt(key, 0) : 0;
+    int count = heldCount(services(), itemId);
     if (!gm || !p || !key || !store || over || p->currentHealth <= 0.f || count <= 0 ||
         gm->useNum <= 0) {
         refuse();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/item_keys.hpp"
+#include "core/saved_data.hpp"
 #include "items/my_bag_ctrl.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
@@ -20,9 +21,14 @@ void setText(ui::Label* l, const std::string& text) {
 
 }  // namespace
 
+int heldCount(const Services& services, int id) {
+    const char* key = item_keys::goodsCountKey(id);
+    auto k = key ? IntKey::named(key) : std::nullopt;
+    return k ? SavedData(services).getInt(*k) : 0;
+}
+
 void MyBagItem::ItemNum() {
-    const char* key = item_keys::goodsCountKey(uid);
-    num = key && services().store ? services().store->getInt(key, 0) : 0;
+    num = heldCount(services(), uid);
     setText(text_name, itemName);
     setText(text_num, std::to_string(num));
     if (num <= 0) gameObject().destroy();

@@ -13,6 +13,12 @@ class Image;
 class Label;
 }  // namespace ui
 
+struct Services;
+
+// How many pieces of good id the player holds (0 for an id that is no good's, or a stored
+// count the game cannot use).
+int heldCount(const Services& services, int id);
+
 class MyBagItem : public Behaviour {
 public:
     int uid = 0;

@@ -11,6 +11,7 @@ class AudioDevice;    // platform/audio
 class InputState;     // platform/input
 class PrefStore;      // platform/store
 class RenderBackend;  // platform/render
+class SaveNotes;      // platform/store
 class Log;            // platform/os
 class Os;             // platform/os
 namespace ads {
@@ -20,6 +21,7 @@ class OfflineRewardedVideo;  // platform/ads
 
 struct Services {
     PrefStore* store = nullptr;
+    SaveNotes* saveNotes = nullptr;  // null: bad values are logged at every read, no notices
     AudioDevice* audio = nullptr;
     InputState* input = nullptr;
     RenderBackend* render = nullptr;  // null when nothing is drawn

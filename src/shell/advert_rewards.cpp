@@ -5,6 +5,7 @@
 
 #include "content/values/item_values.hpp"
 #include "core/item_keys.hpp"
+#include "core/saved_data.hpp"
 #include "platform/os/log.hpp"
 #include "platform/store/pref_store.hpp"
 
@@ -20,14 +21,14 @@ AdvertRewards::~AdvertRewards() {
 }
 
 void AdvertRewards::onReward(const ads::AdEventInfo&) {
-    int left = store_.getInt(item_keys::kAdvCount, item_values::kAdvertsPerDay);
+    const SavedData saved(&store_, log_);
+    int left = saved.getInt("AdvCount");
     if (left <= 0) {
         if (log_) log_->info("今日广告次数已用完");
         return;
     }
     // Paid and counted in one commit: a process killed meanwhile leaves both or neither.
-    std::int64_t wallet =
-        std::int64_t(store_.getInt(item_keys::kGoldIngot, 0)) + item_values::kIngotsPerAdvert;
+    std::int64_t wallet = std::int64_t(saved.getInt("GoldIngot")) + item_values::kIngotsPerAdvert;
     if (wallet > std::numeric_limits<std::int32_t>::max())
         wallet = std::numeric_limits<std::int32_t>::max();
     store_.setMany({{item_keys::kGoldIngot, std::int32_t(wallet)},

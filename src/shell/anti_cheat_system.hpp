@@ -47,6 +47,7 @@ public:
         return inner_.getString(key, defaultValue);
     }
     bool hasKey(std::string_view key) const override { return inner_.hasKey(key); }
+    const PrefValue* find(std::string_view key) const override { return inner_.find(key); }
 
     bool setInt(std::string_view key, std::int32_t value) override;
     bool setFloat(std::string_view key, float value) override;

@@ -5,6 +5,7 @@
 
 #include "core/globalmanager.hpp"
 #include "core/item_keys.hpp"
+#include "core/saved_data.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "player/player_controller.hpp"
@@ -30,7 +31,8 @@ void Cheater::cue() {
 void Cheater::addToWallet(const char* key, int amount) {
     if (PrefStore* store = services().store) {
         // Saturates instead of wrapping a large balance into a negative one.
-        std::int64_t sum = std::int64_t(store->getInt(key, 0)) + amount;
+        auto k = IntKey::named(key);
+        std::int64_t sum = std::int64_t(k ? SavedData(services()).getInt(*k) : 0) + amount;
         store->setInt(key, std::int32_t(std::min<std::int64_t>(
                                sum, std::numeric_limits<std::int32_t>::max())));
     }

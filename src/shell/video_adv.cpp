@@ -2,6 +2,7 @@
 
 #include "content/values/item_values.hpp"
 #include "core/item_keys.hpp"
+#include "core/saved_data.hpp"
 #include "platform/ads/rewarded_video.hpp"
 #include "platform/os/log.hpp"
 #include "platform/os/os.hpp"
@@ -25,13 +26,13 @@ void VideoAdv::onFirstFrame() {
     }
     PrefStore* store = services().store;
     if (!store) return;
-    advCount = store->getInt(item_keys::kAdvCount, kPerDay);
+    advCount = SavedData(services()).getInt("AdvCount");
     lastDateTime = dayText(services().os ? services().os->now() : LocalDate{});
     if (!store->hasKey(item_keys::kLastDate)) store->setString(item_keys::kLastDate, lastDateTime);
     // A later day refills the allowance, as for the daily task; a clock set back finds an
     // earlier day and refills nothing (the stored day stays, so going forward again is not a
     // second new day). A stored day that names no day is replaced, as a new day.
-    if (startsNewDay(store->getString(item_keys::kLastDate), lastDateTime)) {
+    if (startsNewDay(SavedData(services()).getString("LastDate"), lastDateTime)) {
         advCount = kPerDay;
         store->setInt(item_keys::kAdvCount, kPerDay);
         store->setString(item_keys::kLastDate, lastDateTime);
@@ -39,8 +40,7 @@ void VideoAdv::onFirstFrame() {
 }
 
 void VideoAdv::readAllowance() {
-    if (PrefStore* store = services().store)
-        advCount = store->getInt(item_keys::kAdvCount, kPerDay);
+    advCount = SavedData(services()).getInt("AdvCount");
 }
 
 void VideoAdv::onFrame() {

@@ -11,6 +11,7 @@
 
 #include "platform/scene/scene.hpp"
 #include "platform/services.hpp"
+#include "platform/store/store_report.hpp"
 
 namespace lf {
 
@@ -26,6 +27,10 @@ struct AppConfig {
     // own store in front of the one given. What it returns is released after the last
     // scene has gone, before the services do.
     std::function<std::shared_ptr<void>(Services&)> appSetup;
+    // The player's line for what the store reports about the save file (the game provides
+    // it); the lines reach the scenes through Services::saveNotes and headless runs print
+    // them. Empty: reports are only logged.
+    std::function<std::string(const StoreReport&)> describeStoreReport;
 };
 
 // Builds scene n with the services; the game side provides it and says what the numbers
