@@ -4,6 +4,7 @@
 #include <string>
 
 #include "art/sprite_bank.hpp"
+#include "content/bride_template.hpp"
 #include "content/enemy_values.hpp"
 #include "core/globalmanager.hpp"
 #include "enemies/boss_point.hpp"
@@ -322,7 +323,7 @@ EnemyAttackPool& buildEnemyAttackPools(Scene& scene, GameObject* parent) {
     for (const char* name : {"WitchAttackPool", "BrideAttackPool"}) scene.createObject(name, &root);
     auto& pools = root.addComponent<EnemyAttackPool>();
     pools.witchAttack = &enemyTemplates().witchFire;
-    // The bride's fire joins here with the bride: pools.brideAttack.
+    pools.brideAttack = &brideFireTemplate();
     return pools;
 }
 
@@ -355,6 +356,7 @@ BossPoint& buildBossPoint(Scene& scene, Vec2 at, GameObject* parent) {
     o.transform().setPosition(at);
     auto& p = o.addComponent<BossPoint>();
     p.brideTime = ev::kBrideTime;
+    p.boss.push_back(&brideTemplate());
     return p;
 }
 

@@ -72,6 +72,9 @@ public:
     void PlayerHurt(float enemyAttack);
     TimedSequence IsBlinking(int flashes, float duration);
     void LevelSystem();
+    // Faces right (1) or left (-1): the picture, the facing the attacks read and the danger
+    // sign together, so a turn never leaves them disagreeing.
+    void TurnTo(int dir);
 
     void onContactEnter(Collider2D& other) override;
 

@@ -44,7 +44,7 @@ bool roleMayMove(const PlayerController& p, bool busy) {
     return !p.isHurt && !busy;
 }
 
-void roleMovement(PlayerController& p, GameObject* ghost) {
+void roleMovement(PlayerController& p) {
     // The joystick, the keys and a gamepad all end in the same two axes.
     if (InputState* in = p.services().input) {
         p.x_move = in->horizontal();
@@ -57,12 +57,8 @@ void roleMovement(PlayerController& p, GameObject* ghost) {
     float len = dir.length();
     dir = len > 0.00001f ? dir / len : Vec2{};
     if (p.rb) p.rb->setVelocity(dir * (p.speed * (1.f + p.speedBuff)));
-    if (p.x_move == 0.f) return;
-    float face = p.x_move > 0.f ? 1.f : -1.f;
-    p.transform().setLocalScale({face, 1.f});
-    if (ghost) ghost->transform().setLocalScale({face, 1.f});
-    if (p.playerDangerCheck) p.playerDangerCheck->transform().setLocalScale({0.02f * face, 0.02f});
-    p.x_direction = face > 0.f ? 1 : -1;
+    // With the stick exactly upright or level the facing stays as it was.
+    if (p.x_move != 0.f) p.TurnTo(p.x_move > 0.f ? 1 : -1);
 }
 
 }  // namespace lf

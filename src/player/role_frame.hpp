@@ -24,8 +24,8 @@ struct RoleConstants {
 void roleStartUp(PlayerController& p, const RoleConstants& c);
 
 // Reads the joystick, moves at full speed in any tilted direction, turns to face x movement.
-// `ghost` (role 1's dash image) mirrors the facing when given.
-void roleMovement(PlayerController& p, GameObject* ghost = nullptr);
+// A role's skill image is its child and turns with it: mirroring it too would turn it back.
+void roleMovement(PlayerController& p);
 
 // The movement gate: no movement while dead, stunned or busy.
 bool roleMayMove(const PlayerController& p, bool busy);
