@@ -5,7 +5,9 @@
 #include "art/sprite_bank.hpp"
 #include "content/enemy_templates.hpp"
 #include "content/layers.hpp"
+#include "content/role_skill_templates.hpp"
 #include "content/run_scenery.hpp"
+#include "content/values/role_skill_values.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/anim/animator_controller.hpp"
 #include "platform/physics/collider2d.hpp"
@@ -94,6 +96,32 @@ Role& buildRole(GameObject& root, const char* look, float skillTime, float skill
     return role;
 }
 
+// The swing's sensor area in front of the role, grown by the attack range (its object's
+// scale), switched on by the swing.
+Collider2D& addSwingArea(GameObject& root) {
+    GameObject& area = root.scene().createObject("AttackArea", &root);
+    area.setLayer(layers::kPlayerAttack);
+    auto& c = area.addComponent<Collider2D>(
+        Shape2D::circle(kSwingRadius, {kSwingReach, kBodyLift + 0.3f}), true);
+    area.addComponent<PlayerAttackRange>();
+    return c;
+}
+
+// An image of the role itself as a child object, hidden until its skill shows it.
+GameObject& addSkillImage(GameObject& root, const char* name, const std::string& sprite, Color tint,
+                          Vec2 at, float scale, int order) {
+    Scene& s = root.scene();
+    GameObject& image = s.createObject(name, &root);
+    auto& g = image.addComponent<SpriteRenderer>();
+    art::SpriteBank::of(s.services()).apply(g, sprite);
+    g.tint = tint;
+    g.sortingOrder = order;
+    image.transform().setLocalPosition(at);
+    image.transform().setLocalScale({scale, scale});
+    image.setActive(false);
+    return image;
+}
+
 }  // namespace
 
 const RoleTemplates& roleTemplates() {
@@ -102,32 +130,33 @@ const RoleTemplates& roleTemplates() {
         t.roles[0] = {"Player_role01", [](GameObject& root) {
                           auto& r = buildRole<Player_role01>(root, "zhengyi", kRole1DashTime,
                                                              kRole1DashCooldown);
-                          Scene& s = root.scene();
-                          GameObject& area = s.createObject("AttackArea", &root);
-                          area.setLayer(layers::kPlayerAttack);
-                          r.attackArea = &area.addComponent<Collider2D>(
-                              Shape2D::circle(kSwingRadius, {kSwingReach, kBodyLift + 0.3f}), true);
-                          // The swing grows with the attack range (its object's scale).
-                          area.addComponent<PlayerAttackRange>();
-                          GameObject& ghost = s.createObject("DashGhost", &root);
-                          auto& g = ghost.addComponent<SpriteRenderer>();
-                          art::SpriteBank::of(s.services()).apply(g, "role.zhengyi.walk1");
-                          g.tint = Color{150, 190, 255, 110};
-                          ghost.transform().setLocalPosition({-0.35f, 0.f});
-                          ghost.setActive(false);
+                          r.attackArea = &addSwingArea(root);
+                          GameObject& ghost =
+                              addSkillImage(root, "DashGhost", "role.zhengyi.walk1",
+                                            Color{150, 190, 255, 110}, {-0.35f, 0.f}, 1.f, 0);
                           r.ghost = &ghost;
                       }};
         t.roles[1] = {"Player_role02", [](GameObject& root) {
-                          buildRole<Player_role02>(root, "qianhe", kOtherSkillTime,
-                                                   kOtherSkillCooldown);
+                          namespace rv = role_skill_values;
+                          auto& r = buildRole<Player_role02>(root, "qianhe", rv::kRole2SkillTime,
+                                                             rv::kRole2SkillCooldown);
+                          r.attackArea = &addSwingArea(root);
+                          // The war spirit: the role's own strike, larger and crimson,
+                          // looming behind her while the boost lasts.
+                          r.ghost = &addSkillImage(
+                              root, "SpiritGhost", "role.qianhe.attack1", Color{255, 70, 70, 120},
+                              {-rv::kRole2SpiritBehind, 0.05f}, rv::kRole2SpiritScale, -1);
                       }};
         t.roles[2] = {"Player_role03", [](GameObject& root) {
                           buildRole<Player_role03>(root, "simu", kOtherSkillTime,
                                                    kOtherSkillCooldown);
                       }};
         t.roles[3] = {"Player_role04", [](GameObject& root) {
-                          buildRole<Player_role04>(root, "shijian", kOtherSkillTime,
-                                                   kOtherSkillCooldown);
+                          namespace rv = role_skill_values;
+                          auto& r = buildRole<Player_role04>(root, "shijian", rv::kRole4SkillTime,
+                                                             rv::kRole4SkillCooldown);
+                          r.attackArea = &addSwingArea(root);
+                          r.skillObj = &lightningBurstTemplate();
                       }};
         return t;
     }();

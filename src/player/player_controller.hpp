@@ -67,6 +67,12 @@ public:
     float attackSpeedBuff = 0.f;
     float defendBuff = 0.f;
     FloatingJoystick* joystick = nullptr;
+    // Seconds the role's attack sequence adds to the cool-down: one attack takes
+    // afterAttackTime / (1 + attackSpeedBuff) + attackTail from press to readiness.
+    float attackTail = 0.4f;
+
+    // The full attack cool-down as the attack button counts it down.
+    float AttackReload() const { return afterAttackTime / (1.f + attackSpeedBuff) + attackTail; }
 
     // The only way enemies damage the player; callers pass their attack with the night bonus.
     void PlayerHurt(float enemyAttack);

@@ -9,7 +9,7 @@
 namespace lf {
 
 namespace {
-const RoleConstants kRole3{100.f, 12.f, 2.f, 2.5f, 0.4f, 2.0f, 1.f, 0.f};
+const RoleConstants kRole3{100.f, 12.f, 2.f, 2.5f, 0.4f, 2.0f, 1.f, 0.f, 0.5f};
 }
 
 void Player_role03::onFirstFrame() {

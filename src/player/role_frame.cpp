@@ -8,6 +8,9 @@
 #include "platform/scene/scene.hpp"
 #include "platform/store/pref_store.hpp"
 #include "player/player_controller.hpp"
+#include "progression/treasure_system.hpp"
+#include "skills/skill_icon_control.hpp"
+#include "skills/skill_use_control.hpp"
 
 namespace lf {
 
@@ -31,6 +34,7 @@ void roleStartUp(PlayerController& p, const RoleConstants& c) {
     p.attackRange = c.attackRange + s.getFloat("T_AttackRangeNum", 0.f);
     p.suckBlood = c.suckBlood + s.getFloat("T_SuckBloodNum", 0.f);
     p.attackDefend = s.getFloat("T_AttackDefendNum", 0.f);
+    p.attackTail = c.attackTail;
 
     Globalmanager* gm = Globalmanager::instance;
     if (gm && gm->fristHarm) {
@@ -39,9 +43,37 @@ void roleStartUp(PlayerController& p, const RoleConstants& c) {
     }
 }
 
+bool roleDying(const PlayerController& p) {
+    return p.anim && p.anim->getBool("death");
+}
+
 bool roleMayMove(const PlayerController& p, bool busy) {
-    if (p.anim && p.anim->getBool("death")) return false;
+    if (roleDying(p)) return false;
     return !p.isHurt && !busy;
+}
+
+void roleThunderSpeedUp() {
+    SkillUseControl* skills = SkillUseControl::instance;
+    if (!skills || skills->lightningLevel <= 4) return;
+    if (SkillIconControl::instance) SkillIconControl::instance->skillTime7 -= 1.5f;
+    skills->lightningTimer += 1.5f;
+}
+
+int roleTreasure(const PlayerController& p) {
+    const PrefStore* s = p.services().store;
+    return s ? s->getInt("Treasure", 0) : 0;
+}
+
+float roleTreasurePower() {
+    return TreasureSystem::instance ? TreasureSystem::instance->attackPower_Treasure00 : 20.f;
+}
+
+void roleLifeSteal(PlayerController& p) {
+    p.currentHealth += roleTreasure(p) == 3 ? 2.f * p.suckBlood : p.suckBlood;
+}
+
+void roleRecoil(PlayerController& p) {
+    if (p.rb) p.rb->setVelocity({-2.f * static_cast<float>(p.x_direction), 0.f});
 }
 
 void roleMovement(PlayerController& p) {
