@@ -5,6 +5,7 @@
 
 #include "art/sprite_bank.hpp"
 #include "content/layers.hpp"
+#include "content/role_skill_templates.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
@@ -119,7 +120,10 @@ PlayerAttackPool& buildPlayerAttackPool(Scene& s) {
     GameObject& keeper = s.createObject("PlayerAttackPool");
     s.createObject("PlayerAttackPool", &keeper);
     s.createObject("PlayerPetAttackPool", &keeper);
-    return keeper.addComponent<PlayerAttackPool>();
+    auto& pools = keeper.addComponent<PlayerAttackPool>();
+    pools.playerAttack = &role3ShotTemplate();
+    pools.playerPetAttack = &role3PetShotTemplate();
+    return pools;
 }
 
 }  // namespace lf

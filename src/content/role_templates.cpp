@@ -147,10 +147,17 @@ const RoleTemplates& roleTemplates() {
                               root, "SpiritGhost", "role.qianhe.attack1", Color{255, 70, 70, 120},
                               {-rv::kRole2SpiritBehind, 0.05f}, rv::kRole2SpiritScale, -1);
                       }};
-        t.roles[2] = {"Player_role03", [](GameObject& root) {
-                          buildRole<Player_role03>(root, "simu", kOtherSkillTime,
-                                                   kOtherSkillCooldown);
-                      }};
+        t.roles[2] = {
+            "Player_role03", [](GameObject& root) {
+                namespace rv = role_skill_values;
+                auto& r = buildRole<Player_role03>(root, "simu", rv::kRole3SkillTime,
+                                                   rv::kRole3SkillCooldown);
+                GameObject& at = root.scene().createObject("AttackPosition", &root);
+                at.transform().setLocalPosition({rv::kAttackPositionX, rv::kAttackPositionY});
+                r.attackPosition = &at.transform();
+                r.smallGhost = &smallGhostTemplate();
+                r.bigGhost = &bigGhostTemplate();
+            }};
         t.roles[3] = {"Player_role04", [](GameObject& root) {
                           namespace rv = role_skill_values;
                           auto& r = buildRole<Player_role04>(root, "shijian", rv::kRole4SkillTime,

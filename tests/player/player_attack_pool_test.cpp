@@ -62,11 +62,14 @@ TEST(PlayerAttackPool, ShotsAreMadeOnDemandUnderTheirParentsAndReused) {
 TEST(PlayerAttackPool, ASecondKeeperStepsAsideAndAMissingTemplateMakesNothing) {
     PoolWorld w;
     PlayerAttackPool* second = nullptr;
-    w.h.build([&](Scene& s) { second = &buildPlayerAttackPool(s); });
+    w.h.build([&](Scene& s) {
+        second = &buildPlayerAttackPool(s);
+        second->playerAttack = nullptr;
+    });
     w.h.step();
     EXPECT_EQ(PlayerAttackPool::instance, w.keeper);
     ASSERT_NE(second->playerAttackPool, nullptr);         // its pools exist all the same
-    EXPECT_EQ(second->playerAttackPool->get(), nullptr);  // role 3's shot not given
+    EXPECT_EQ(second->playerAttackPool->get(), nullptr);  // no shot template given
 }
 
 }  // namespace

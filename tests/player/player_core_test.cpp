@@ -202,7 +202,7 @@ TEST(PlayerCore, TheExperienceCurveFollowsItsSteps) {
 // counts down to zero like every later one (not past it, nor stopping short).
 TEST(PlayerCore, EachRolesFirstAttackCountdownIsItsOwnReload) {
     const float tails[] = {0.4f, 0.4f, 0.5f, 0.2f};
-    for (int role : {0, 1, 3}) {
+    for (int role : {0, 1, 2, 3}) {
         SCOPED_TRACE(role);
         PlayerFixture f(role);
         f.start(

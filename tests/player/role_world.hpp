@@ -7,7 +7,9 @@
 #include <string>
 
 #include "content/enemy_templates.hpp"
+#include "content/player_attack_templates.hpp"
 #include "content/role_templates.hpp"
+#include "content/run_scene.hpp"
 #include "core/globalmanager.hpp"
 #include "enemies/enemy.hpp"
 #include "harness/scene_harness.hpp"
@@ -36,6 +38,9 @@ struct RoleWorld {
         h.store.setInt("Role", role);
         if (role > 0) h.store.setInt("Role" + std::to_string(role + 1), 1);
         h.build([&](Scene& s) {
+            configurePlayerLayers(s.physics());
+            configureEnemyLayers(s.physics());
+            buildPlayerAttackPool(s);
             s.createObject("SkillUseControl").addComponent<SkillUseControl>();
             s.createObject("SkillIconControl").addComponent<SkillIconControl>();
             s.createObject("TreasureSystem").addComponent<TreasureSystem>();
