@@ -17,6 +17,7 @@
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigidbody2d.hpp"
 #include "platform/scene/game_object.hpp"
+#include "player/player_controller.hpp"
 #include "player/keyboard_control.hpp"
 #include "player/player_attack_pool.hpp"
 #include "player/role_point.hpp"
