@@ -7,6 +7,7 @@
 #include "content/enemy_templates.hpp"
 #include "content/layers.hpp"
 #include "content/player_attack_templates.hpp"
+#include "content/role_menu.hpp"
 #include "content/role_templates.hpp"
 #include "content/run_buttons.hpp"
 #include "content/run_hud.hpp"
@@ -17,6 +18,7 @@
 #include "content/skill_bar.hpp"
 #include "content/skill_templates.hpp"
 #include "core/globalmanager.hpp"
+#include "core/menu_control2.hpp"
 #include "platform/input/floating_joystick.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/physics_world.hpp"
@@ -128,7 +130,7 @@ void buildRunScene(Scene& s) {
     setEnemyParameters(gm);
     buildSky(s, gm);
     buildGoodsPoints(s, gm, map);
-    s.createObject("TreasureSystem").addComponent<TreasureSystem>();
+    auto& treasure = s.createObject("TreasureSystem").addComponent<TreasureSystem>();
     buildSkillUseControl(s);
 
     // Enemies: their pools, the spawn points along the edge, the boss point.
@@ -141,7 +143,8 @@ void buildRunScene(Scene& s) {
     GameObject& hud = buildRunHud(s, gm);
     buildSkillBar(s, hud);
     buildHudControls(s, gm, hud);
-    buildRunMenus(s, &gm);
+    MenuControl2& menus = buildRunMenus(s, &gm);
+    if (menus.roleMenu) wireTreasureRows(*menus.roleMenu, treasure);
 
     // The player and the camera.
     GameObject& start = s.createObject("RolePoint");
