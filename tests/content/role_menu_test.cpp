@@ -104,12 +104,12 @@ TEST(RoleMenu, TheTreasureWeaponsPowerTakesTheAttackRowsPlace) {
         };
         EXPECT_EQ(row(role_menu::kAttackRow), treasure != 0);
         EXPECT_EQ(row(role_menu::kTreasureRow), treasure == 0);
-        if (treasure == 0)
+        if (treasure == 0) {
             EXPECT_EQ(
                 r.h.label(std::string(role_menu::kTreasureRow) + "/attackPower_Treasure00Text"),
                 "20");
+        }
     }
-}
 
 }  // namespace
 }  // namespace lf
