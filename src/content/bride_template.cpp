@@ -5,8 +5,9 @@
 
 #include "art/sprite_bank.hpp"
 #include "content/enemy_templates.hpp"
-#include "content/enemy_values.hpp"
 #include "content/values/bride_values.hpp"
+#include "content/values/enemy_values.hpp"
+#include "content/values/layers.hpp"
 #include "enemies/bride_look.hpp"
 #include "enemies/enemy_bride.hpp"
 #include "enemies/enemy_bride_attack.hpp"
@@ -118,7 +119,7 @@ void buildBride(GameObject& root) {
     Scene& s = root.scene();
     const art::SpriteBank& bank = art::SpriteBank::of(s.services());
     root.setTag("Enemy");
-    root.setLayer(ev::kEnemyLayer);
+    root.setLayer(layers::kEnemy);
     auto& rb = root.addComponent<Rigidbody2D>(BodyType::Dynamic);
     rb.setMass(8.f);  // the crowd does not shove a boss about
     root.addComponent<Collider2D>(Shape2D::circle(bv::kRadius, {0.f, bv::kBodyLift}));
@@ -134,7 +135,7 @@ void buildBride(GameObject& root) {
     bride.noFlickerTime = bv::kNoFlickerTime;
 
     GameObject& check = s.createObject("DashCheckBox", &root);
-    check.setLayer(ev::kEnemySensorLayer);
+    check.setLayer(layers::kEnemySensor);
     bride.dashCheckBox = &check.addComponent<Collider2D>(
         Shape2D::circle(bv::kDashCheckRadius, {0.f, bv::kBodyLift}), true);
 
@@ -196,7 +197,7 @@ void buildBride(GameObject& root) {
 
 void buildBrideFire(GameObject& root) {
     Scene& s = root.scene();
-    root.setLayer(ev::kEnemyShotLayer);
+    root.setLayer(layers::kEnemyShot);
     root.addComponent<Rigidbody2D>(BodyType::Kinematic);
     root.addComponent<Collider2D>(Shape2D::circle(bv::kFireRadius, {0.f, bv::kBodyLift + 0.3f}),
                                   true);

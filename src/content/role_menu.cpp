@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "content/run_hud.hpp"
+#include "art/ui/palette.hpp"
+#include "art/ui/ui_kit.hpp"
+#include "art/ui_sprite.hpp"
 #include "core/menu_control2.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
@@ -10,7 +12,6 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
-#include "platform/ui/ui_kit.hpp"
 #include "player/role_menu_control.hpp"
 #include "progression/treasure_system.hpp"
 
@@ -33,10 +34,10 @@ Label& statRow(GameObject& panel, const char* rowName, const char* caption, cons
                float x, float y, GameObject** row = nullptr) {
     GameObject& r = makeGroup(panel, rowName, {Anchor::Top, {x, y}, {400, 60}});
     makeLabel(r, "Caption", caption, {Anchor::Left, {0, 0}, {190, 56}}, 32, TextAlign::Right)
-        .color = palette::kPaperDim;
+        .color = art::palette::kUiPaperDim;
     Label& value =
         makeLabel(r, field, "0", {Anchor::Left, {214, 0}, {190, 56}}, 36, TextAlign::Left);
-    value.color = palette::kPaper;
+    value.color = art::palette::kUiPaper;
     value.outline = 1.5f;
     if (row) *row = &r;
     return value;
@@ -55,7 +56,7 @@ RoleMenuControl& buildRoleMenu(GameObject& canvas, MenuControl2& menu) {
     GameObject& panel = panelImage.gameObject();
     Label& title = makeLabel(panel, "标题", "角色属性", {Anchor::Top, {0, 26}, {600, 72}}, 52,
                              TextAlign::Center);
-    title.color = palette::kGoldLight;
+    title.color = art::palette::kUiGoldLight;
     title.outline = 2.f;
     makeGroup(panel, "题下线", {Anchor::Top, {0, 106}, {kPanelSize.x * 0.6f, 3}})
         .addComponent<Image>()
@@ -74,7 +75,7 @@ RoleMenuControl& buildRoleMenu(GameObject& canvas, MenuControl2& menu) {
     control.roleImage = &portrait;
     Label& name = makeLabel(panel, "roleName", kRoleNames[0],
                             {Anchor::TopLeft, {60, 516}, {320, 64}}, 44, TextAlign::Center);
-    name.color = palette::kGoldLight;
+    name.color = art::palette::kUiGoldLight;
     name.outline = 2.f;
     control.roleName = &name;
     // The four portraits the panel picks from, kept hidden.
@@ -101,10 +102,10 @@ RoleMenuControl& buildRoleMenu(GameObject& canvas, MenuControl2& menu) {
     if (healthRow) {
         Label& slash = makeLabel(*healthRow, "Slash", "/", {Anchor::Left, {300, 0}, {30, 56}}, 36,
                                  TextAlign::Center);
-        slash.color = palette::kPaperDim;
+        slash.color = art::palette::kUiPaperDim;
         Label& max = makeLabel(*healthRow, "maxHealthNum", "0", {Anchor::Left, {336, 0}, {150, 56}},
                                36, TextAlign::Left);
-        max.color = palette::kPaper;
+        max.color = art::palette::kUiPaper;
         max.outline = 1.5f;
         control.maxHealthNum = &max;
         control.currentHealthNum->gameObject().getComponent<RectTransform>()->sizeDelta.x = 96.f;
@@ -114,7 +115,7 @@ RoleMenuControl& buildRoleMenu(GameObject& canvas, MenuControl2& menu) {
     GameObject* treasureRow = nullptr;
     Label& treasurePower =
         statRow(panel, "attackText2", "秘宝攻击", "attackPower_Treasure00Text", a, y, &treasureRow);
-    treasurePower.color = palette::kGoldLight;
+    treasurePower.color = art::palette::kUiGoldLight;
     treasureRow->setActive(false);
     control.attackSpeedNum =
         &statRow(panel, "行攻速", "攻击速度", "attackSpeedNum", a, y += kRowGap);

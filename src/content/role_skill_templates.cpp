@@ -4,7 +4,7 @@
 #include <string>
 
 #include "art/sprite_bank.hpp"
-#include "content/layers.hpp"
+#include "content/values/layers.hpp"
 #include "content/values/role_skill_values.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/physics/collider2d.hpp"

@@ -4,10 +4,12 @@
 
 #include "art/sprite_bank.hpp"
 #include "content/enemy_templates.hpp"
-#include "content/layers.hpp"
+#include "content/prefab_kit.hpp"
 #include "content/role_skill_templates.hpp"
 #include "content/run_scenery.hpp"
+#include "content/values/layers.hpp"
 #include "content/values/role_skill_values.hpp"
+#include "content/values/role_values.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/anim/animator_controller.hpp"
 #include "platform/physics/collider2d.hpp"
@@ -58,8 +60,7 @@ Role& buildRole(GameObject& root, const char* look, float skillTime, float skill
     root.addComponent<Collider2D>(Shape2D::circle(kBodyRadius, {0.f, kBodyLift}));
     auto& sprite = root.addComponent<SpriteRenderer>();
     art::SpriteBank::of(s.services()).apply(sprite, std::string("role.") + look + ".idle0");
-    auto& anim = root.addComponent<Animator>();
-    anim.setController(roleAnimator());
+    auto& anim = prefab::addAnimator(root, roleAnimator());
     auto& lookBehaviour = root.addComponent<RoleLook>();
     lookBehaviour.spritePrefix = std::string("role.") + look + ".";
     lookBehaviour.anim = &anim;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "content/layers.hpp"
+#include "content/values/layers.hpp"
 #include "core/globalmanager.hpp"
 #include "enemies/enemy_attack_pool.hpp"
 #include "enemies/enemy_bride_attack.hpp"

@@ -110,6 +110,7 @@ TEST(RoleMenu, TheTreasureWeaponsPowerTakesTheAttackRowsPlace) {
                 "20");
         }
     }
+}
 
 }  // namespace
 }  // namespace lf

@@ -21,7 +21,7 @@ using test::EnemyWorld;
 namespace ev = enemy_values;
 
 bool enemiesCollide(EnemyWorld& w) {
-    return w.scene().physics().layersCollide(ev::kEnemyLayer, ev::kEnemyLayer);
+    return w.scene().physics().layersCollide(layers::kEnemy, layers::kEnemy);
 }
 
 std::vector<EnemyBride_attack*> liveFires(EnemyWorld& w) {
@@ -142,7 +142,7 @@ struct DashWorld {
     EnemyBride& b = bride(w);
     explicit DashWorld(float speed, float dashingTime = 0.5f) {
         w.player->holdStill = true;
-        w.scene().physics().setLayerCollision(ev::kPlayerLayer, ev::kEnemyLayer, false);
+        w.scene().physics().setLayerCollision(layers::kPlayer, layers::kEnemy, false);
         b.speed = speed;
         b.dashingTime = dashingTime;
     }

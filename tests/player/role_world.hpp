@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/enemy_templates.hpp"
+#include "content/enemy_wiring.hpp"
 #include "content/player_attack_templates.hpp"
 #include "content/role_templates.hpp"
 #include "content/run_scene.hpp"
@@ -17,9 +18,9 @@
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigidbody2d.hpp"
 #include "platform/scene/game_object.hpp"
-#include "player/player_controller.hpp"
 #include "player/keyboard_control.hpp"
 #include "player/player_attack_pool.hpp"
+#include "player/player_controller.hpp"
 #include "player/role_point.hpp"
 #include "progression/treasure_system.hpp"
 #include "skills/skill_icon_control.hpp"

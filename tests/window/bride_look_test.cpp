@@ -11,6 +11,7 @@
 #include "art/sprite_bank.hpp"
 #include "content/bride_template.hpp"
 #include "content/enemy_templates.hpp"
+#include "content/enemy_wiring.hpp"
 #include "content/run_scenery.hpp"
 #include "core/globalmanager.hpp"
 #include "enemies/enemy_attack_pool.hpp"
