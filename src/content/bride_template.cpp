@@ -5,6 +5,7 @@
 
 #include "art/sprite_bank.hpp"
 #include "content/enemy_templates.hpp"
+#include "content/prefab_kit.hpp"
 #include "content/values/bride_values.hpp"
 #include "content/values/enemy_values.hpp"
 #include "content/values/layers.hpp"
@@ -60,16 +61,11 @@ const std::shared_ptr<const AnimatorController>& brideController() {
 
 HurtShader::Frame frameOf(const art::SpriteBank& bank, const std::string& name) {
     const art::SpriteRef* s = bank.find(name);
-    return s ? HurtShader::Frame{s->texture, s->source, s->pivot, s->size} : HurtShader::Frame{};
+    return s ? prefab::frameOf<HurtShader::Frame>(*s) : HurtShader::Frame{};
 }
 
 SpriteRenderer& sprite(GameObject& parent, const char* name, Vec2 at, const char* look, int order) {
-    GameObject& o = parent.scene().createObject(name, &parent);
-    o.transform().setLocalPosition(at);
-    auto& sr = o.addComponent<SpriteRenderer>();
-    if (look) art::SpriteBank::of(parent.scene().services()).apply(sr, look);
-    sr.sortingOrder = order;
-    return sr;
+    return prefab::addSprite(parent, name, at, look ? look : "", order);
 }
 
 // A plain quad on the bar's canvas (canvas units), pivot as given.
@@ -150,8 +146,7 @@ void buildBride(GameObject& root) {
     auto& sr = body.addComponent<SpriteRenderer>();
     bank.apply(sr, "enemy.bride.walk0");
     auto& look = body.addComponent<HurtShader>();
-    for (int i = 0; i < 4; ++i)
-        look.walkFrames.push_back(frameOf(bank, "enemy.bride.walk" + std::to_string(i)));
+    look.walkFrames = prefab::strip<HurtShader::Frame>(bank, "enemy.bride.walk", 4);
     look.castFrames = {frameOf(bank, "enemy.bride.windup0")};
     look.castLength = 0.1f;
     look.frameTime = 0.22f;
@@ -212,10 +207,7 @@ void buildBrideFire(GameObject& root) {
     SpriteRenderer& sr =
         sprite(root, "Sprite", {0.f, bv::kBodyLift + 0.3f}, "enemy.bride.fire.0", 1);
     auto& look = sr.gameObject().addComponent<FireLook>();
-    const art::SpriteBank& bank = art::SpriteBank::of(s.services());
-    for (int i = 0; i < 3; ++i)
-        if (const art::SpriteRef* f = bank.find("enemy.bride.fire." + std::to_string(i)))
-            look.frames.push_back({f->texture, f->source, f->pivot, f->size});
+    look.frames = prefab::strip<HurtShader::Frame>(s, "enemy.bride.fire.", 3);
     look.scale = bv::kFireLook;
 }
 

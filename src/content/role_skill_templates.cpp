@@ -4,6 +4,7 @@
 #include <string>
 
 #include "art/sprite_bank.hpp"
+#include "content/prefab_kit.hpp"
 #include "content/values/layers.hpp"
 #include "content/values/role_skill_values.hpp"
 #include "platform/anim/animator.hpp"
@@ -27,11 +28,7 @@ namespace {
 
 std::vector<SkillLook::Frame> frames(const art::SpriteBank& bank, const std::string& prefix,
                                      int n) {
-    std::vector<SkillLook::Frame> out;
-    for (int i = 0; i < n; ++i)
-        if (const art::SpriteRef* f = bank.find(prefix + std::to_string(i)))
-            out.push_back({f->texture, f->source, f->pivot, f->size});
-    return out;
+    return prefab::strip<SkillLook::Frame>(bank, prefix, n);
 }
 
 // One clip that ends in DestroyObj.
