@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     config.screenshotPath = cl.screenshotPath;
     config.firstScene = cl.scene;
     config.seed = cl.seed;
+    config.pinnedInts = lf::rolePins(cl);
     lf::SceneFactory factory = lf::makeSceneFactory();
     lf::FrameHook hook = lf::makeFrameHook(cl);
     return cl.mode == Mode::Headless ? lf::runHeadless(config, factory, hook)

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/scene/scene.hpp"
 #include "platform/services.hpp"
@@ -21,6 +23,8 @@ struct AppConfig {
     std::string screenshotPath;  // window: write this PNG after the last frame, then quit
     int firstScene = 0;          // handed to the factory as it stands
     std::uint64_t seed = 1;
+    // Keys held at these values for this run only: read and written in memory, never saved.
+    std::vector<std::pair<std::string, std::int32_t>> pinnedInts;
 };
 
 // Builds scene n with the services; the game side provides it and says what the numbers

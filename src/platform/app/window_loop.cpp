@@ -18,6 +18,7 @@
 #include "platform/os/os.hpp"
 #include "platform/render/scene_renderer.hpp"
 #include "platform/render/sdl_render_backend.hpp"
+#include "platform/store/pinned_pref_store.hpp"
 #include "platform/store/save_path.hpp"
 #include "platform/store/sqlite_pref_store.hpp"
 
@@ -206,7 +207,11 @@ int runWindow(const AppConfig& config, const SceneFactory& factory, const FrameH
     SdlSession sdl(log);
     if (!sdl.ok) return 1;
     SqlitePrefStore store(config.savePath.empty() ? defaultSavePath() : config.savePath, log);
-    int status = runInWindow(config, factory, hook, store, log);
+    PinnedPrefStore pinned(store, &log);
+    for (const auto& [key, value] : config.pinnedInts) pinned.pinInt(key, value);
+    int status =
+        runInWindow(config, factory, hook,
+                    config.pinnedInts.empty() ? static_cast<PrefStore&>(store) : pinned, log);
     if (!store.flush()) {
         log.error("app: the saved data could not all be written");
         if (status == 0) status = 1;
