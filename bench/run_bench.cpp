@@ -15,6 +15,7 @@
 #include "core/globalmanager.hpp"
 #include "platform/app/app_loop.hpp"
 #include "player/player_controller.hpp"
+#include "shell/command_line.hpp"
 #include "shell/run_autopilot.hpp"
 
 namespace {
@@ -42,7 +43,7 @@ struct RunFigures {
 
 // immortal: the player's health is topped up every frame (this bench only), so a long run
 // lasts its whole length whatever the bot does.
-RunFigures playRun(float minutes, std::uint64_t seed, bool immortal = false) {
+RunFigures playRun(float minutes, std::uint64_t seed, bool immortal = false, int role = 1) {
     lf::AutopilotOptions o;
     o.bot = "kite";
     o.minutes = minutes;
@@ -50,6 +51,9 @@ RunFigures playRun(float minutes, std::uint64_t seed, bool immortal = false) {
     lf::AppConfig config;
     config.firstScene = lf::scene_number::kRun;
     config.seed = seed;
+    lf::CommandLine asked;
+    asked.role = role;
+    config.pinnedInts = lf::rolePins(asked);
     RunFigures f;
     std::uint64_t allocsAtMinute = 0;
     long framesAtMinute = -1, lastFrame = 0;
@@ -116,13 +120,22 @@ void BM_RunAutopilot5Min(benchmark::State& state) {
 }
 BENCHMARK(BM_RunAutopilot5Min)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Ten game minutes of role 1 (the default role) with its skills and level-up cards.
-void BM_RunAutopilot10MinRole1(benchmark::State& state) {
+// Ten game minutes of each role with its skills, level-up cards and the brides from minute
+// 5, on a seed the autopilot lives through with that role.
+void BM_RunAutopilot10MinRole(benchmark::State& state) {
+    const int role = int(state.range(0));
+    const std::uint64_t seeds[] = {10, 1, 1, 3};  // roles 1 to 4
     RunFigures f;
-    for (auto _ : state) f = playRun(10.f, 1);
+    for (auto _ : state) f = playRun(10.f, seeds[role - 1], false, role);
     report(state, f);
+    state.counters["seed"] = double(seeds[role - 1]);
+    state.counters["lived"] = f.ended == "limit" ? 1 : 0;
 }
-BENCHMARK(BM_RunAutopilot10MinRole1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RunAutopilot10MinRole)
+    ->ArgName("role")
+    ->DenseRange(1, 4)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // Twenty game minutes with a player who cannot die: is resident memory after the first
 // minute what it is at the end?
