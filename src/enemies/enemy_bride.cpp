@@ -16,6 +16,7 @@
 #include "platform/render/text_renderer.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
+#include "shell/audio_manager.hpp"
 
 namespace lf {
 
@@ -110,6 +111,7 @@ void EnemyBride::FireAttack() {
             }
             progress += step;
         }
+        if (AudioManager::instance) AudioManager::instance->BrideFireAudio();
     }
     skillTimer2 = 0.f;
     progress = 6.28f;
@@ -126,6 +128,7 @@ void EnemyBride::Flicker() {
     float y = random().range(-5.f, 5.f);
     transform().setPosition(target->position() + Vec2{x, y});
     skillTimer3 = 0.f;
+    if (AudioManager::instance) AudioManager::instance->BrideFlickerAudio();
 }
 
 void EnemyBride::EndFlicker() {
@@ -167,6 +170,7 @@ void EnemyBride::onSensorEnter(Collider2D& other) {
     isDashTimer = false;
     isDash = true;
     if (dashCheckBox) dashCheckBox->setEnabled(false);
+    if (AudioManager::instance) AudioManager::instance->BrideDashAudio();
 }
 
 void EnemyBride::StartDash() {

@@ -5,14 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "art/sound/sound_bank.hpp"
 #include "content/bride_template.hpp"
 #include "enemies/boss_point.hpp"
 #include "enemies/enemy_bride_attack.hpp"
 #include "enemies/enemy_ghost.hpp"
 #include "enemy_world.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "shell/audio_manager.hpp"
 
 namespace lf {
 namespace {
@@ -258,6 +261,21 @@ TEST(EnemyBride, HerFireHurtsPushesAndTurnsThePlayerWholly) {
     EXPECT_EQ(w.player->x_direction, 1);
     EXPECT_FLOAT_EQ(w.player->playerDangerCheck->transform().localScale().x, 0.02f);
     EXPECT_FALSE(fire->activeSelf());
+}
+
+TEST(EnemyBride, HerWindUpRingAndTeleportEachHaveTheirCue) {
+    EnemyWorld w({2.f, 0.f},
+                 [](Scene& s) { s.createObject("Audio").addComponent<AudioManager>(); });
+    for (const SoundRecipe& r : soundRecipes())
+        w.h.audio.loadClip(std::string(r.name), std::vector<std::int16_t>(800), 8000);
+    EnemyBride& b = bride(w);
+    b.noFireTime = 0.5f;
+    b.health = 400.f;  // below half: she teleports too
+    b.noFlickerTime = 0.3f;
+    w.h.stepSeconds(1.f);
+    auto played = w.h.audio.played();
+    for (const char* cue : {"BrideDashAudio", "BrideFireAudio", "BrideFlickerAudio"})
+        EXPECT_NE(std::find(played.begin(), played.end(), cue), played.end()) << cue;
 }
 
 }  // namespace
