@@ -223,12 +223,12 @@ TEST(EnemyBride, HerDeathCountsAndMakesTheNextBrideStronger) {
     gm.brideBaseHealth = 1000.f;
     EnemyBride& b = bride(w);
     b.exp = 1000.f;
-    GameObject& o = b.gameObject();
+    const ObjectRef gone = b.gameObject().ref();
     const float health = gm.brideBaseHealth, attack = gm.brideBaseAttack, speed = gm.brideBaseSpeed,
                 exp = gm.brideBaseExp;
     b.EnemyHurt(1e6f, 2);
     w.h.stepSeconds(2.f);
-    EXPECT_TRUE(o.isDestroyed() || o.isGone());
+    EXPECT_EQ(gone.get(), nullptr) << "her death ending destroys her";
     EXPECT_EQ(gm.brideDeathNum, 1);
     EXPECT_EQ(gm.killNumber, 1);
     EXPECT_FLOAT_EQ(w.player->currentExp, 1000.f);
