@@ -5,6 +5,7 @@
 
 #include "art/sprite_bank.hpp"
 #include "content/enemy_wiring.hpp"
+#include "content/hub_b_panels.hpp"
 #include "content/player_attack_templates.hpp"
 #include "content/role_menu.hpp"
 #include "content/role_templates.hpp"
@@ -145,6 +146,7 @@ void buildRunScene(Scene& s) {
     buildHudControls(s, gm, hud);
     MenuControl2& menus = buildRunMenus(s, &gm);
     if (menus.roleMenu) wireTreasureRows(*menus.roleMenu, treasure);
+    buildTaskTracker(s);
 
     // The player and the camera.
     GameObject& start = s.createObject("RolePoint");

@@ -74,6 +74,9 @@ public:
     // The full attack cool-down as the attack button counts it down.
     float AttackReload() const { return afterAttackTime / (1.f + attackSpeedBuff) + attackTail; }
 
+    // The registered player (Globalmanager::player) unregisters itself when it goes.
+    ~PlayerController() override;
+
     // The only way enemies damage the player; callers pass their attack with the night bonus.
     void PlayerHurt(float enemyAttack);
     TimedSequence IsBlinking(int flashes, float duration);

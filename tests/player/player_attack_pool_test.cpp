@@ -61,15 +61,14 @@ TEST(PlayerAttackPool, ShotsAreMadeOnDemandUnderTheirParentsAndReused) {
 
 TEST(PlayerAttackPool, ASecondKeeperStepsAsideAndAMissingTemplateMakesNothing) {
     PoolWorld w;
-    PlayerAttackPool* second = nullptr;
-    w.h.build([&](Scene& s) {
-        second = &buildPlayerAttackPool(s);
-        second->playerAttack = nullptr;
-    });
+    PlayerAttackPool& second = buildPlayerAttackPool(w.h.scene());  // beside the first
+    second.playerAttack = nullptr;
     w.h.step();
     EXPECT_EQ(PlayerAttackPool::instance, w.keeper);
-    ASSERT_NE(second->playerAttackPool, nullptr);         // its pools exist all the same
-    EXPECT_EQ(second->playerAttackPool->get(), nullptr);  // no shot template given
+    EXPECT_FALSE(second.enabled);
+    EXPECT_FALSE(second.gameObject().isDestroyed());     // its object stays
+    ASSERT_NE(second.playerAttackPool, nullptr);         // and its pools exist all the same
+    EXPECT_EQ(second.playerAttackPool->get(), nullptr);  // no shot template given
 }
 
 }  // namespace
