@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "core/globalmanager.hpp"
+#include "core/saved_data.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/input/input_state.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
-#include "platform/store/pref_store.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "player/player_controller.hpp"

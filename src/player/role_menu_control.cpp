@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/globalmanager.hpp"
+#include "core/saved_data.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/image.hpp"
@@ -47,7 +48,7 @@ std::string RoleMenuControl::AttackRangeText(int role, float r) {
 }
 
 void RoleMenuControl::AttributeDisplay() {
-    const int role = services().store ? services().store->getInt("Role", 0) : 0;
+    const int role = SavedData(services()).getInt("Role");
     if (role >= 0 && role <= 3) {
         const std::size_t i = std::size_t(role);
         if (roleName && roleName->text != roleNameArray[i]) roleName->text = roleNameArray[i];

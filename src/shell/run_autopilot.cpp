@@ -7,12 +7,12 @@
 #include "content/values/run_layout.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
+#include "core/saved_data.hpp"
 #include "enemies/enemy_bride.hpp"
 #include "platform/input/input_state.hpp"
 #include "platform/json/json_object.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
-#include "platform/store/pref_store.hpp"
 #include "player/keyboard_control.hpp"
 #include "player/player_controller.hpp"
 #include "skills/skill_use_control.hpp"
@@ -88,9 +88,9 @@ Vec2 RunAutopilot::brideAvoidance(Vec2 at, const std::vector<BrideSeen>& brides,
 bool RunAutopilot::frame(Scene& scene, Services& services, long frameIndex) {
     stats_.mark();
     frames_ = frameIndex + 1;
-    if (frameIndex == 0 && services.store) treasure_ = services.store->getInt("Treasure", 0);
+    if (frameIndex == 0) treasure_ = SavedData(services).getInt("Treasure");
     // The role point has chosen (and stored 0 for a role that cannot be played) by now.
-    if (services.store) role_ = services.store->getInt("Role", 0) + 1;
+    role_ = SavedData(services).getInt("Role") + 1;
     record(scene);
     if (!ended_.empty()) return false;
 

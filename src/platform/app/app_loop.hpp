@@ -13,6 +13,7 @@
 
 #include "platform/scene/scene.hpp"
 #include "platform/services.hpp"
+#include "platform/store/store_report.hpp"
 
 namespace lf {
 
@@ -25,6 +26,10 @@ struct AppConfig {
     std::uint64_t seed = 1;
     // Keys held at these values for this run only: read and written in memory, never saved.
     std::vector<std::pair<std::string, std::int32_t>> pinnedInts;
+    // The player's line for what the store reports about the save file (the game provides
+    // it); the lines reach the scenes through Services::saveNotes and headless runs print
+    // them. Empty: reports are only logged.
+    std::function<std::string(const StoreReport&)> describeStoreReport;
 };
 
 // Builds scene n with the services; the game side provides it and says what the numbers

@@ -12,6 +12,7 @@
 #include "platform/app/renderer_choice.hpp"
 #include "platform/app/scene_host.hpp"
 #include "platform/app/sdl_event_input.hpp"
+#include "platform/app/store_relay.hpp"
 #include "platform/audio/mixer_audio_device.hpp"
 #include "platform/input/input_state.hpp"
 #include "platform/os/log.hpp"
@@ -19,6 +20,7 @@
 #include "platform/render/scene_renderer.hpp"
 #include "platform/render/sdl_render_backend.hpp"
 #include "platform/store/pinned_pref_store.hpp"
+#include "platform/store/save_notes.hpp"
 #include "platform/store/save_path.hpp"
 #include "platform/store/sqlite_pref_store.hpp"
 
@@ -82,8 +84,11 @@ void flushStore(PrefStore& store, Log& log) {
 }
 
 // The run between opening the store and flushing it for the last time.
+// `front` is what the scenes read and write (the save itself, or the pins in front of it).
 int runInWindow(const AppConfig& config, const SceneFactory& factory, const FrameHook& hook,
-                PrefStore& store, Log& log) {
+                SqlitePrefStore& store, PrefStore& front, Log& log) {
+    SaveNotes notes;
+    relayStoreReports(&store, notes, config);
     int status = 0;
     {
         std::unique_ptr<SDL_Window, WindowDeleter> window(
@@ -109,7 +114,8 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
         SdlEventInput events(input, window.get(), sdlRenderer.get());
 
         Services services;
-        services.store = &store;
+        services.store = &front;
+        services.saveNotes = &notes;
         services.audio = &audio;
         services.input = &input;
         services.render = &backend;
@@ -180,6 +186,7 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
             std::uint64_t built = host.scenesBuilt();
             auto result = host.runFrame(dt, backend, &renderer, hook, framesRun);
             ++framesRun;
+            relayStoreReports(&store, notes, config);
             if (result == SceneHost::FrameResult::Error) status = 1;
             if (result != SceneHost::FrameResult::Continue) break;
             events.syncTextInput();
@@ -210,7 +217,7 @@ int runWindow(const AppConfig& config, const SceneFactory& factory, const FrameH
     PinnedPrefStore pinned(store, &log);
     for (const auto& [key, value] : config.pinnedInts) pinned.pinInt(key, value);
     int status =
-        runInWindow(config, factory, hook,
+        runInWindow(config, factory, hook, store,
                     config.pinnedInts.empty() ? static_cast<PrefStore&>(store) : pinned, log);
     if (!store.flush()) {
         log.error("app: the saved data could not all be written");

@@ -28,6 +28,10 @@ bool PinnedPrefStore::hasKey(std::string_view key) const {
     return pinned(key) ? pins_.hasKey(key) : behind_.hasKey(key);
 }
 
+const PrefValue* PinnedPrefStore::find(std::string_view key) const {
+    return pinned(key) ? pins_.find(key) : behind_.find(key);
+}
+
 bool PinnedPrefStore::setInt(std::string_view key, std::int32_t value) {
     return pinned(key) ? pins_.setInt(key, value) : behind_.setInt(key, value);
 }

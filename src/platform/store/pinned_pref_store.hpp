@@ -23,6 +23,7 @@ public:
     float getFloat(std::string_view key, float defaultValue = 0) const override;
     std::string getString(std::string_view key, std::string_view defaultValue = {}) const override;
     bool hasKey(std::string_view key) const override;
+    const PrefValue* find(std::string_view key) const override;
 
     bool setInt(std::string_view key, std::int32_t value) override;
     bool setFloat(std::string_view key, float value) override;
