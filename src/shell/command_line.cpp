@@ -45,7 +45,6 @@ std::string usageText() {
            "  --minutes M            stop when the run clock reaches M minutes\n"
            "  --loop continue|end    the autopilot's answer at the twenty-minute prompt\n"
            "  --role R               play role R (1-4) this run, leaving the saved role as it is\n"
-           "  --role R               play role R (1-4) this run, leaving the saved role as it is\n"
            "  --summary              print one JSON line about the run at the end\n"
            "  --help, --version\n";
 }
