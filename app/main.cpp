@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     config.firstScene = cl.scene;
     config.seed = cl.seed;
     config.appSetup = lf::makeAppState;
+    config.pinnedInts = lf::rolePins(cl);
     config.describeStoreReport = lf::saveNoticeLine;
     lf::SceneFactory factory = lf::makeSceneFactory();
     std::function<void()> atEnd;

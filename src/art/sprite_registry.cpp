@@ -17,6 +17,8 @@ const std::vector<SpriteRecipe>& spriteRecipes() {
         addSceneSprites(r);
         addHudSprites(r);
         addSkillSprites(r);
+        addBrideSprites(r);
+        addRoleEffectSprites(r);
         return r;
     }();
     return all;

@@ -10,6 +10,7 @@
 #include "content/hub_b_panels.hpp"
 #include "content/pickup_templates.hpp"
 #include "content/player_attack_templates.hpp"
+#include "content/role_menu.hpp"
 #include "content/role_templates.hpp"
 #include "content/run_buttons.hpp"
 #include "content/run_hud.hpp"
@@ -135,7 +136,7 @@ void buildRunScene(Scene& s) {
     setEnemyParameters(gm);
     buildSky(s, gm);
     buildGoodsPoints(s, gm, map);
-    s.createObject("TreasureSystem").addComponent<TreasureSystem>();
+    auto& treasure = s.createObject("TreasureSystem").addComponent<TreasureSystem>();
     s.createObject("BuffSystem").addComponent<BuffSystem>();
     buildSkillUseControl(s);
 
@@ -150,6 +151,7 @@ void buildRunScene(Scene& s) {
     buildSkillBar(s, hud);
     buildHudControls(s, gm, hud);
     MenuControl2& menus = buildRunMenus(s, &gm);
+    if (menus.roleMenu) wireTreasureRows(*menus.roleMenu, treasure);
     buildBagPanel(menus.gameObject(), menus);
     buildRunCheater(menus.gameObject(), menus);
     buildTaskTracker(s);

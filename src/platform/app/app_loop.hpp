@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/scene/scene.hpp"
 #include "platform/services.hpp"
@@ -27,6 +29,8 @@ struct AppConfig {
     // own store in front of the one given. What it returns is released after the last
     // scene has gone, before the services do.
     std::function<std::shared_ptr<void>(Services&)> appSetup;
+    // Keys held at these values for this run only: read and written in memory, never saved.
+    std::vector<std::pair<std::string, std::int32_t>> pinnedInts;
     // The player's line for what the store reports about the save file (the game provides
     // it); the lines reach the scenes through Services::saveNotes and headless runs print
     // them. Empty: reports are only logged.
