@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
     config.frames = cl.frames;
     config.dt = cl.dt;
     config.screenshotPath = cl.screenshotPath;
-    config.firstScene = cl.scene;
+    // The autopilot plays runs: with no scene named it starts in one, not in the hub.
+    config.firstScene = cl.scene < 0 && !cl.bot.empty() ? 3 : cl.scene;
     config.seed = cl.seed;
     lf::SceneFactory factory = lf::makeSceneFactory();
     lf::FrameHook hook = lf::makeFrameHook(cl);

@@ -16,6 +16,7 @@ const std::vector<SpriteRecipe>& spriteRecipes() {
         addSceneSprites(r);
         addHudSprites(r);
         addSkillSprites(r);
+        addGoodsSprites(r);
         return r;
     }();
     return all;

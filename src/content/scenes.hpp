@@ -8,8 +8,8 @@ namespace lf {
 
 struct CommandLine;
 
-// Scene numbers: 0 start-up, 1 main menu, 2 hub, 3 run. Until those exist, every number
-// opens the showcase; -1 (none asked for) opens the game's first scene.
+// Scene numbers: 0 start-up, 1 main menu, 2 hub, 3 run. Until the start-up scene and the
+// main menu exist, 0, 1 and -1 (none asked for) open the hub.
 SceneFactory makeSceneFactory();
 
 // The hook a command line asks for (the autopilot and --summary); empty when none.

@@ -9,6 +9,7 @@
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
 #include "player/player_controller.hpp"
+#include "progression/treasure_item.hpp"
 
 namespace lf {
 
@@ -28,6 +29,16 @@ TreasureSystem::~TreasureSystem() {
 
 std::string TreasureSystem::PowerText(float power) {
     return std::to_string(static_cast<long long>(std::round(power)));
+}
+
+void TreasureSystem::SettleEquipped(PrefStore& store) {
+    if (!store.hasKey("Treasure")) {
+        store.setInt("Treasure", 999);
+        return;
+    }
+    int equipped = store.getInt("Treasure", 999);
+    if (equipped >= 0 && equipped <= 4 && store.getInt(TreasureItem::OwnedKey(equipped), 0) != 1)
+        store.setInt("Treasure", 999);
 }
 
 void TreasureSystem::onFirstFrame() {

@@ -1,0 +1,117 @@
+// The talent panel: twelve tiles in three rows of four, the selection frame over the chosen
+// tile, and the chosen talent's name, description, price, upgrade and reset on the right.
+#include <string>
+
+#include "content/hub_panels.hpp"
+#include "content/hub_scene.hpp"
+#include "content/run_hud.hpp"
+#include "content/values/hub_layout.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/label.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/ui_kit.hpp"
+#include "progression/technology.hpp"
+
+namespace lf {
+
+using namespace ui;
+namespace L = hub_layout;
+
+namespace {
+
+constexpr Vec2 kTileSize{205.f, 220.f};
+
+struct TileLook {
+    const char* icon;
+    Color tint;
+};
+// The card icons of the level-up offers, tinted where two talents share one.
+constexpr TileLook kTileLooks[12] = {
+    {"card.icon.health", {255, 255, 255, 255}}, {"card.icon.attack", {255, 255, 255, 255}},
+    {"card.icon.defend", {255, 255, 255, 255}}, {"card.icon.speed", {255, 255, 255, 255}},
+    {"card.icon.health", {150, 230, 170, 255}}, {"card.icon.magic", {255, 255, 255, 255}},
+    {"card.icon.exp", {255, 255, 255, 255}},    {"card.icon.attack", {255, 226, 140, 255}},
+    {"card.icon.range", {255, 255, 255, 255}},  {"card.icon.health", {255, 120, 120, 255}},
+    {"card.icon.defend", {255, 150, 120, 255}}, {"card.icon.pet", {255, 255, 255, 255}},
+};
+
+}  // namespace
+
+GameObject& buildTalentPanel(Scene& s, GameObject& canvas) {
+    GameObject& root =
+        makeHubOverlay(canvas, "technology", "天赋", {L::kTalentPanelW, L::kTalentPanelH});
+    GameObject& panel = hubPanelOf(root);
+    auto& tech = root.addComponent<Technology>();
+    Technology* t = &tech;
+
+    GameObject& grid = makeGroup(panel, "天赋", {Anchor::TopLeft, {50, 130}, {880, 700}});
+    for (int num = 1; num <= 12; ++num) {
+        Vec2 at = Technology::TilePosition(num);
+        Button& tile = makeButton(grid, "Tile" + std::to_string(num), "",
+                                  {Anchor::TopLeft, {at.x, -at.y}, kTileSize}, ButtonLook::Dark);
+        tile.gameObject().getComponent<RectTransform>()->pivot = {0.5f, 0.5f};
+        GameObject& o = tile.gameObject();
+        Image& icon = makeGroup(o, "图标", {Anchor::Top, {0, 46}, {96, 96}}).addComponent<Image>();
+        icon.preserveAspect = true;
+        icon.raycastTarget = false;
+        setUiSprite(icon, s, kTileLooks[num - 1].icon);
+        icon.color = kTileLooks[num - 1].tint;
+        const Technology::Talent& talent = Technology::Talents()[std::size_t(num - 1)];
+        makeLabel(o, "名字", talent.name, {Anchor::Top, {0, 8}, {195, 40}}, 30, TextAlign::Center)
+            .outline = 1.5f;
+        Label& level =
+            makeLabel(o, "等级", "0", {Anchor::Bottom, {-22, -10}, {60, 48}}, 38, TextAlign::Right);
+        level.color = palette::kGoldLight;
+        level.outline = 1.5f;
+        makeLabel(o, "满级", "/5", {Anchor::Bottom, {30, -10}, {60, 48}}, 30).color =
+            palette::kPaperDim;
+        ui::Label** slots[12] = {
+            &tech.t_healthLevel,    &tech.t_attackLevel,       &tech.t_defendLevel,
+            &tech.t_speedLevel,     &tech.t_lifeLevel,         &tech.t_magicLevel,
+            &tech.t_expLevel,       &tech.t_attackSpeedLevel,  &tech.t_attackRangeLevel,
+            &tech.t_suckBloodLevel, &tech.t_attackDefendLevel, &tech.t_petAttackSpeedLevel};
+        *slots[num - 1] = &level;
+        tile.onClick.addListener(root, [t, num] { t->Select(num); });
+    }
+    // The frame over the chosen tile; it takes no presses, so the tile under it still does.
+    GameObject& box =
+        makeGroup(grid, "choiceBox", {Anchor::TopLeft, {100, 100}, kTileSize + Vec2{14, 14}});
+    auto* boxRect = box.getComponent<RectTransform>();
+    boxRect->pivot = {0.5f, 0.5f};
+    auto& frame = box.addComponent<Image>();
+    frame.color = {214, 168, 82, 40};
+    frame.cornerRadius = 20.f;
+    frame.borderWidth = 5.f;
+    frame.borderColor = palette::kGoldLight;
+    frame.raycastTarget = false;
+    tech.choiceBox = boxRect;
+
+    Image& detail = makePanel(panel, "详情", {Anchor::TopRight, {-50, 130}, {620, 700}});
+    detail.color = palette::kPanelLight;
+    GameObject& d = detail.gameObject();
+    Label& name =
+        makeLabel(d, "t_name", "", {Anchor::Top, {0, 30}, {560, 70}}, 48, TextAlign::Center);
+    name.color = palette::kGoldLight;
+    name.outline = 2.f;
+    Label& info =
+        makeLabel(d, "t_info", "", {Anchor::Top, {0, 130}, {540, 200}}, 34, TextAlign::Center);
+    info.wrap = true;
+    info.verticalAlign = VerticalAlign::Top;
+    Label& coin =
+        makeLabel(d, "t_coinText", "", {Anchor::Top, {0, 360}, {540, 64}}, 38, TextAlign::Center);
+    coin.color = palette::kGoldLight;
+    tech.t_name = &name;
+    tech.t_info = &info;
+    tech.t_coinText = &coin;
+    makeButton(d, "AddLevel", "升级", {Anchor::Bottom, {0, -150}, {360, 96}})
+        .onClick.addListener(root, [t] { t->AddLevel(); });
+    makeButton(d, "ReT_set", "重置天赋", {Anchor::Bottom, {0, -40}, {360, 84}},
+               ButtonLook::Cinnabar)
+        .onClick.addListener(root, [t] { t->ReT_set(); });
+    return root;
+}
+
+}  // namespace lf

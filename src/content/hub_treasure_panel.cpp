@@ -1,0 +1,142 @@
+// The treasure panel: the owned treasures in a list on the left (picture and name), the
+// tapped one's name and description with equip and take-off on the right, and the message
+// window that confirms either.
+#include <string>
+
+#include "content/hub_panels.hpp"
+#include "content/hub_scene.hpp"
+#include "content/treasure_catalogue.hpp"
+#include "content/values/hub_layout.hpp"
+#include "platform/scene/behaviour.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/label.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/scroll_view.hpp"
+#include "platform/ui/ui_kit.hpp"
+#include "progression/treasure_item.hpp"
+#include "progression/treasure_panel.hpp"
+
+namespace lf {
+
+using namespace ui;
+namespace L = hub_layout;
+
+namespace {
+
+constexpr float kRowHeight = 132.f;
+constexpr float kRowGap = 12.f;
+
+// Stacks the list's entries from the top in list order (the panel makes them all at one
+// spot) and names each after its treasure, so a path finds it.
+class TreasureListLayout : public Behaviour {
+public:
+    GameObject* empty = nullptr;  // shown while nothing is listed
+
+    void onFrame() override {
+        float y = 0.f;
+        int listed = 0;
+        for (Transform* t : transform().children()) {
+            GameObject& o = t->gameObject();
+            if (o.isDestroyed()) continue;
+            if (auto* item = o.getComponent<TreasureItem>()) {
+                std::string name = "Treasure" + std::to_string(item->id);
+                if (o.name() != name) o.setName(std::move(name));
+            }
+            if (auto* r = o.getComponent<RectTransform>()) r->anchoredPosition = {0.f, y};
+            y += kRowHeight + kRowGap;
+            ++listed;
+        }
+        if (empty && empty->activeSelf() != (listed == 0)) empty->setActive(listed == 0);
+    }
+};
+
+Template entryTemplate() {
+    return {"TreasureEntry", [](GameObject& root) {
+                root.addComponent<RectTransform>().place(Anchor::StretchTop, {0, 0},
+                                                         {-16.f, kRowHeight});
+                auto& face = root.addComponent<Image>();
+                face.color = palette::kPanelLight;
+                face.cornerRadius = 16.f;
+                face.borderWidth = 2.f;
+                face.borderColor = {110, 86, 52, 255};
+                face.bevel = true;
+                auto& button = root.addComponent<Button>();
+                auto& item = root.addComponent<TreasureItem>();
+                GameObject& pic = makeGroup(root, "image", {Anchor::Left, {16, 0}, {110, 110}});
+                item.image = &pic.addComponent<Image>();
+                item.image->preserveAspect = true;
+                item.image->raycastTarget = false;
+                Label& name = makeLabel(root, "treasureNameText", "",
+                                        {Anchor::Left, {146, 0}, {300, 70}}, 40);
+                name.color = palette::kGoldLight;
+                name.outline = 1.5f;
+                item.treasureNameText = &name;
+                TreasureItem* it = &item;
+                button.onClick.addListener(root, [it] { it->SelectItem(); });
+            }};
+}
+
+}  // namespace
+
+GameObject& buildTreasurePanel(Scene& s, GameObject& canvas) {
+    static const Template entry = entryTemplate();
+    GameObject& root =
+        makeHubOverlay(canvas, "treasure", "秘宝", {L::kTreasurePanelW, L::kTreasurePanelH});
+    GameObject& panel = hubPanelOf(root);
+    auto& tp = root.addComponent<TreasurePanel>();
+    TreasurePanel* t = &tp;
+
+    Image& listBack = makePanel(panel, "列表底", {Anchor::TopLeft, {40, 130}, {520, 650}});
+    listBack.color = {16, 12, 10, 170};
+    ScrollView& list = makeScrollList(panel, "列表", {Anchor::TopLeft, {56, 146}, {488, 618}});
+    GameObject& content = *list.content();
+    auto& layout = content.addComponent<TreasureListLayout>();
+    tp.treasureList = &treasureCatalogue();
+    tp._canvas = &content.transform();
+    tp.treasureObj = &entry;
+    Label& none = makeLabel(listBack.gameObject(), "空", "尚未获得秘宝\r\n可在商店与抽奖中获得",
+                            {Anchor::Center, {0, 0}, {480, 110}}, 30, TextAlign::Center);
+    none.color = palette::kPaperDim;
+    layout.empty = &none.gameObject();
+
+    Image& detail = makePanel(panel, "详情", {Anchor::TopRight, {-40, 130}, {760, 650}});
+    detail.color = palette::kPanelLight;
+    GameObject& d = detail.gameObject();
+    Label& name = makeLabel(d, "treasureNameText", "", {Anchor::Top, {0, 36}, {680, 70}}, 50,
+                            TextAlign::Center);
+    name.color = palette::kGoldLight;
+    name.outline = 2.f;
+    Label& info = makeLabel(d, "treasureContentText", "点选左侧秘宝，查看其效果",
+                            {Anchor::Top, {0, 140}, {680, 300}}, 32, TextAlign::Left);
+    info.wrap = true;
+    info.verticalAlign = VerticalAlign::Top;
+    tp.treasureNameText = &name;
+    tp.treasureContentText = &info;
+    makeButton(d, "EnterTreasure", "装备", {Anchor::Bottom, {-170, -50}, {280, 92}})
+        .onClick.addListener(root, [t] { t->EnterTreasure(); });
+    makeButton(d, "CancelTreasure", "卸下", {Anchor::Bottom, {170, -50}, {280, 92}},
+               ButtonLook::Dark)
+        .onClick.addListener(root, [t] { t->CancelTreasure(); });
+
+    GameObject& tips = makeGroup(root, "tips", {Anchor::StretchAll, {}, {}});
+    tips.getComponent<RectTransform>()->fill();
+    tips.addComponent<Image>().color = {8, 6, 10, 140};
+    Image& box = makePanel(tips, "框", {Anchor::Center, {0, 0}, {640, 340}});
+    box.cornerRadius = 26.f;
+    Label& msg = makeLabel(box.gameObject(), "tipsInfo", "", {Anchor::Top, {0, 56}, {580, 130}}, 42,
+                           TextAlign::Center);
+    msg.color = palette::kGoldLight;
+    msg.outline = 1.5f;
+    makeButton(box.gameObject(), "Tips", "好", {Anchor::Bottom, {0, -44}, {260, 88}})
+        .onClick.addListener(root, [t] { t->Tips(); });
+    tips.setActive(false);
+    tp.tips = &tips;
+    tp.tipsInfo = &msg;
+    (void)s;
+    return root;
+}
+
+}  // namespace lf

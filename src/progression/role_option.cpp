@@ -1,0 +1,92 @@
+#include "progression/role_option.hpp"
+
+#include <string>
+
+#include "content/values/shop_values.hpp"
+#include "platform/os/log.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/services.hpp"
+#include "platform/store/pref_store.hpp"
+#include "platform/ui/label.hpp"
+#include "platform/ui/toggle.hpp"
+#include "platform/ui/ui.hpp"
+#include "shell/audio_manager.hpp"
+
+namespace lf {
+
+const char* RoleOption::UnlockKey(int role) {
+    static constexpr const char* kKeys[4] = {"Role1", "Role2", "Role3", "Role4"};
+    return role >= 1 && role <= 4 ? kKeys[role - 1] : "";
+}
+
+void RoleOption::onFirstFrame() {
+    PrefStore& store = *services().store;
+    if (!store.hasKey("Role1")) store.setInt("Role1", 1);
+    for (int r = 2; r <= 4; ++r)
+        if (!store.hasKey(UnlockKey(r))) store.setInt(UnlockKey(r), 0);
+    GameObject** locks[3] = {&roleLock2, &roleLock3, &roleLock4};
+    for (int i = 0; i < 3; ++i)
+        if (GameObject* o = ui::findObject(scene(), kLocks[i])) *locks[i] = o;
+    // The stored role's toggle is shown on before the handlers listen, so the highlighted
+    // role is the one that runs and nothing is written by showing it.
+    int stored = store.getInt("Role", 0);
+    for (int i = 0; i < 4; ++i) {
+        toggles_[i] = ui::find<ui::Toggle>(scene(), kToggles[i]);
+        if (toggles_[i] && i == stored) toggles_[i]->setIsOnWithoutNotify(true);
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (!toggles_[i]) continue;
+        int role = i + 1;
+        toggles_[i]->onValueChanged.addListener(gameObject(),
+                                                [this, role](bool) { SelectRole(role); });
+    }
+}
+
+void RoleOption::SelectRole(int role) {
+    if (AudioManager::instance) AudioManager::instance->MenuAudio();
+    services().store->setInt("Role", role - 1);
+}
+
+void RoleOption::onFrame() {
+    const PrefStore& store = *services().store;
+    int role = store.getInt("Role", 0) + 1;
+    bool showUnlock = false;
+    if (role == 1) {
+        showUnlock = store.getInt("Role1", 0) != 1;
+    } else if (role >= 2 && role <= 4 && store.getInt(UnlockKey(role), 0) != 1) {
+        rolePrice = shop_values::kRolePrice[role - 1];
+        if (rolePriceText) {
+            std::string s = std::to_string(rolePrice);
+            if (rolePriceText->text != s) rolePriceText->text = std::move(s);
+        }
+        showUnlock = true;
+    }
+    if (unlockBtn && unlockBtn->activeSelf() != showUnlock) unlockBtn->setActive(showUnlock);
+    if (unlockPrice && unlockPrice->activeSelf() != showUnlock) unlockPrice->setActive(showUnlock);
+    GameObject* locks[3] = {roleLock2, roleLock3, roleLock4};
+    for (int r = 2; r <= 4; ++r) {
+        GameObject* lock = locks[r - 2];
+        bool locked = store.getInt(UnlockKey(r), 0) != 1;
+        if (lock && lock->activeSelf() != locked) lock->setActive(locked);
+    }
+}
+
+void RoleOption::RoleOpenLock() {
+    PrefStore& store = *services().store;
+    int role = store.getInt("Role", 0) + 1;
+    if (role < 2 || role > 4 || store.getInt(UnlockKey(role), 0) != 0) return;
+    // The price of the role selected now: two taps in one frame (another role, then unlock)
+    // come before onFrame has shown the new price.
+    rolePrice = shop_values::kRolePrice[role - 1];
+    int copper = store.getInt("CopperCoin", 0);
+    if (copper < rolePrice) {
+        if (services().log) services().log->info("余额不足");
+        return;
+    }
+    store.setInt("CopperCoin", copper - rolePrice);
+    store.setInt(UnlockKey(role), 1);
+    if (AudioManager::instance) AudioManager::instance->MenuAudio();
+}
+
+}  // namespace lf

@@ -1,0 +1,137 @@
+#include "progression/shopping.hpp"
+
+#include <string>
+
+#include "content/values/shop_values.hpp"
+#include "platform/os/log.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/services.hpp"
+#include "platform/store/pref_store.hpp"
+#include "platform/ui/label.hpp"
+#include "shell/audio_manager.hpp"
+
+namespace lf {
+
+namespace sv = shop_values;
+
+namespace {
+void cue() {
+    if (AudioManager::instance) AudioManager::instance->MenuAudio();
+}
+}  // namespace
+
+const std::array<Shopping::Good, 9>& Shopping::Goods() {
+    static const std::array<Good, 9> goods{{
+        {"铜钱", "可以解锁角色、购买商品、升级天赋。", "hud.icon.coin"},
+        {"复生符", "复活或恢复全部生命，击杀所有怪物，仅限使用一次。", "hud.icon.revive"},
+        {"神行符", "提升15%移速，每局仅限使用一次。", "goods.godspeed"},
+        {"肉包子", "回复40%生命值。", "goods.bread"},
+        {"狂暴药水", "提升30%攻击和50%攻速，每局仅限使用一次。", "goods.potion.violent"},
+        {"坚固药水", "提升5点护甲，每局仅限使用一次。", "goods.potion.solid"},
+        {"复苏药水", "生命回复+1，每局仅限使用一次。", "goods.potion.life"},
+        {"红玛瑙", "此物品为秘宝，可以提升全属性。", "treasure.1"},
+        {"金刚石", "此物品为秘宝，可以减免伤害", "treasure.2"},
+    }};
+    return goods;
+}
+
+void Shopping::onFrame() {
+    const PrefStore& store = *services().store;
+    auto show = [&](ui::Label* l, const char* key) {
+        if (!l) return;
+        std::string s = std::to_string(store.getInt(key, 0));
+        if (l->text != s) l->text = std::move(s);
+    };
+    show(rebornText, "RebornNum");
+    show(breadText, "BreadNum");
+    show(godSpeedText, "GodSpeedNum");
+    show(violentPotionText, "ViolentPotionNum");
+    show(solidPotionText, "SolidPotionNum");
+    show(lifePotionText, "LifePotionNum");
+}
+
+void Shopping::GoodsInfo(int num) {
+    cue();
+    if (num < 0 || num >= int(Goods().size())) return;
+    if (goodsName) goodsName->text = Goods()[std::size_t(num)].name;
+    if (goodsInfo) goodsInfo->text = Goods()[std::size_t(num)].info;
+}
+
+void Shopping::TipsSwitch() {
+    if (tips) tips->setActive(!tips->activeSelf());
+}
+
+void Shopping::ShowTips(const char* message) {
+    if (tipsContent) tipsContent->text = message;
+    if (tips) tips->setActive(true);
+}
+
+void Shopping::BuyCopperCoin() {
+    cue();
+    PrefStore& store = *services().store;
+    int ingots = store.getInt("GoldIngot", 0);
+    if (ingots > 0) {
+        store.setInt("GoldIngot", ingots - 1);
+        store.setInt("CopperCoin", store.getInt("CopperCoin", 0) + sv::kCopperPerIngot);
+    } else {
+        ShowTips("元宝不足");
+    }
+}
+
+void Shopping::BuyConsumable(const char* key, int price) {
+    cue();
+    PrefStore& store = *services().store;
+    int copper = store.getInt("CopperCoin", 0);
+    if (copper >= price) {
+        store.setInt("CopperCoin", copper - price);
+        store.setInt(key, store.getInt(key, 0) + 1);
+    } else {
+        ShowTips("铜钱不足");
+    }
+}
+
+void Shopping::BuyReborn() {
+    BuyConsumable("RebornNum", sv::kRebornPrice);
+}
+void Shopping::BuyGodSpeed() {
+    BuyConsumable("GodSpeedNum", sv::kGodSpeedPrice);
+}
+void Shopping::BuyBread() {
+    BuyConsumable("BreadNum", sv::kBreadPrice);
+}
+void Shopping::BuyViolentPotion() {
+    BuyConsumable("ViolentPotionNum", sv::kViolentPotionPrice);
+}
+void Shopping::BuySolidPotion() {
+    BuyConsumable("SolidPotionNum", sv::kSolidPotionPrice);
+}
+void Shopping::BuyLifePotion() {
+    BuyConsumable("LifePotionNum", sv::kLifePotionPrice);
+}
+
+void Shopping::BuyTreasure(const char* key, const char* ownedMessage) {
+    cue();
+    PrefStore& store = *services().store;
+    int ingots = store.getInt("GoldIngot", 0);
+    const char* message;
+    if (ingots < sv::kTreasurePrice) {
+        message = "元宝不足";
+    } else if (store.getInt(key, 0) == 1) {
+        if (services().log) services().log->info(ownedMessage);
+        message = ownedMessage;
+    } else {
+        store.setInt("GoldIngot", ingots - sv::kTreasurePrice);
+        store.setInt(key, 1);
+        message = "购买成功";
+    }
+    ShowTips(message);
+}
+
+void Shopping::BuyTreasure01() {
+    BuyTreasure("Treasure01", "已经获得红玛瑙");
+}
+void Shopping::BuyTreasure02() {
+    BuyTreasure("Treasure02", "已经获得金刚石");
+}
+
+}  // namespace lf
