@@ -33,6 +33,12 @@ namespace {
 constexpr const char* kRoleIds[4] = {"zhengyi", "qianhe", "simu", "shijian"};
 constexpr const char* kRoleNames[4] = {"正一道长", "千合道长", "四木道长", "石剑道长"};
 
+// A place in the hub's middle block, given by its top-left on the 1920-wide canvas: the block
+// stays centred however wide the screen is.
+Place block(float x, float y, float w, float h) {
+    return {Anchor::Top, {x + w * 0.5f - L::kBlockCentre, y}, {w, h}};
+}
+
 std::string portrait(int role) {
     return std::string("role.") + kRoleIds[role] + ".portrait";
 }
@@ -88,9 +94,8 @@ MoneyControl& wallet(Scene& s, GameObject& canvas) {
 // lock mark; the RoleOption finds them by path at its first frame.
 void roleCards(Scene& s, GameObject& canvas) {
     GameObject& row = makeGroup(canvas, "SelectRoles",
-                                {Anchor::TopLeft,
-                                 {L::kRoleCardsX, L::kRoleCardsY},
-                                 {4 * L::kRoleCardW + 3 * L::kRoleCardGap, L::kRoleCardH}});
+                                block(L::kRoleCardsX, L::kRoleCardsY,
+                                      4 * L::kRoleCardW + 3 * L::kRoleCardGap, L::kRoleCardH));
     auto& group = row.addComponent<ToggleGroup>();
     for (int i = 0; i < 4; ++i) {
         std::string name = "Role" + std::to_string(i + 1);
@@ -123,12 +128,13 @@ void roleCards(Scene& s, GameObject& canvas) {
         if (i > 0) {
             GameObject& lock =
                 makeGroup(card, "Lock" + std::to_string(i + 1), {Anchor::StretchAll, {}, {}});
-            lock.getComponent<RectTransform>()->fill(4, 4, 4, 4);
+            // Over the portrait only: the name below stays readable.
+            lock.getComponent<RectTransform>()->fill(4, 4, 4, 76);
             auto& veil = lock.addComponent<Image>();
             veil.color = {10, 8, 8, 150};
             veil.cornerRadius = 16.f;
             veil.raycastTarget = false;
-            Image& seal = makePanel(lock, "印", {Anchor::Center, {0, 40}, {150, 64}});
+            Image& seal = makePanel(lock, "印", {Anchor::Center, {0, 20}, {150, 64}});
             seal.color = palette::kCinnabar;
             seal.borderColor = {92, 26, 18, 255};
             seal.cornerRadius = 10.f;
@@ -145,9 +151,8 @@ RoleInfo& roleDescription(Scene& s, GameObject& canvas) {
     GameObject& area = makeGroup(canvas, "角色", {Anchor::StretchAll, {}, {}});
     area.getComponent<RectTransform>()->fill();
     auto& info = area.addComponent<RoleInfo>();
-    Image& card = makePanel(
-        area, "画像",
-        {Anchor::TopLeft, {L::kPortraitX, L::kPortraitY}, {L::kPortraitW, L::kPortraitH}});
+    Image& card =
+        makePanel(area, "画像", block(L::kPortraitX, L::kPortraitY, L::kPortraitW, L::kPortraitH));
     card.color = {52, 42, 34, 240};
     // A faint moon behind the figure.
     Image& moon = makePanel(card.gameObject(), "月", {Anchor::Center, {0, -40}, {380, 380}});
@@ -161,12 +166,10 @@ RoleInfo& roleDescription(Scene& s, GameObject& canvas) {
     info.roleImage = &figure;
     for (int i = 0; i < 4; ++i) info.roleImageArray[std::size_t(i)] = portrait(i);
 
-    Image& text =
-        makePanel(area, "说明", {Anchor::TopLeft, {L::kInfoX, L::kInfoY}, {L::kInfoW, L::kInfoH}});
+    Image& text = makePanel(area, "说明", block(L::kInfoX, L::kInfoY, L::kInfoW, L::kInfoH));
     (void)text;
-    Label& l = makeLabel(
-        area, "roleInfo", "",
-        {Anchor::TopLeft, {L::kInfoX + 30, L::kInfoY + 20}, {L::kInfoW - 60, L::kInfoH - 40}}, 30);
+    Label& l = makeLabel(area, "roleInfo", "",
+                         block(L::kInfoX + 30, L::kInfoY + 20, L::kInfoW - 60, L::kInfoH - 40), 32);
     l.wrap = true;
     l.verticalAlign = VerticalAlign::Top;
     info.roleInfo = &l;
@@ -176,17 +179,15 @@ RoleInfo& roleDescription(Scene& s, GameObject& canvas) {
 
 void roleUnlock(Scene& s, GameObject& canvas, RoleOption& option) {
     GameObject& area = canvas.transform().find("角色")->gameObject();
-    GameObject& price =
-        makeGroup(area, "unlockPrice",
-                  {Anchor::TopLeft, {L::kInfoX + L::kInfoW - 560, L::kUnlockY + 4}, {260, 80}});
+    GameObject& price = makeGroup(area, "unlockPrice",
+                                  block(L::kInfoX + L::kInfoW - 560, L::kUnlockY + 4, 260, 80));
     picture(price, "图标", "hud.icon.coin", {Anchor::Left, {0, 0}, {56, 56}});
     Label& p = makeLabel(price, "rolePriceText", "0", {Anchor::Left, {66, 0}, {190, 70}}, 40);
     p.color = palette::kGoldLight;
     p.outline = 1.5f;
     Button& unlock =
         makeButton(area, "RoleOpenLock", "解锁角色",
-                   {Anchor::TopLeft, {L::kInfoX + L::kInfoW - 280, L::kUnlockY}, {280, 88}},
-                   ButtonLook::Cinnabar);
+                   block(L::kInfoX + L::kInfoW - 280, L::kUnlockY, 280, 88), ButtonLook::Cinnabar);
     RoleOption* o = &option;
     unlock.onClick.addListener(option.gameObject(), [o] { o->RoleOpenLock(); });
     option.unlockBtn = &unlock.gameObject();
@@ -196,10 +197,9 @@ void roleUnlock(Scene& s, GameObject& canvas, RoleOption& option) {
 }
 
 void treasureShown(Scene& s, GameObject& canvas) {
-    Image& box = makePanel(canvas, "秘宝栏",
-                           {Anchor::TopLeft,
-                            {L::kPortraitX, L::kPortraitY + L::kPortraitH + 20},
-                            {L::kPortraitW, 100}});
+    Image& box =
+        makePanel(canvas, "秘宝栏",
+                  block(L::kPortraitX, L::kPortraitY + L::kPortraitH + 20, L::kPortraitW, 100));
     auto& display = box.gameObject().addComponent<TreasureDisplay>();
     display.treasureList = &treasureCatalogue();
     makeLabel(box.gameObject(), "标题", "秘宝", {Anchor::Left, {24, 0}, {120, 70}}, 36).color =
@@ -219,6 +219,7 @@ GameObject& rebornTips(GameObject& canvas, SelectRoleMenu& menu) {
     root.addComponent<Image>().color = {8, 6, 10, 170};
     Image& box = makePanel(root, "框", {Anchor::Center, {0, 0}, {800, 420}});
     box.cornerRadius = 28.f;
+    box.color.a = 252;
     Label& t =
         makeLabel(box.gameObject(), "说明", "身上没有复生符，倒下后便无法复活。\r\n仍要出发吗？",
                   {Anchor::Top, {0, 50}, {700, 180}}, 38, TextAlign::Center);

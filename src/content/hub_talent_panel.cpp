@@ -66,7 +66,7 @@ GameObject& buildTalentPanel(Scene& s, GameObject& canvas) {
             makeLabel(o, "等级", "0", {Anchor::Bottom, {-22, -10}, {60, 48}}, 38, TextAlign::Right);
         level.color = palette::kGoldLight;
         level.outline = 1.5f;
-        makeLabel(o, "满级", "/5", {Anchor::Bottom, {30, -10}, {60, 48}}, 30).color =
+        makeLabel(o, "满级", "/5", {Anchor::Bottom, {42, -10}, {60, 48}}, 30).color =
             palette::kPaperDim;
         ui::Label** slots[12] = {
             &tech.t_healthLevel,    &tech.t_attackLevel,       &tech.t_defendLevel,

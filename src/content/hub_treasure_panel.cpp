@@ -126,6 +126,7 @@ GameObject& buildTreasurePanel(Scene& s, GameObject& canvas) {
     tips.addComponent<Image>().color = {8, 6, 10, 140};
     Image& box = makePanel(tips, "框", {Anchor::Center, {0, 0}, {640, 340}});
     box.cornerRadius = 26.f;
+    box.color.a = 252;
     Label& msg = makeLabel(box.gameObject(), "tipsInfo", "", {Anchor::Top, {0, 56}, {580, 130}}, 42,
                            TextAlign::Center);
     msg.color = palette::kGoldLight;

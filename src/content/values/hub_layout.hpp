@@ -3,6 +3,9 @@
 
 namespace lf::hub_layout {
 
+// The middle block (portrait, role cards, description, unlock, treasure) spans x 60 to 1698
+// of the 1920 canvas; it is centred on the screen, so this point of it sits in the middle.
+constexpr float kBlockCentre = 879.f;
 // The selected role's portrait card (left) and the description under the role cards.
 constexpr float kPortraitW = 520.f, kPortraitH = 560.f;
 constexpr float kPortraitX = 60.f, kPortraitY = 150.f;
