@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
     config.dt = cl.dt;
     config.screenshotPath = cl.screenshotPath;
     // The autopilot plays runs: with no scene named it starts in one, not in the hub.
-    config.firstScene = cl.scene < 0 && !cl.bot.empty() ? 3 : cl.scene;
+    config.firstScene =
+        cl.scene == lf::scene_number::kFirst && !cl.bot.empty() ? lf::scene_number::kRun : cl.scene;
     config.seed = cl.seed;
     lf::SceneFactory factory = lf::makeSceneFactory();
     lf::FrameHook hook = lf::makeFrameHook(cl);

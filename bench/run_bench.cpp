@@ -48,7 +48,7 @@ RunFigures playRun(float minutes, std::uint64_t seed, bool immortal = false) {
     o.minutes = minutes;
     lf::RunAutopilot bot(o);
     lf::AppConfig config;
-    config.firstScene = 3;
+    config.firstScene = lf::scene_number::kRun;
     config.seed = seed;
     RunFigures f;
     std::uint64_t allocsAtMinute = 0;

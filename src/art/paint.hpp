@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "art/ui/palette.hpp"
 #include "platform/scene/math.hpp"
 
 namespace lf::art {
@@ -36,6 +37,7 @@ struct Paint {
 struct PaintRef {
     PaintRef(const Paint& p) : paint(&p) {}  // NOLINT: implicit on purpose
     PaintRef(std::uint32_t rgba) : own(Paint::solid(rgba)), paint(&own) {}  // NOLINT
+    PaintRef(Swatch s) : PaintRef(s.rgba) {}                                // NOLINT
     Paint own;
     const Paint* paint;
     PaintRef(const PaintRef&) = delete;

@@ -1,8 +1,8 @@
 #include "art/sprite_registry.hpp"
 
 #include "art/image_ops.hpp"
-#include "art/sprites/palette.hpp"
 #include "art/sprites/recipe_groups.hpp"
+#include "art/ui/palette.hpp"
 
 namespace lf::art {
 

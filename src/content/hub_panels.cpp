@@ -1,11 +1,11 @@
 #include "content/hub_panels.hpp"
 
+#include "art/ui/ui_kit.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
-#include "platform/ui/ui_kit.hpp"
 #include "shell/audio_manager.hpp"
 
 namespace lf {
@@ -24,7 +24,7 @@ GameObject& makeHubOverlay(GameObject& canvas, const char* name, const char* tit
     GameObject& p = panel.gameObject();
     Label& heading = makeLabel(p, "标题", title, {Anchor::Top, {0, 22}, {panelSize.x - 260, 72}},
                                50, TextAlign::Center);
-    heading.color = palette::kGoldLight;
+    heading.color = art::palette::kUiGoldLight;
     heading.outline = 2.f;
     makeGroup(p, "题下线", {Anchor::Top, {0, 100}, {panelSize.x * 0.6f, 3}})
         .addComponent<Image>()

@@ -1,9 +1,9 @@
 // Stand-ins for the hub panels still being built: each opens a frame that says so. A real
 // builder replaces its stand-in here (delete it from this file; the file goes with the last).
+#include "art/ui/ui_kit.hpp"
 #include "content/hub_panels.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/ui/label.hpp"
-#include "platform/ui/ui_kit.hpp"
 
 namespace lf {
 

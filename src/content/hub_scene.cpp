@@ -2,8 +2,9 @@
 
 #include <string>
 
+#include "art/ui/ui_kit.hpp"
+#include "art/ui_sprite.hpp"
 #include "content/hub_panels.hpp"
-#include "content/run_hud.hpp"
 #include "content/treasure_catalogue.hpp"
 #include "content/values/hub_layout.hpp"
 #include "platform/scene/game_object.hpp"
@@ -15,7 +16,6 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/toggle.hpp"
 #include "platform/ui/toggle_group.hpp"
-#include "platform/ui/ui_kit.hpp"
 #include "progression/money_control.hpp"
 #include "progression/role_option.hpp"
 #include "progression/treasure_display.hpp"
@@ -67,7 +67,7 @@ void backdrop(GameObject& canvas) {
 void titleBar(GameObject& canvas) {
     Label& title =
         makeLabel(canvas, "标题", "择道出山", {Anchor::TopLeft, {60, 26}, {520, 84}}, 60);
-    title.color = palette::kGoldLight;
+    title.color = art::palette::kUiGoldLight;
     title.outline = 2.f;
 }
 
@@ -80,7 +80,7 @@ MoneyControl& wallet(Scene& s, GameObject& canvas) {
         picture(p.gameObject(), "图标", icon, {Anchor::Left, {10, 0}, {56, 56}});
         Label& l = makeLabel(p.gameObject(), labelName, "0", {Anchor::Right, {-22, 0}, {190, 60}},
                              38, TextAlign::Right);
-        l.color = palette::kGoldLight;
+        l.color = art::palette::kUiGoldLight;
         l.outline = 1.5f;
         return &l;
     };
@@ -104,7 +104,7 @@ void roleCards(Scene& s, GameObject& canvas) {
                                       {float(i) * (L::kRoleCardW + L::kRoleCardGap), 0},
                                       {L::kRoleCardW, L::kRoleCardH}});
         auto& face = card.addComponent<Image>();
-        face.color = palette::kPanelLight;
+        face.color = art::palette::kUiPanelLight;
         face.cornerRadius = 18.f;
         face.borderWidth = 2.f;
         face.borderColor = {110, 86, 52, 255};
@@ -121,7 +121,7 @@ void roleCards(Scene& s, GameObject& canvas) {
         glow.color = {214, 168, 82, 50};
         glow.cornerRadius = 18.f;
         glow.borderWidth = 5.f;
-        glow.borderColor = palette::kGoldLight;
+        glow.borderColor = art::palette::kUiGoldLight;
         glow.raycastTarget = false;
         toggle.setGraphic(&on);
         toggle.setGroup(&group);
@@ -135,7 +135,7 @@ void roleCards(Scene& s, GameObject& canvas) {
             veil.cornerRadius = 16.f;
             veil.raycastTarget = false;
             Image& seal = makePanel(lock, "印", {Anchor::Center, {0, 20}, {150, 64}});
-            seal.color = palette::kCinnabar;
+            seal.color = art::palette::kUiCinnabar;
             seal.borderColor = {92, 26, 18, 255};
             seal.cornerRadius = 10.f;
             seal.raycastTarget = false;
@@ -183,7 +183,7 @@ void roleUnlock(Scene& s, GameObject& canvas, RoleOption& option) {
                                   block(L::kInfoX + L::kInfoW - 560, L::kUnlockY + 4, 260, 80));
     picture(price, "图标", "hud.icon.coin", {Anchor::Left, {0, 0}, {56, 56}});
     Label& p = makeLabel(price, "rolePriceText", "0", {Anchor::Left, {66, 0}, {190, 70}}, 40);
-    p.color = palette::kGoldLight;
+    p.color = art::palette::kUiGoldLight;
     p.outline = 1.5f;
     Button& unlock =
         makeButton(area, "RoleOpenLock", "解锁角色",
@@ -203,12 +203,12 @@ void treasureShown(Scene& s, GameObject& canvas) {
     auto& display = box.gameObject().addComponent<TreasureDisplay>();
     display.treasureList = &treasureCatalogue();
     makeLabel(box.gameObject(), "标题", "秘宝", {Anchor::Left, {24, 0}, {120, 70}}, 36).color =
-        palette::kGoldLight;
+        art::palette::kUiGoldLight;
     Image& img = picture(box.gameObject(), "image", "", {Anchor::Left, {150, 0}, {86, 86}});
     display.image = &img.gameObject();
     Label& info =
         makeLabel(box.gameObject(), "infoText", " 无 ", {Anchor::Left, {150, 0}, {200, 70}}, 34);
-    info.color = palette::kPaperDim;
+    info.color = art::palette::kUiPaperDim;
     display.infoText = &info;
     (void)s;
 }

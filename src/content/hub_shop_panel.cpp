@@ -3,9 +3,10 @@
 // window that shows a purchase's message.
 #include <string>
 
+#include "art/ui/ui_kit.hpp"
+#include "art/ui_sprite.hpp"
 #include "content/hub_panels.hpp"
 #include "content/hub_scene.hpp"
-#include "content/run_hud.hpp"
 #include "content/values/hub_layout.hpp"
 #include "content/values/shop_values.hpp"
 #include "platform/scene/game_object.hpp"
@@ -14,7 +15,6 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
-#include "platform/ui/ui_kit.hpp"
 #include "progression/shopping.hpp"
 
 namespace lf {
@@ -84,17 +84,17 @@ GameObject& buildShopPanel(Scene& s, GameObject& canvas) {
         setUiSprite(pic, s, good.picture);
         Label& name = makeLabel(c, "名字", good.name, {Anchor::TopRight, {-14, 16}, {180, 50}}, 36,
                                 TextAlign::Center);
-        name.color = palette::kGoldLight;
+        name.color = art::palette::kUiGoldLight;
         name.outline = 1.5f;
         Label& price = makeLabel(c, "价格", kShelf[n].price,
                                  {Anchor::TopRight, {-14, 70}, {180, 44}}, 26, TextAlign::Center);
         price.bestFit = true;
-        price.color = palette::kPaper;
+        price.color = art::palette::kUiPaper;
         if (stocks[n]) {
             makeLabel(c, "持有", "持有", {Anchor::BottomLeft, {14, -14}, {70, 44}}, 26).color =
-                palette::kPaperDim;
+                art::palette::kUiPaperDim;
             Label& stock = makeLabel(c, "库存", "0", {Anchor::BottomLeft, {80, -14}, {70, 44}}, 30);
-            stock.color = palette::kPaper;
+            stock.color = art::palette::kUiPaper;
             *stocks[n] = &stock;
         }
         auto op = kShelf[n].op;
@@ -103,10 +103,10 @@ GameObject& buildShopPanel(Scene& s, GameObject& canvas) {
     }
 
     Image& detail = makePanel(panel, "详情", {Anchor::TopRight, {-40, 130}, {500, 710}});
-    detail.color = palette::kPanelLight;
+    detail.color = art::palette::kUiPanelLight;
     Label& name = makeLabel(detail.gameObject(), "goodsName", "", {Anchor::Top, {0, 40}, {440, 70}},
                             48, TextAlign::Center);
-    name.color = palette::kGoldLight;
+    name.color = art::palette::kUiGoldLight;
     name.outline = 2.f;
     Label& info = makeLabel(detail.gameObject(), "goodsInfo", "点选商品，查看其用处",
                             {Anchor::Top, {0, 150}, {420, 300}}, 34, TextAlign::Left);
@@ -124,7 +124,7 @@ GameObject& buildShopPanel(Scene& s, GameObject& canvas) {
     box.color.a = 252;
     Label& content = makeLabel(box.gameObject(), "tipsContent", "",
                                {Anchor::Top, {0, 60}, {560, 140}}, 44, TextAlign::Center);
-    content.color = palette::kGoldLight;
+    content.color = art::palette::kUiGoldLight;
     content.outline = 1.5f;
     makeButton(box.gameObject(), "TipsSwitch", "好", {Anchor::Bottom, {0, -44}, {260, 88}})
         .onClick.addListener(root, [sh] { sh->TipsSwitch(); });

@@ -2,9 +2,10 @@
 // tile, and the chosen talent's name, description, price, upgrade and reset on the right.
 #include <string>
 
+#include "art/ui/ui_kit.hpp"
+#include "art/ui_sprite.hpp"
 #include "content/hub_panels.hpp"
 #include "content/hub_scene.hpp"
-#include "content/run_hud.hpp"
 #include "content/values/hub_layout.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
@@ -12,7 +13,6 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
-#include "platform/ui/ui_kit.hpp"
 #include "progression/technology.hpp"
 
 namespace lf {
@@ -64,10 +64,10 @@ GameObject& buildTalentPanel(Scene& s, GameObject& canvas) {
             .outline = 1.5f;
         Label& level =
             makeLabel(o, "等级", "0", {Anchor::Bottom, {-22, -10}, {60, 48}}, 38, TextAlign::Right);
-        level.color = palette::kGoldLight;
+        level.color = art::palette::kUiGoldLight;
         level.outline = 1.5f;
         makeLabel(o, "满级", "/5", {Anchor::Bottom, {42, -10}, {60, 48}}, 30).color =
-            palette::kPaperDim;
+            art::palette::kUiPaperDim;
         ui::Label** slots[12] = {
             &tech.t_healthLevel,    &tech.t_attackLevel,       &tech.t_defendLevel,
             &tech.t_speedLevel,     &tech.t_lifeLevel,         &tech.t_magicLevel,
@@ -85,16 +85,16 @@ GameObject& buildTalentPanel(Scene& s, GameObject& canvas) {
     frame.color = {214, 168, 82, 40};
     frame.cornerRadius = 20.f;
     frame.borderWidth = 5.f;
-    frame.borderColor = palette::kGoldLight;
+    frame.borderColor = art::palette::kUiGoldLight;
     frame.raycastTarget = false;
     tech.choiceBox = boxRect;
 
     Image& detail = makePanel(panel, "详情", {Anchor::TopRight, {-50, 130}, {620, 700}});
-    detail.color = palette::kPanelLight;
+    detail.color = art::palette::kUiPanelLight;
     GameObject& d = detail.gameObject();
     Label& name =
         makeLabel(d, "t_name", "", {Anchor::Top, {0, 30}, {560, 70}}, 48, TextAlign::Center);
-    name.color = palette::kGoldLight;
+    name.color = art::palette::kUiGoldLight;
     name.outline = 2.f;
     Label& info =
         makeLabel(d, "t_info", "", {Anchor::Top, {0, 130}, {540, 200}}, 34, TextAlign::Center);
@@ -102,7 +102,7 @@ GameObject& buildTalentPanel(Scene& s, GameObject& canvas) {
     info.verticalAlign = VerticalAlign::Top;
     Label& coin =
         makeLabel(d, "t_coinText", "", {Anchor::Top, {0, 360}, {540, 64}}, 38, TextAlign::Center);
-    coin.color = palette::kGoldLight;
+    coin.color = art::palette::kUiGoldLight;
     tech.t_name = &name;
     tech.t_info = &info;
     tech.t_coinText = &coin;

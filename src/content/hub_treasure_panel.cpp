@@ -3,6 +3,7 @@
 // window that confirms either.
 #include <string>
 
+#include "art/ui/ui_kit.hpp"
 #include "content/hub_panels.hpp"
 #include "content/hub_scene.hpp"
 #include "content/treasure_catalogue.hpp"
@@ -15,7 +16,6 @@
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/scroll_view.hpp"
-#include "platform/ui/ui_kit.hpp"
 #include "progression/treasure_item.hpp"
 #include "progression/treasure_panel.hpp"
 
@@ -58,7 +58,7 @@ Template entryTemplate() {
                 root.addComponent<RectTransform>().place(Anchor::StretchTop, {0, 0},
                                                          {-16.f, kRowHeight});
                 auto& face = root.addComponent<Image>();
-                face.color = palette::kPanelLight;
+                face.color = art::palette::kUiPanelLight;
                 face.cornerRadius = 16.f;
                 face.borderWidth = 2.f;
                 face.borderColor = {110, 86, 52, 255};
@@ -71,7 +71,7 @@ Template entryTemplate() {
                 item.image->raycastTarget = false;
                 Label& name = makeLabel(root, "treasureNameText", "",
                                         {Anchor::Left, {146, 0}, {300, 70}}, 40);
-                name.color = palette::kGoldLight;
+                name.color = art::palette::kUiGoldLight;
                 name.outline = 1.5f;
                 item.treasureNameText = &name;
                 TreasureItem* it = &item;
@@ -99,15 +99,15 @@ GameObject& buildTreasurePanel(Scene& s, GameObject& canvas) {
     tp.treasureObj = &entry;
     Label& none = makeLabel(listBack.gameObject(), "空", "尚未获得秘宝\r\n可在商店与抽奖中获得",
                             {Anchor::Center, {0, 0}, {480, 110}}, 30, TextAlign::Center);
-    none.color = palette::kPaperDim;
+    none.color = art::palette::kUiPaperDim;
     layout.empty = &none.gameObject();
 
     Image& detail = makePanel(panel, "详情", {Anchor::TopRight, {-40, 130}, {760, 650}});
-    detail.color = palette::kPanelLight;
+    detail.color = art::palette::kUiPanelLight;
     GameObject& d = detail.gameObject();
     Label& name = makeLabel(d, "treasureNameText", "", {Anchor::Top, {0, 36}, {680, 70}}, 50,
                             TextAlign::Center);
-    name.color = palette::kGoldLight;
+    name.color = art::palette::kUiGoldLight;
     name.outline = 2.f;
     Label& info = makeLabel(d, "treasureContentText", "点选左侧秘宝，查看其效果",
                             {Anchor::Top, {0, 140}, {680, 300}}, 32, TextAlign::Left);
@@ -129,7 +129,7 @@ GameObject& buildTreasurePanel(Scene& s, GameObject& canvas) {
     box.color.a = 252;
     Label& msg = makeLabel(box.gameObject(), "tipsInfo", "", {Anchor::Top, {0, 56}, {580, 130}}, 42,
                            TextAlign::Center);
-    msg.color = palette::kGoldLight;
+    msg.color = art::palette::kUiGoldLight;
     msg.outline = 1.5f;
     makeButton(box.gameObject(), "Tips", "好", {Anchor::Bottom, {0, -44}, {260, 88}})
         .onClick.addListener(root, [t] { t->Tips(); });

@@ -2,18 +2,18 @@
 
 #include <string>
 
-#include "content/run_hud.hpp"
+#include "art/ui/ui_kit.hpp"
+#include "art/ui_sprite.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/time/time.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
-#include "platform/ui/ui_kit.hpp"
-#include "progression/card_description.hpp"
-#include "progression/upgrade_options.hpp"
-#include "progression/upgrade_reward.hpp"
 #include "shell/audio_manager.hpp"
+#include "skills/card_description.hpp"
+#include "skills/upgrade_options.hpp"
+#include "skills/upgrade_reward.hpp"
 
 namespace lf {
 
@@ -109,11 +109,11 @@ UpgradeReward& buildCard(GameObject& root, const char* frame, const char* icon, 
     setUiSprite(picture, s, icon);
 
     Label& heading = cardLabel(root, lp::kCardTitle, title, 206.f, 52.f, 42.f);
-    heading.color = palette::kGoldLight;
+    heading.color = art::palette::kUiGoldLight;
     heading.outline = 2.f;
     heading.bestFit = true;
     Label& body = cardLabel(root, lp::kCardText, std::move(text), 282.f, 150.f, 29.f);
-    body.color = palette::kPaper;
+    body.color = art::palette::kUiPaper;
     body.wrap = true;
     body.outline = 1.f;
 
@@ -164,7 +164,7 @@ UpgradeOptions& buildLevelUpPanel(GameObject& root, GameObject& panel) {
 
     Label& hint = makeLabel(panel, "副标题", "择一机缘，道行精进",
                             {Anchor::Top, {0.f, 118.f}, {900.f, 44.f}}, 30.f, TextAlign::Center);
-    hint.color = palette::kPaperDim;
+    hint.color = art::palette::kUiPaperDim;
 
     const float rowWidth = 4.f * lp::kCardSize.x + 3.f * lp::kCardGap;
     GameObject& row =

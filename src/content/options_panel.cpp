@@ -1,5 +1,6 @@
 #include "content/options_panel.hpp"
 
+#include "art/ui/ui_kit.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/button.hpp"
@@ -7,7 +8,6 @@
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/slider.hpp"
-#include "platform/ui/ui_kit.hpp"
 #include "shell/audio_manager.hpp"
 #include "shell/options1.hpp"
 
@@ -45,7 +45,7 @@ Options1& buildOptionsPanel(GameObject& canvas) {
     GameObject& p = panel.gameObject();
     Label& title =
         makeLabel(p, "标题", "设置", {Anchor::Top, {0, 26}, {600, 72}}, 52, TextAlign::Center);
-    title.color = palette::kGoldLight;
+    title.color = art::palette::kUiGoldLight;
     title.outline = 2.f;
     auto sliderRow = [&](const char* caption, const char* name, float y) -> Slider& {
         makeLabel(p, std::string("行") + name, caption, {Anchor::Top, {-250, y}, {160, 60}}, 34,

@@ -3,8 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "art/sprite_bank.hpp"
-#include "content/layers.hpp"
+#include "content/prefab_kit.hpp"
+#include "content/values/layers.hpp"
+#include "content/values/player_attack_values.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
@@ -68,36 +69,21 @@ void buildCounterBox(GameObject& root) {
     auto& area = root.addComponent<Collider2D>(
         Shape2D::circle(pv::kCounterRadius, {0.f, pv::kCounterLift}), true);
     area.setEnabled(false);
-    auto& anim = root.addComponent<Animator>();
-    anim.setController(counterController());
+    prefab::addAnimator(root, counterController());
     root.addComponent<PlayerAttackDefend>();
-    auto& light = root.addComponent<PointLight2D>();
-    light.radius = 2.4f;
-    light.color = Color{255, 214, 130, 255};
-    light.intensity = 0.f;
+    auto& light = prefab::addLight(root, pv::kCounterLight);
     auto& sw = root.addComponent<AreaSwitch>();
     sw.area = &area;
     sw.light = &light;
 
     // The look: a golden shock ring with the eight trigrams that spreads from the player's
-    // feet to the edge of the area and fades. Hidden at rest.
-    GameObject& ring = s.createObject("Burst", &root);
-    ring.transform().setLocalPosition({0.f, pv::kCounterLift});
-    auto& sr = ring.addComponent<SpriteRenderer>();
-    const art::SpriteBank& bank = art::SpriteBank::of(s.services());
-    bank.apply(sr, "player.counter.burst0");
-    sr.sortingOrder = -1;  // on the ground, under the actors
-    auto& look = ring.addComponent<SkillLook>();
-    look.anim = &anim;
-    look.sprite = &sr;
-    look.baseTint = sr.tint;
-    look.basePosition = ring.transform().localPosition();
+    // feet to the edge of the area and fades, on the ground under the actors. Hidden at rest.
+    SkillLook& look =
+        prefab::addSkillLook(root, "Burst", {0.f, pv::kCounterLift}, "player.counter.burst0", -1);
     look.baseScale = pv::kCounterRadius / pv::kRingSpriteRadius;
     SkillLook::StateLook burst;
     burst.state = "burst";
-    for (int i = 0; i < 3; ++i)
-        if (const art::SpriteRef* f = bank.find("player.counter.burst" + std::to_string(i)))
-            burst.frames.push_back({f->texture, f->source, f->pivot, f->size});
+    burst.frames = prefab::strip<SkillLook::Frame>(s, "player.counter.burst", 3);
     burst.frameTime = pv::kCounterBurstLength / 3.f;
     burst.loopFrames = false;
     burst.spin = 90.f;

@@ -10,14 +10,6 @@ namespace lf {
 
 class PlayerAttackPool;
 
-namespace player_attack_values {
-// The burst reaches the crowd pressing on the player, not the whole screen.
-constexpr float kCounterRadius = 1.7f;
-constexpr float kCounterLift = 0.35f;        // the area's centre above the feet
-constexpr float kCounterBurstLength = 0.4f;  // seconds the area is open after a hit
-constexpr float kRingSpriteRadius = 1.2f;    // units the ring sprite covers at scale 1
-}  // namespace player_attack_values
-
 // Built once.
 const Template& counterAttackBoxTemplate();
 

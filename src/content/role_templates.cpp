@@ -4,8 +4,10 @@
 
 #include "art/sprite_bank.hpp"
 #include "content/enemy_templates.hpp"
-#include "content/layers.hpp"
+#include "content/prefab_kit.hpp"
 #include "content/run_scenery.hpp"
+#include "content/values/layers.hpp"
+#include "content/values/role_values.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/anim/animator_controller.hpp"
 #include "platform/physics/collider2d.hpp"
@@ -56,8 +58,7 @@ Role& buildRole(GameObject& root, const char* look, float skillTime, float skill
     root.addComponent<Collider2D>(Shape2D::circle(kBodyRadius, {0.f, kBodyLift}));
     auto& sprite = root.addComponent<SpriteRenderer>();
     art::SpriteBank::of(s.services()).apply(sprite, std::string("role.") + look + ".idle0");
-    auto& anim = root.addComponent<Animator>();
-    anim.setController(roleAnimator());
+    auto& anim = prefab::addAnimator(root, roleAnimator());
     auto& lookBehaviour = root.addComponent<RoleLook>();
     lookBehaviour.spritePrefix = std::string("role.") + look + ".";
     lookBehaviour.anim = &anim;
@@ -109,11 +110,10 @@ const RoleTemplates& roleTemplates() {
                               Shape2D::circle(kSwingRadius, {kSwingReach, kBodyLift + 0.3f}), true);
                           // The swing grows with the attack range (its object's scale).
                           area.addComponent<PlayerAttackRange>();
-                          GameObject& ghost = s.createObject("DashGhost", &root);
-                          auto& g = ghost.addComponent<SpriteRenderer>();
-                          art::SpriteBank::of(s.services()).apply(g, "role.zhengyi.walk1");
+                          auto& g = prefab::addSprite(root, "DashGhost", {-0.35f, 0.f},
+                                                      "role.zhengyi.walk1", 0);
                           g.tint = Color{150, 190, 255, 110};
-                          ghost.transform().setLocalPosition({-0.35f, 0.f});
+                          GameObject& ghost = g.gameObject();
                           ghost.setActive(false);
                           r.ghost = &ghost;
                       }};

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "art/sprite_bank.hpp"
-#include "content/run_values.hpp"
+#include "art/ui/ui_kit.hpp"
+#include "art/ui_sprite.hpp"
+#include "content/values/run_values.hpp"
 #include "core/fade_control.hpp"
 #include "core/globalmanager.hpp"
 #include "platform/anim/animator.hpp"
@@ -14,7 +16,6 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
-#include "platform/ui/ui_kit.hpp"
 
 namespace lf {
 
@@ -106,26 +107,15 @@ Image& statBar(GameObject& hud, const char* name, Place p, Color fill, float fon
     frame.setName(name);
     const float w = p.size.x, h = p.size.y;
     current = &number(frame, currentName, {Anchor::Left, {0, 0}, {w * 0.5f - 10.f, h}}, font,
-                      TextAlign::Right, palette::kPaper);
+                      TextAlign::Right, art::palette::kUiPaper);
     makeLabel(frame, "斜线", "/", {Anchor::Center, {0, 0}, {20, h}}, font, TextAlign::Center)
         .outline = 2.f;
     max = &number(frame, maxName, {Anchor::Right, {0, 0}, {w * 0.5f - 10.f, h}}, font,
-                  TextAlign::Left, palette::kPaper);
+                  TextAlign::Left, art::palette::kUiPaper);
     return bar;
 }
 
 }  // namespace
-
-void setUiSprite(Image& image, Scene& s, std::string_view sprite) {
-    const art::SpriteRef* r = art::SpriteBank::of(s.services()).find(sprite);
-    if (r && r->texture) {
-        image.texture = r->texture;
-        image.source = r->source;
-        image.color = {255, 255, 255, 255};
-    } else {
-        image.color = {255, 255, 255, 0};
-    }
-}
 
 GameObject& buildRunHud(Scene& s, Globalmanager& gm) {
     GameObject& hud = s.createObject(run_hud::kCanvas);
@@ -137,9 +127,9 @@ GameObject& buildRunHud(Scene& s, Globalmanager& gm) {
     GameObject& level =
         icon(hud, s, "等级", "hud.medallion", {Anchor::TopLeft, {20, 16}, {132, 132}});
     gm.levelNum = &number(level, "levelNum", {Anchor::Center, {0, -2}, {110, 70}}, 52,
-                          TextAlign::Center, palette::kGoldLight);
+                          TextAlign::Center, art::palette::kUiGoldLight);
     makeLabel(level, "级", "级", {Anchor::Bottom, {0, -10}, {60, 28}}, 22, TextAlign::Center)
-        .color = palette::kPaperDim;
+        .color = art::palette::kUiPaperDim;
 
     gm.health_image =
         &statBar(hud, "health_image", {Anchor::TopLeft, {164, 30}, {470, 42}}, kHealthRed, 26,
@@ -152,9 +142,9 @@ GameObject& buildRunHud(Scene& s, Globalmanager& gm) {
                        float y) -> GameObject& {
         GameObject& g = makeGroup(hud, name, {Anchor::TopLeft, {168, y}, {300, 34}});
         makeLabel(g, "caption", caption, {Anchor::Left, {0, 0}, {90, 34}}, 24).color =
-            palette::kPaperDim;
+            art::palette::kUiPaperDim;
         number(g, valueName, {Anchor::Left, {92, 0}, {200, 34}}, 24, TextAlign::Left,
-               palette::kPaper);
+               art::palette::kUiPaper);
         return g;
     };
     gm.fpsNumDisplay = &readout("fpsNumDisplay", "帧率", "fpsNum", 124);
@@ -168,16 +158,16 @@ GameObject& buildRunHud(Scene& s, Globalmanager& gm) {
     plate.raycastTarget = false;
     GameObject& clock = plate.gameObject();
     gm.minuteNum = &number(clock, "minuteNum", {Anchor::Left, {0, 0}, {113, 76}}, 46,
-                           TextAlign::Right, palette::kGoldLight);
+                           TextAlign::Right, art::palette::kUiGoldLight);
     gm.minuteNum->text = "00";
     makeLabel(clock, "冒号", ":", {Anchor::Center, {0, -3}, {24, 76}}, 46, TextAlign::Center)
-        .color = palette::kGoldLight;
+        .color = art::palette::kUiGoldLight;
     gm.secondNum = &number(clock, "secondNum", {Anchor::Right, {0, 0}, {113, 76}}, 46,
-                           TextAlign::Left, palette::kGoldLight);
+                           TextAlign::Left, art::palette::kUiGoldLight);
     gm.secondNum->text = "00";
     Label& mode = makeLabel(hud, "gameModeText", "", {Anchor::Top, {0, 96}, {300, 34}}, 24,
                             TextAlign::Center);
-    mode.color = palette::kPaperDim;
+    mode.color = art::palette::kUiPaperDim;
     mode.outline = 2.f;
     gm.gameModeText = &mode;
 
@@ -187,7 +177,7 @@ GameObject& buildRunHud(Scene& s, Globalmanager& gm) {
     icon(kills.gameObject(), s, "icon", "hud.icon.kill", {Anchor::Left, {10, 0}, {50, 50}});
     gm.killNumberText =
         &number(kills.gameObject(), "killNumberText", {Anchor::Right, {-14, 0}, {120, 66}}, 34,
-                TextAlign::Right, palette::kPaper);
+                TextAlign::Right, art::palette::kUiPaper);
 
     GameObject& compass =
         icon(hud, s, "时间罗盘", "hud.compass", {Anchor::TopRight, {-126, 12}, {204, 204}});
@@ -207,7 +197,7 @@ GameObject& buildRunHud(Scene& s, Globalmanager& gm) {
     moon.setActive(false);
     Label& text = makeLabel(boardObject, "clockText", "", {Anchor::StretchAll, {40, 0}, {-110, 0}},
                             46, TextAlign::Center);
-    text.color = palette::kPaper;
+    text.color = art::palette::kUiPaper;
     text.outline = 2.f;
     gm.clockText = &text;
     boardObject.addComponent<Animator>().setController(announcementController());

@@ -3,17 +3,11 @@
 // the day-and-night announcement and the diagnostic read-outs, wired into the run manager.
 #pragma once
 
-#include <string_view>
-
 namespace lf {
 
 class GameObject;
 class Globalmanager;
 class Scene;
-
-namespace ui {
-class Image;
-}
 
 namespace run_hud {
 // Object paths from the scene's roots, for tests and tools.
@@ -40,9 +34,5 @@ constexpr const char* kClockText = "HUD/clockDisplay/clockText";
 // _canvas, bars, labels, clockDisplay and read-out containers. Call inside the scene's
 // build, before the run manager starts (it writes the mode label at its creation).
 GameObject& buildRunHud(Scene& s, Globalmanager& gm);
-
-// Shows a sprite of the game on an interface image (nothing visible when headless or when
-// the sprite is unknown).
-void setUiSprite(ui::Image& image, Scene& s, std::string_view sprite);
 
 }  // namespace lf

@@ -2,9 +2,10 @@
 
 #include <functional>
 
+#include "art/ui/ui_kit.hpp"
+#include "art/ui_sprite.hpp"
 #include "content/level_up_panel.hpp"
-#include "content/run_hud.hpp"
-#include "content/run_values.hpp"
+#include "content/values/run_values.hpp"
 #include "core/death_menu_control.hpp"
 #include "core/globalmanager.hpp"
 #include "core/loop_panel.hpp"
@@ -18,7 +19,6 @@
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/slider.hpp"
-#include "platform/ui/ui_kit.hpp"
 #include "shell/options2.hpp"
 
 namespace lf {
@@ -43,11 +43,11 @@ GameObject& overlay(GameObject& canvas, const char* name, const char* title, Vec
     Label& heading =
         makeLabel(panel.gameObject(), "标题", title, {Anchor::Top, {0, 26}, {panelSize.x - 60, 72}},
                   52, TextAlign::Center);
-    heading.color = palette::kGoldLight;
+    heading.color = art::palette::kUiGoldLight;
     heading.outline = 2.f;
     makeGroup(panel.gameObject(), "题下线", {Anchor::Top, {0, 106}, {panelSize.x * 0.6f, 3}})
         .addComponent<Image>()
-        .color = {150, 118, 70, 200};
+        .color = art::palette::kUiBorder.withAlpha(200);
     root.setActive(false);
     return root;
 }
@@ -66,11 +66,11 @@ Button& button(GameObject& panel, const char* name, const char* text, Vec2 at, B
 Label& row(GameObject& panel, const char* caption, const char* valueName, float y, float width) {
     makeLabel(panel, std::string("行") + valueName, caption,
               {Anchor::Top, {-width * 0.25f, y}, {width * 0.5f - 20, 60}}, 34, TextAlign::Right)
-        .color = palette::kPaperDim;
+        .color = art::palette::kUiPaperDim;
     Label& value =
         makeLabel(panel, valueName, "0", {Anchor::Top, {width * 0.25f, y}, {width * 0.5f - 20, 60}},
                   40, TextAlign::Left);
-    value.color = palette::kPaper;
+    value.color = art::palette::kUiPaper;
     value.outline = 1.5f;
     return value;
 }
@@ -106,7 +106,7 @@ GameObject& buildOptionsMenu(GameObject& canvas, MenuControl2& menu, Globalmanag
     auto sliderRow = [&](const char* caption, const char* name, float y) -> Slider& {
         makeLabel(panel, std::string("行") + name, caption, {Anchor::Top, {-250, y}, {160, 60}}, 34,
                   TextAlign::Right)
-            .color = palette::kPaper;
+            .color = art::palette::kUiPaper;
         Slider& s = makeSlider(panel, name, {Anchor::Top, {70, y + 4}, {420, 52}});
         s.setValueWithoutNotify(1.f);
         return s;
@@ -153,15 +153,15 @@ GameObject& buildReviveMenu(GameObject& canvas, MenuControl2& menu) {
     charmImage.preserveAspect = true;
     setUiSprite(charmImage, canvas.scene(), "hud.icon.revive");
     makeLabel(panel, "持有", "×", {Anchor::Top, {10, 170}, {40, 70}}, 40, TextAlign::Center).color =
-        palette::kPaperDim;
+        art::palette::kUiPaperDim;
     Label& stock =
         makeLabel(panel, "reborn", "0", {Anchor::Top, {90, 170}, {120, 70}}, 52, TextAlign::Left);
-    stock.color = palette::kGoldLight;
+    stock.color = art::palette::kUiGoldLight;
     stock.outline = 2.f;
     reborn.reborn = &stock;
     makeLabel(panel, "说明", "消耗一张复活符，满血复活并震散周围的妖魔",
               {Anchor::Top, {0, 290}, {580, 50}}, 28, TextAlign::Center)
-        .color = palette::kPaper;
+        .color = art::palette::kUiPaper;
     RebornMenuControl* r = &reborn;
     MenuControl2* m = &menu;
     button(panel, "UseReborn", "使用复活符", {0, 380}, ButtonLook::Gold, menu,
@@ -198,12 +198,12 @@ GameObject& buildSettlementMenu(GameObject& canvas, MenuControl2& menu) {
     auto& death = root.addComponent<DeathMenuControl>();
     Label& mode = makeLabel(panel, "gameModeText", "", {Anchor::Top, {0, 118}, {w - 80, 44}}, 28,
                             TextAlign::Center);
-    mode.color = palette::kPaperDim;
+    mode.color = art::palette::kUiPaperDim;
     death.gameModeText = &mode;
     death.lifeTime = &row(panel, "存活时间", "lifeTime", 180, w);
     death.enemyNum = &row(panel, "斩妖数量", "enemyNum", 260, w);
     death.coingopperCoinNum = &row(panel, "获得铜钱", "coingopperCoinNum", 340, w);
-    death.coingopperCoinNum->color = palette::kGoldLight;
+    death.coingopperCoinNum->color = art::palette::kUiGoldLight;
     GameObject& coin = makeGroup(panel, "铜钱", {Anchor::Top, {38, 342}, {56, 56}});
     auto& coinImage = coin.addComponent<Image>();
     coinImage.raycastTarget = false;

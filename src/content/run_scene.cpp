@@ -4,18 +4,18 @@
 #include <string>
 
 #include "art/sprite_bank.hpp"
-#include "content/enemy_templates.hpp"
-#include "content/layers.hpp"
+#include "content/enemy_wiring.hpp"
 #include "content/player_attack_templates.hpp"
 #include "content/role_templates.hpp"
 #include "content/run_buttons.hpp"
 #include "content/run_hud.hpp"
-#include "content/run_layout.hpp"
 #include "content/run_menus.hpp"
 #include "content/run_scenery.hpp"
-#include "content/run_values.hpp"
 #include "content/skill_bar.hpp"
 #include "content/skill_templates.hpp"
+#include "content/values/layers.hpp"
+#include "content/values/run_layout.hpp"
+#include "content/values/run_values.hpp"
 #include "core/globalmanager.hpp"
 #include "platform/input/floating_joystick.hpp"
 #include "platform/physics/collider2d.hpp"
@@ -35,7 +35,7 @@ namespace lf {
 
 namespace {
 
-using namespace run_scene;
+using namespace run_layout;
 namespace layout = run_layout;
 
 // The camera finds the player once the role point has made it.
@@ -126,7 +126,7 @@ void buildRunScene(Scene& s) {
     audio.addComponent<AudioManager>();
     GameObject& gmObject = s.createObject("Globalmanager");
     auto& gm = gmObject.addComponent<Globalmanager>();
-    run_values::setRunValues(gm);
+    setRunValues(gm);
     setEnemyParameters(gm);
     buildSky(s, gm);
     buildGoodsPoints(s, gm, map);
@@ -161,6 +161,14 @@ void buildRunScene(Scene& s) {
     camera.bounds = map;
     camera.background = Color{58, 64, 52, 255};
     cam.addComponent<CameraRig>().camera = &camera;
+}
+
+void setRunValues(Globalmanager& gm) {
+    gm.goodsGeneratingTime = run_values::kGoodsGeneratingTime;
+    gm.useNum = run_values::kUseNum;
+    gm.isAutoAttack = run_values::kAutoAttackAtStart;
+    gm.sceneTimeSetting = run_values::kSceneTimeSetting;
+    gm.gameSpeed = run_values::kGameSpeed;
 }
 
 }  // namespace lf

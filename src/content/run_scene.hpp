@@ -5,6 +5,7 @@
 
 namespace lf {
 
+class Globalmanager;
 class PhysicsWorld;
 class Scene;
 
@@ -14,12 +15,8 @@ void buildRunScene(Scene& scene);
 // player only); the enemies, the trees and the skills set theirs.
 void configurePlayerLayers(PhysicsWorld& physics);
 
-namespace run_scene {
-constexpr int kTreeCount = 26;      // about one tree per 60 square units
-constexpr int kSmokeBanks = 3;      // drifting mist across the map
-constexpr int kGoodsPoints = 6;     // pickup points, opened one at a time by the run manager
-constexpr float kGoodsInset = 5.f;  // how far from the map's edge they stand
-constexpr float kCameraSmoothing = 0.12f;
-}  // namespace run_scene
+// Writes the run manager's starting values (content/values/run_values.hpp) into a fresh
+// manager; the per-kind enemy values come from setEnemyParameters.
+void setRunValues(Globalmanager& gm);
 
 }  // namespace lf

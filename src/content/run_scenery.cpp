@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "art/sprite_bank.hpp"
-#include "content/layers.hpp"
-#include "content/run_values.hpp"
+#include "content/values/layers.hpp"
+#include "content/values/run_values.hpp"
 #include "core/globalmanager.hpp"
 #include "core/player_light.hpp"
 #include "core/scene_time_manager.hpp"

@@ -16,7 +16,7 @@ SceneFactory makeSceneFactory() {
     return [](int index, Services& services) {
         auto scene = std::make_unique<Scene>(services);
         Scene& s = *scene;
-        if (index == 3)
+        if (index == scene_number::kRun)
             s.build([&] { buildRunScene(s); });
         else
             s.build([&] { buildHubScene(s); });

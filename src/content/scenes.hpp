@@ -3,13 +3,14 @@
 #pragma once
 
 #include "platform/app/app_loop.hpp"
+#include "shell/scene_numbers.hpp"
 
 namespace lf {
 
 struct CommandLine;
 
-// Scene numbers: 0 start-up, 1 main menu, 2 hub, 3 run. Until the start-up scene and the
-// main menu exist, 0, 1 and -1 (none asked for) open the hub.
+// Builds the scene of a number from shell/scene_numbers.hpp (scene_number::kFirst: the game's
+// first). Until the start-up scene and the main menu exist, they and kFirst open the hub.
 SceneFactory makeSceneFactory();
 
 // The hook a command line asks for (the autopilot and --summary); empty when none.

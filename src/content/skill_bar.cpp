@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "art/sprite_bank.hpp"
-#include "content/skill_values.hpp"
+#include "art/ui/ui_kit.hpp"
+#include "content/values/skill_values.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
-#include "platform/ui/ui_kit.hpp"
 #include "skills/icon_description.hpp"
 #include "skills/skill_icon_control.hpp"
 
@@ -28,7 +28,7 @@ struct IconLook {
     Color rim;
 };
 constexpr IconLook kIcons[7] = {
-    {"铜钱飞剑", "icon.sword", {214, 168, 82, 255}},
+    {"铜钱飞剑", "icon.sword", art::palette::kUiGold},
     {"八卦镜", "icon.shield", {236, 220, 170, 255}},
     {"火符", "icon.fire", {226, 96, 52, 255}},
     {"护体玉佩", "icon.jade", {96, 196, 150, 255}},
@@ -78,7 +78,7 @@ void buildIcon(GameObject& root, int skillNum) {
     const float size = sv::kIconSize;
     root.addComponent<RectTransform>().place(Anchor::Left, {}, {size, size});
     auto& plate = root.addComponent<Image>();
-    plate.color = palette::kPanel;
+    plate.color = art::palette::kUiPanel;
     plate.cornerRadius = 14.f;
     plate.borderWidth = 3.f;
     plate.borderColor = look.rim;
@@ -107,7 +107,7 @@ void buildIcon(GameObject& root, int skillNum) {
     Label& seconds = makeLabel(timer, "秒数", "", {Anchor::Center, {0.f, -6.f}, {size, 50.f}}, 38.f,
                                TextAlign::Center);
     seconds.verticalAlign = VerticalAlign::Middle;
-    seconds.color = palette::kGoldLight;
+    seconds.color = art::palette::kUiGoldLight;
     seconds.outline = 2.5f;
     desc.skillTimeTmp = &seconds;
     desc.timer = &timer;
@@ -116,7 +116,7 @@ void buildIcon(GameObject& root, int skillNum) {
     // The level stays readable over the sweep.
     Label& level = makeLabel(root, skill_bar::kLevel, "LV:1",
                              {Anchor::Bottom, {0.f, -2.f}, {size, 26.f}}, 20.f, TextAlign::Center);
-    level.color = palette::kPaper;
+    level.color = art::palette::kUiPaper;
     level.outline = 2.f;
     desc.iconLevelDescription = &level;
 }

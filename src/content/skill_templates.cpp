@@ -3,8 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "art/sprite_bank.hpp"
-#include "content/skill_values.hpp"
+#include "content/prefab_kit.hpp"
+#include "content/values/layers.hpp"
+#include "content/values/skill_values.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/physics_world.hpp"
@@ -29,6 +30,13 @@ namespace sv = skill_values;
 namespace {
 
 using K = AnimCondition::Kind;
+using Frame = SkillLook::Frame;
+using prefab::addAnimator;
+using prefab::addArea;
+using prefab::addLight;
+using prefab::addSkillLook;
+using prefab::addSprite;
+using prefab::strip;
 
 // Skill objects draw in front of the actors (order 0) but under the floating numbers (10).
 constexpr int kBehindActors = -1;
@@ -127,20 +135,6 @@ const std::shared_ptr<const AnimatorController>& lightningController() {
 
 // ---- Looks ----------------------------------------------------------------------------
 
-SkillLook::Frame frameOf(const art::SpriteRef& s, float scale) {
-    return {s.texture, s.source, s.pivot, s.size * scale};
-}
-
-std::vector<SkillLook::Frame> strip(Scene& scene, const std::string& prefix, int n,
-                                    float scale = 1.f) {
-    const art::SpriteBank& bank = art::SpriteBank::of(scene.services());
-    std::vector<SkillLook::Frame> out;
-    for (int i = 0; i < n; ++i)
-        if (const art::SpriteRef* s = bank.find(prefix + std::to_string(i)))
-            out.push_back(frameOf(*s, scale));
-    return out;
-}
-
 SkillLook::StateLook lookOf(std::string state, std::vector<SkillLook::Frame> frames = {},
                             float frameTime = 0.1f) {
     SkillLook::StateLook l;
@@ -150,48 +144,10 @@ SkillLook::StateLook lookOf(std::string state, std::vector<SkillLook::Frame> fra
     return l;
 }
 
-// A sprite child with its look, driven by the root's animator.
-SkillLook& addLook(GameObject& root, const char* name, Vec2 at, std::string_view sprite, int order,
-                   float scale = 1.f) {
-    Scene& scene = root.scene();
-    GameObject& o = scene.createObject(name, &root);
-    o.transform().setLocalPosition(at);
-    auto& sr = o.addComponent<SpriteRenderer>();
-    art::SpriteBank::of(scene.services()).apply(sr, sprite, scale);
-    sr.sortingOrder = order;
-    auto& look = o.addComponent<SkillLook>();
-    look.anim = root.getComponent<Animator>();
-    look.sprite = &sr;
-    look.baseTint = sr.tint;
-    look.basePosition = at;
-    return look;
-}
-
-Animator& addAnimator(GameObject& root, std::shared_ptr<const AnimatorController> c) {
-    auto& anim = root.addComponent<Animator>();
-    anim.setController(std::move(c));
-    return anim;
-}
-
 // A skill object's body: kinematic (it moves by velocity or position, nothing pushes it).
 void addBody(GameObject& root) {
-    root.setLayer(sv::kSkillLayer);
+    root.setLayer(layers::kSkill);
     root.addComponent<Rigidbody2D>(BodyType::Kinematic);
-}
-
-// An area on a child object, moving with the root's body.
-Collider2D& addArea(GameObject& root, const char* name, float radius, float lift, int layer,
-                    bool sensor = true) {
-    GameObject& o = root.scene().createObject(name, &root);
-    o.setLayer(layer);
-    return o.addComponent<Collider2D>(Shape2D::circle(radius, {0.f, lift}), sensor);
-}
-
-void addLight(GameObject& root, float radius, Color color, float intensity) {
-    auto& light = root.addComponent<PointLight2D>();
-    light.radius = radius;
-    light.color = color;
-    light.intensity = intensity;
 }
 
 // ---- The templates --------------------------------------------------------------------
@@ -209,17 +165,17 @@ void buildSword(GameObject& root) {
     sword.rightPoint = &right;
     sword.leftPoint = &left;
     SkillLook& look =
-        addLook(root, "Blade", {0.f, sv::kSwordLift}, "skill.sword.blade0", kOverActors);
-    look.looks = {lookOf("", strip(s, "skill.sword.blade", 2), 0.08f)};
-    addLight(root, 0.9f, Color{255, 210, 130, 255}, 0.45f);
+        addSkillLook(root, "Blade", {0.f, sv::kSwordLift}, "skill.sword.blade0", kOverActors);
+    look.looks = {lookOf("", strip<Frame>(s, "skill.sword.blade", 2), 0.08f)};
+    addLight(root, sv::kSwordLight);
 }
 
 void buildShield(GameObject& root) {
     Scene& s = root.scene();
     addAnimator(root, loopController(2.f));
     auto& shield = root.addComponent<ShieldsControl>();
-    SkillLook& look = addLook(root, "Mirror", {0.f, sv::kShieldLift}, "skill.shield.mirror",
-                              kOverActors, sv::kShieldRadius / kMirrorSpriteRadius);
+    SkillLook& look = addSkillLook(root, "Mirror", {0.f, sv::kShieldLift}, "skill.shield.mirror",
+                                   kOverActors, sv::kShieldRadius / kMirrorSpriteRadius);
     look.baseTint.a = 205;
     SkillLook::StateLook turn = lookOf("");
     turn.spin = sv::kShieldSpin;
@@ -234,7 +190,7 @@ void buildShield(GameObject& root) {
     text.sortingOrder = 9;
     text.text = std::to_string(sv::kShieldNum);
     shield.shieldNumText = &text;
-    addLight(root, 1.6f, Color{255, 236, 180, 255}, 0.35f);
+    addLight(root, sv::kShieldLight);
 }
 
 void buildFire(GameObject& root) {
@@ -243,26 +199,26 @@ void buildFire(GameObject& root) {
     auto& fire = root.addComponent<FireControl>();
     fire.box1 =
         &root.addComponent<Collider2D>(Shape2D::circle(sv::kFireBodyRadius, {0.f, sv::kFireLift}));
-    fire.box2 = &addArea(root, "BurnArea", sv::kFireBurnRadius, sv::kFireLift, sv::kSkillLayer);
+    fire.box2 = &addArea(root, "BurnArea", sv::kFireBurnRadius, sv::kFireLift, layers::kSkill);
     fire.box2->setEnabled(false);
-    fire.box3 = &addArea(root, "SeekArea", sv::kFireSeekRadius, sv::kFireLift, sv::kSkillLayer);
+    fire.box3 = &addArea(root, "SeekArea", sv::kFireSeekRadius, sv::kFireLift, layers::kSkill);
     fire.anim = &addAnimator(root, fireController());
     fire.rb = root.getComponent<Rigidbody2D>();
     fire.isMove = true;
 
     // Order 0: the burning ground sorts with the actors that stand in it.
-    SkillLook& look = addLook(root, "Flame", {0.f, sv::kFireLift}, "skill.fire.talisman0", 0);
-    SkillLook::StateLook fly = lookOf("fly", strip(s, "skill.fire.talisman", 2), 0.12f);
+    SkillLook& look = addSkillLook(root, "Flame", {0.f, sv::kFireLift}, "skill.fire.talisman0", 0);
+    SkillLook::StateLook fly = lookOf("fly", strip<Frame>(s, "skill.fire.talisman", 2), 0.12f);
     fly.swing = 14.f;
     fly.swingPeriod = 0.4f;
     SkillLook::StateLook burst =
-        lookOf("burst", strip(s, "skill.fire.burst", 3), sv::kFireBurstLength / 3.f);
+        lookOf("burst", strip<Frame>(s, "skill.fire.burst", 3), sv::kFireBurstLength / 3.f);
     burst.loopFrames = false;
     burst.scaleFrom = 0.55f;
     burst.scaleTo = 1.1f;
-    SkillLook::StateLook burn = lookOf("burn", strip(s, "skill.fire.flame", 3), 0.15f);
+    SkillLook::StateLook burn = lookOf("burn", strip<Frame>(s, "skill.fire.flame", 3), 0.15f);
     look.looks = {fly, burst, burn};
-    addLight(root, 1.8f, Color{255, 150, 60, 255}, 0.7f);
+    addLight(root, sv::kFireLight);
 }
 
 void buildJade(GameObject& root) {
@@ -271,7 +227,7 @@ void buildJade(GameObject& root) {
     addAnimator(root, jadeController());
     root.addComponent<JadeControl>();
     SkillLook& look =
-        addLook(root, "Pendant", {0.f, sv::kJadeLift}, "skill.jade.pendant", kOverActors);
+        addSkillLook(root, "Pendant", {0.f, sv::kJadeLift}, "skill.jade.pendant", kOverActors);
     SkillLook::StateLook orbit = lookOf("orbit");
     orbit.swing = 10.f;
     orbit.swingPeriod = 0.8f;
@@ -284,7 +240,7 @@ void buildJade(GameObject& root) {
     fade.scaleTo = 0.4f;
     fade.spin = 360.f;
     look.looks = {orbit, fade};
-    addLight(root, 0.8f, Color{140, 255, 200, 255}, 0.5f);
+    addLight(root, sv::kJadeLight);
 }
 
 void buildBell(GameObject& root) {
@@ -293,15 +249,16 @@ void buildBell(GameObject& root) {
     addAnimator(root, bellController());
     root.addComponent<BellControl>();
     // The wave: a ring that spreads from the bell to the edge of its reach and dies away.
-    SkillLook& wave = addLook(root, "Wave", {0.f, 0.28f}, "skill.bell.wave", kBehindActors,
-                              sv::kBellRadius / kWaveSpriteRadius);
+    SkillLook& wave = addSkillLook(root, "Wave", {0.f, 0.28f}, "skill.bell.wave", kBehindActors,
+                                   sv::kBellRadius / kWaveSpriteRadius);
     SkillLook::StateLook spread = lookOf("ring");
     spread.scaleFrom = 0.15f;
     spread.scaleTo = 1.f;
     spread.alphaFrom = 1.f;
     spread.alphaTo = 0.f;
     wave.looks = {spread};
-    SkillLook& bell = addLook(root, "Bell", {0.f, sv::kBellLift}, "skill.bell.bell", kOverActors);
+    SkillLook& bell =
+        addSkillLook(root, "Bell", {0.f, sv::kBellLift}, "skill.bell.bell", kOverActors);
     SkillLook::StateLook swing = lookOf("ring");
     swing.swing = 18.f;
     swing.swingPeriod = sv::kBellWaveLength;
@@ -316,26 +273,22 @@ void buildPuppet(GameObject& root) {
     addAnimator(root, puppetController());
     auto& puppet = root.addComponent<PuppetControl>();
     puppet.checkBox =
-        &addArea(root, "CheckBox", sv::kPuppetSearchRadius, sv::kPuppetBodyLift, sv::kSkillLayer);
+        &addArea(root, "CheckBox", sv::kPuppetSearchRadius, sv::kPuppetBodyLift, layers::kSkill);
     puppet.followArea = &addArea(root, "FollowArea", sv::kPuppetFollowRadius, sv::kPuppetBodyLift,
-                                 sv::kPuppetFollowLayer);
+                                 layers::kPuppetRest);
     puppet.hitArea =
-        &addArea(root, "HitArea", sv::kPuppetHitRadius, sv::kPuppetBodyLift, sv::kSkillLayer);
+        &addArea(root, "HitArea", sv::kPuppetHitRadius, sv::kPuppetBodyLift, layers::kSkill);
     puppet.hitArea->setEnabled(false);
     puppet.isMove = true;
 
-    GameObject& shadow = s.createObject("Shadow", &root);
-    shadow.transform().setLocalPosition({0.f, 0.02f});
-    auto& sh = shadow.addComponent<SpriteRenderer>();
-    art::SpriteBank::of(s.services()).apply(sh, "effect.shadow", 0.8f);
-    sh.sortingOrder = -1;
+    addSprite(root, "Shadow", {0.f, 0.02f}, "effect.shadow", -1, 0.8f);
 
-    SkillLook& look = addLook(root, "Figure", {}, "skill.puppet.walk0", 0);
-    SkillLook::StateLook walk = lookOf("walk", strip(s, "skill.puppet.walk", 2), 0.2f);
+    SkillLook& look = addSkillLook(root, "Figure", {}, "skill.puppet.walk0", 0);
+    SkillLook::StateLook walk = lookOf("walk", strip<Frame>(s, "skill.puppet.walk", 2), 0.2f);
     walk.bob = 0.025f;
     walk.bobPeriod = 0.4f;
     SkillLook::StateLook strike =
-        lookOf("strike", strip(s, "skill.puppet.strike", 2), sv::kPuppetStrikeHit);
+        lookOf("strike", strip<Frame>(s, "skill.puppet.strike", 2), sv::kPuppetStrikeHit);
     strike.loopFrames = false;
     look.looks = {walk, strike};
 }
@@ -345,28 +298,29 @@ void buildLightning(GameObject& root) {
     addBody(root);
     auto& bolt = root.addComponent<LightningControl>();
     GameObject& check = s.createObject("CheckBox", &root);
-    check.setLayer(sv::kSkillLayer);
+    check.setLayer(layers::kSkill);
     check.addComponent<Collider2D>(Shape2D::circle(sv::kLightningSearchRadius, {0.f, 0.28f}), true);
     bolt.checkBox = &check;
     bolt.strikeArea =
-        &addArea(root, "StrikeArea", sv::kLightningStrikeRadius, 0.28f, sv::kSkillLayer);
+        &addArea(root, "StrikeArea", sv::kLightningStrikeRadius, 0.28f, layers::kSkill);
     bolt.strikeArea->setEnabled(false);
     addAnimator(root, lightningController());
 
-    SkillLook& token = addLook(root, "Token", {0.f, sv::kLightningHover}, "skill.lightning.token",
-                               kOverActors, 0.8f);
+    SkillLook& token = addSkillLook(root, "Token", {0.f, sv::kLightningHover},
+                                    "skill.lightning.token", kOverActors, 0.8f);
     SkillLook::StateLook hover = lookOf("wait");
     hover.bob = 0.08f;
     hover.bobPeriod = 1.2f;
     hover.swing = 8.f;
     hover.swingPeriod = 2.4f;
     token.looks = {hover};
-    SkillLook& strike = addLook(root, "Bolt", {}, "skill.lightning.bolt0", kOverActors);
-    SkillLook::StateLook flash = lookOf("strike", strip(s, "skill.lightning.bolt", 3), 0.06f);
+    SkillLook& strike = addSkillLook(root, "Bolt", {}, "skill.lightning.bolt0", kOverActors);
+    SkillLook::StateLook flash =
+        lookOf("strike", strip<Frame>(s, "skill.lightning.bolt", 3), 0.06f);
     flash.alphaFrom = 1.f;
     flash.alphaTo = 0.15f;
     strike.looks = {flash};
-    addLight(root, 2.2f, Color{200, 170, 255, 255}, 0.6f);
+    addLight(root, sv::kLightningLight);
 }
 
 }  // namespace
@@ -383,8 +337,8 @@ const SkillTemplates& skillTemplates() {
 
 void configureSkillLayers(PhysicsWorld& physics) {
     for (int other = 0; other < 32; ++other) {
-        physics.setLayerCollision(sv::kSkillLayer, other, other == layers::kEnemy);
-        physics.setLayerCollision(sv::kPuppetFollowLayer, other, other == layers::kPlayer);
+        physics.setLayerCollision(layers::kSkill, other, other == layers::kEnemy);
+        physics.setLayerCollision(layers::kPuppetRest, other, other == layers::kPlayer);
     }
 }
 

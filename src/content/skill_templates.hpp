@@ -1,7 +1,7 @@
 // The seven skills as scene content: one template per skill object (sword, mirror, talisman,
 // pendant, bell, puppet, bolt) with its body, areas, animation and look, and the builder the
 // run scene's assembler calls to place the skill scheduler with its templates. The values
-// come from content/skill_values.hpp.
+// come from content/values/skill_values.hpp.
 #pragma once
 
 #include "platform/scene/scene.hpp"

@@ -8,8 +8,8 @@
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/services.hpp"
-#include "progression/upgrade_options.hpp"
 #include "shell/audio_manager.hpp"
+#include "skills/upgrade_options.hpp"
 
 namespace lf {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "content/enemy_values.hpp"
+#include "content/values/enemy_values.hpp"
 #include "platform/pool/reuse_pool.hpp"
 #include "platform/render/text_renderer.hpp"
 #include "platform/scene/game_object.hpp"

@@ -1,6 +1,6 @@
 #include "enemies/enemy.hpp"
 
-#include "content/enemy_values.hpp"
+#include "content/values/enemy_values.hpp"
 #include "core/globalmanager.hpp"
 #include "enemies/damage_num.hpp"
 #include "platform/anim/animator.hpp"

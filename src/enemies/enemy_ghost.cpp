@@ -1,6 +1,7 @@
 #include "enemies/enemy_ghost.hpp"
 
-#include "content/enemy_values.hpp"
+#include "content/values/enemy_values.hpp"
+#include "content/values/layers.hpp"
 #include "core/globalmanager.hpp"
 #include "enemies/enemy_manager_pool.hpp"
 #include "platform/physics/collider2d.hpp"
@@ -50,7 +51,7 @@ void EnemyGhost::Movement() {
 
 void EnemyGhost::EnemyHide() {
     addSpeed = 1.3f;
-    scene().physics().setLayerCollision(ev::kEnemyLayer, ev::kEnemyLayer, false);
+    scene().physics().setLayerCollision(layers::kEnemy, layers::kEnemy, false);
     ++hides_;
     startSequence(EnemyHideEnd());
 }
@@ -58,7 +59,7 @@ void EnemyGhost::EnemyHide() {
 TimedSequence EnemyGhost::EnemyHideEnd() {
     co_await waitSeconds(hideTime);
     // The first hide to end lets every enemy collide again, whatever else still hides.
-    scene().physics().setLayerCollision(ev::kEnemyLayer, ev::kEnemyLayer, true);
+    scene().physics().setLayerCollision(layers::kEnemy, layers::kEnemy, true);
     addSpeed = 1.f;
     if (hides_ > 0) --hides_;
 }
@@ -67,7 +68,7 @@ void EnemyGhost::EndHides() {
     if (hides_ == 0) return;
     hides_ = 0;
     addSpeed = 1.f;
-    scene().physics().setLayerCollision(ev::kEnemyLayer, ev::kEnemyLayer, true);
+    scene().physics().setLayerCollision(layers::kEnemy, layers::kEnemy, true);
 }
 
 void EnemyGhost::onActiveChanged(bool active) {

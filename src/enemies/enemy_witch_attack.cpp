@@ -1,6 +1,6 @@
 #include "enemies/enemy_witch_attack.hpp"
 
-#include "content/enemy_values.hpp"
+#include "content/values/enemy_values.hpp"
 #include "core/globalmanager.hpp"
 #include "enemies/enemy_attack_pool.hpp"
 #include "enemies/enemy_manager_pool.hpp"

@@ -21,8 +21,8 @@ struct Services {
     RenderBackend* render = nullptr;  // null when nothing is drawn
     Log* log = nullptr;
     Os* os = nullptr;
-    // Asks for scene n (0 start, 1 main menu, 2 hub, 3 run) to replace the current one once
-    // the frame ends; empty in tests that run a single scene.
+    // Asks for scene n (a number the game's scene factory knows) to replace the current one
+    // once the frame ends; empty in tests that run a single scene.
     std::function<void(int)> loadScene;
     std::uint64_t seed = 1;  // seeds each scene's random source
     bool headless = false;

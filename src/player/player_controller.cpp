@@ -1,5 +1,6 @@
 #include "player/player_controller.hpp"
 
+#include "content/values/layers.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
 #include "enemies/damage_num.hpp"
@@ -17,11 +18,6 @@
 
 namespace lf {
 
-namespace {
-constexpr int kPlayerLayer = 6;
-constexpr int kEnemyLayer = 7;
-}  // namespace
-
 void PlayerController::BaseFirstFrame() {
     coll = gameObject().getComponent<Collider2D>();
     anim = gameObject().getComponent<Animator>();
@@ -34,7 +30,7 @@ void PlayerController::BaseFrame() {
     DeathDetection();
     if (noHurtTime <= 0.f) {
         noHurt = false;
-        scene().physics().setLayerCollision(kPlayerLayer, kEnemyLayer, true);
+        scene().physics().setLayerCollision(layers::kPlayer, layers::kEnemy, true);
     } else {
         noHurtTime -= time().deltaTime();
     }
@@ -80,7 +76,7 @@ void PlayerController::PlayerHurt(float enemyAttack) {
 }
 
 TimedSequence PlayerController::IsBlinking(int flashCount, float length) {
-    scene().physics().setLayerCollision(kPlayerLayer, kEnemyLayer, false);
+    scene().physics().setLayerCollision(layers::kPlayer, layers::kEnemy, false);
     noHurtTime = duration;
     float half = length / static_cast<float>(flashCount) * 0.5f;
     for (int i = 0; i < flashCount; ++i) {

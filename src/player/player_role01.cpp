@@ -1,5 +1,6 @@
 #include "player/player_role01.hpp"
 
+#include "content/values/layers.hpp"
 #include "enemies/enemy.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/physics/collider2d.hpp"
@@ -88,7 +89,7 @@ void Player_role01::Dash() {
     isDash = false;
     dashing = true;
     if (rb) rb->setVelocity({dashPower * x_move, dashPower * y_move});
-    scene().physics().setLayerCollision(6, 7, false);
+    scene().physics().setLayerCollision(layers::kPlayer, layers::kEnemy, false);
     if (ghost) ghost->setActive(true);
     noHurtTime = noHurtTime > 0.2f ? noHurtTime + skillingTime : skillingTime;
     if (AudioManager::instance) AudioManager::instance->Role01_SkillAudio();

@@ -1,6 +1,6 @@
 #include "progression/treasure_display.hpp"
 
-#include "content/run_hud.hpp"
+#include "art/ui_sprite.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"

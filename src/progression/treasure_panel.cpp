@@ -1,6 +1,6 @@
 #include "progression/treasure_panel.hpp"
 
-#include "content/run_hud.hpp"
+#include "art/ui_sprite.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/services.hpp"

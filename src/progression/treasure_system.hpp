@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "content/treasure_values.hpp"
+#include "content/values/treasure_values.hpp"
 #include "platform/scene/behaviour.hpp"
 
 namespace lf {

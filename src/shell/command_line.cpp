@@ -94,9 +94,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--scene") {
             int n = 0;
             if (auto v = value("a scene number"))
-                parseWhole(*v, n) && n >= 0 && n <= 3
+                parseWhole(*v, n) && n >= scene_number::kStart&& n <= scene_number::kLast
                     ? void(c.scene = n)
-                    : fail("--scene wants 0 to 3, not '" + *v + "'");
+                    : fail("--scene wants " + std::to_string(scene_number::kStart) + " to " +
+                           std::to_string(scene_number::kLast) + ", not '" + *v + "'");
         } else if (a == "--bot") {
             if (auto v = value("kite or idle"))
                 (*v == "kite" || *v == "idle") ? void(c.bot = *v)

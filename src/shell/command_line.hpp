@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/scene_numbers.hpp"
+
 namespace lf {
 
 struct CommandLine {
@@ -18,7 +20,7 @@ struct CommandLine {
     float dt = 1.f / 60.f;  // headless frame delta
     std::string screenshotPath;
 
-    int scene = -1;   // -1: the game's first scene
+    int scene = scene_number::kFirst;
     std::string bot;  // "", "kite" or "idle"
     std::uint64_t seed = 1;
     std::optional<float> minutes;

@@ -1,6 +1,6 @@
 #include "shell/role_info.hpp"
 
-#include "content/run_hud.hpp"
+#include "art/ui_sprite.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/image.hpp"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <ostream>
 
-#include "content/run_layout.hpp"
+#include "content/values/run_layout.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
 #include "platform/input/input_state.hpp"
@@ -13,8 +13,8 @@
 #include "platform/store/pref_store.hpp"
 #include "player/keyboard_control.hpp"
 #include "player/player_controller.hpp"
-#include "progression/upgrade_options.hpp"
 #include "skills/skill_use_control.hpp"
+#include "skills/upgrade_options.hpp"
 
 namespace lf {
 

@@ -5,6 +5,7 @@
 
 #include "platform/scene/behaviour.hpp"
 #include "platform/scene/scene_instance.hpp"
+#include "shell/scene_numbers.hpp"
 
 namespace lf {
 
@@ -32,8 +33,9 @@ public:
     // The full-screen cover faded in before a scene change (optional).
     ui::Image* fadeCover = nullptr;
 
-    int runScene = 3;
-    int homeScene = 1;
+    int runScene = scene_number::kRun;
+    // The main menu: until it exists the factory opens the hub for it.
+    int homeScene = scene_number::kMainMenu;
     static constexpr float kFadeSeconds = 0.5f;
 
     void onCreate() override;

@@ -1,6 +1,6 @@
 #include "skills/lightning_control.hpp"
 
-#include "content/skill_values.hpp"
+#include "content/values/skill_values.hpp"
 #include "enemies/enemy.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/physics/collider2d.hpp"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "content/skill_values.hpp"
+#include "content/values/skill_values.hpp"
 #include "platform/scene/behaviour.hpp"
 #include "platform/scene/handle.hpp"
 #include "platform/scene/math.hpp"

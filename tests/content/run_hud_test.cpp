@@ -11,7 +11,7 @@
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui.hpp"
-#include "progression/upgrade_options.hpp"
+#include "skills/upgrade_options.hpp"
 
 namespace lf {
 namespace {

@@ -10,8 +10,9 @@
 #include "art/sound/sound_bank.hpp"
 #include "content/run_hud.hpp"
 #include "content/run_menus.hpp"
+#include "content/run_scene.hpp"
 #include "content/run_scenery.hpp"
-#include "content/run_values.hpp"
+#include "content/values/run_values.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
 #include "core/scene_time_manager.hpp"
@@ -50,7 +51,7 @@ struct RunCore {
         h.build([&](Scene& s) {
             if (parts.audio) audio = &s.createObject("AudioManager").addComponent<AudioManager>();
             gm = &s.createObject("Globalmanager").addComponent<Globalmanager>();
-            run_values::setRunValues(*gm);
+            setRunValues(*gm);
             if (parts.hud) buildRunHud(s, *gm);
             if (parts.menus) menu = &buildRunMenus(s, gm);
             if (parts.sky) sky = buildSky(s, *gm).getComponent<SceneTimeManager>();

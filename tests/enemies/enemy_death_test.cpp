@@ -1,6 +1,7 @@
 // A kill's bookkeeping and the way back to the pool, and the contact damage enemies deal.
 #include <gtest/gtest.h>
 
+#include "content/values/layers.hpp"
 #include "enemies/enemy_ghost.hpp"
 #include "enemies/enemy_stone.hpp"
 #include "enemies/enemy_witch.hpp"
@@ -198,7 +199,7 @@ TEST(EnemyContact, TouchingThePlayerHurtsOnceWithTheNightBonus) {
     EXPECT_NEAR(before - w.player->currentHealth, 22.f, 1e-3f);
     // Keep the pair touching (undo the player's blink before the next step) and end the
     // player's lockout: pressing on does not hurt again, only a new touch would.
-    w.scene().physics().setLayerCollision(ev::kPlayerLayer, ev::kEnemyLayer, true);
+    w.scene().physics().setLayerCollision(layers::kPlayer, layers::kEnemy, true);
     w.player->isHurt = false;
     const float after = w.player->currentHealth;
     w.h.stepSeconds(1.f);

@@ -2,6 +2,7 @@
 // danger sign, and the drifting smoke.
 #include <gtest/gtest.h>
 
+#include "content/values/layers.hpp"
 #include "enemies/enemy_ghost.hpp"
 #include "enemies/enemy_stone.hpp"
 #include "enemies/enemy_zombie.hpp"
@@ -76,11 +77,11 @@ TEST(EnemyGhost, HidingSpeedsUpAndLetsTheCrowdPassThrough) {
     g.hideTime = 1.f;
     PhysicsWorld& ph = w.scene().physics();
     g.EnemyHide();
-    EXPECT_FALSE(ph.layersCollide(ev::kEnemyLayer, ev::kEnemyLayer));
+    EXPECT_FALSE(ph.layersCollide(layers::kEnemy, layers::kEnemy));
     EXPECT_TRUE(g.IsHiding());
     EXPECT_NEAR(walked(w, g, 0.5f), 1.3f, 0.04f);  // 2.6 units per second
     w.h.stepSeconds(0.55f);
-    EXPECT_TRUE(ph.layersCollide(ev::kEnemyLayer, ev::kEnemyLayer));
+    EXPECT_TRUE(ph.layersCollide(layers::kEnemy, layers::kEnemy));
     EXPECT_FLOAT_EQ(g.addSpeed, 1.f);
     EXPECT_NEAR(walked(w, g, 0.5f), 1.f, 0.04f);
 }
@@ -92,10 +93,10 @@ TEST(EnemyGhost, ItsFloatClipHidesItOnceACycle) {
     EXPECT_FALSE(g.IsHiding());
     w.h.stepSeconds(0.2f);
     EXPECT_TRUE(g.IsHiding());
-    EXPECT_FALSE(w.scene().physics().layersCollide(ev::kEnemyLayer, ev::kEnemyLayer));
+    EXPECT_FALSE(w.scene().physics().layersCollide(layers::kEnemy, layers::kEnemy));
     w.h.stepSeconds(g.hideTime);
     EXPECT_FALSE(g.IsHiding());
-    EXPECT_TRUE(w.scene().physics().layersCollide(ev::kEnemyLayer, ev::kEnemyLayer));
+    EXPECT_TRUE(w.scene().physics().layersCollide(layers::kEnemy, layers::kEnemy));
 }
 
 TEST(EnemyGhost, TheFirstHideToEndLetsEveryoneCollideAgain) {
@@ -107,7 +108,7 @@ TEST(EnemyGhost, TheFirstHideToEndLetsEveryoneCollideAgain) {
     a.EnemyHide();
     b.EnemyHide();
     w.h.stepSeconds(0.6f);
-    EXPECT_TRUE(w.scene().physics().layersCollide(ev::kEnemyLayer, ev::kEnemyLayer));
+    EXPECT_TRUE(w.scene().physics().layersCollide(layers::kEnemy, layers::kEnemy));
     EXPECT_FLOAT_EQ(b.addSpeed, 1.3f);  // b still hurries until its own end
 }
 
@@ -120,7 +121,7 @@ TEST(EnemyGhost, AGhostLeavingMidHideSwitchesTheCrowdBackOn) {
         auto* g = o->getComponent<EnemyGhost>();
         g->hideTime = 10.f;
         g->EnemyHide();
-        ASSERT_FALSE(w.scene().physics().layersCollide(ev::kEnemyLayer, ev::kEnemyLayer));
+        ASSERT_FALSE(w.scene().physics().layersCollide(layers::kEnemy, layers::kEnemy));
         if (destroyed) {
             o->destroy();
             w.h.step();
@@ -131,7 +132,7 @@ TEST(EnemyGhost, AGhostLeavingMidHideSwitchesTheCrowdBackOn) {
             EXPECT_FLOAT_EQ(g->addSpeed, 1.f);
             EXPECT_FALSE(g->IsHiding());
         }
-        EXPECT_TRUE(w.scene().physics().layersCollide(ev::kEnemyLayer, ev::kEnemyLayer));
+        EXPECT_TRUE(w.scene().physics().layersCollide(layers::kEnemy, layers::kEnemy));
     }
 }
 

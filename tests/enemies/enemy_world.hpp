@@ -9,7 +9,9 @@
 #include <memory>
 
 #include "content/enemy_templates.hpp"
-#include "content/enemy_values.hpp"
+#include "content/enemy_wiring.hpp"
+#include "content/values/enemy_values.hpp"
+#include "content/values/layers.hpp"
 #include "core/globalmanager.hpp"
 #include "enemies/damage_num.hpp"
 #include "enemies/enemy.hpp"
@@ -60,7 +62,7 @@ public:
             configureEnemyLayers(s.physics());
             GameObject& p = s.createObject("Player");
             p.setTag("Player");
-            p.setLayer(enemy_values::kPlayerLayer);
+            p.setLayer(layers::kPlayer);
             p.transform().setPosition(playerAt);
             p.addComponent<Rigidbody2D>(BodyType::Dynamic).setMass(5.f);
             p.addComponent<Collider2D>(Shape2D::circle(0.3f, {0.f, enemy_values::kBodyLift}));

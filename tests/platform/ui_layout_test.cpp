@@ -1,10 +1,14 @@
 // Canvas scaling to windows of other sizes, anchors, scroll views and their clipping.
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/render/camera2d.hpp"
 #include "platform/render/text_lines.hpp"
 #include "platform/ui/scroll_view.hpp"
+#include "platform/ui/ui_system.hpp"
 #include "ui_fixture.hpp"
 
 namespace lf {
@@ -140,6 +144,88 @@ TEST_F(UiLayout, ChildrenOfATurnedObjectSwingRoundItsPivot) {
     Rect t = tip.rectTransform()->screenRect();
     EXPECT_NEAR(t.x + t.w * 0.5f, 960.f + 190.f, 1e-3f);
     EXPECT_NEAR(t.y + t.h * 0.5f, 540.f, 1e-3f);
+}
+
+// Layout runs once a frame when nothing changed since, whether the frame is drawn (interface,
+// scene, drawing) or headless (interface, scene); interface calls between frames reuse it.
+TEST_F(UiLayout, LaysOutOncePerFrameWhileNothingChanges) {
+    GameObject& cv = canvas();
+    int clicks = 0;
+    button(cv, "Ok", {100, 100, 200, 100}, &clicks);
+    NullRenderBackend backend;
+    auto passes = [&] { return ui::UiSystem::of(scene).layoutPasses(); };
+    auto run = [&](bool drawn) {
+        ui::update(scene, input, window);
+        scene.frame(1.f / 60.f);
+        if (drawn) ui::drawAll(scene, backend);
+        input.endFrame();
+    };
+    for (bool drawn : {true, false}) {
+        run(drawn);
+        std::uint64_t before = passes();
+        for (int i = 0; i < 10; ++i) run(drawn);
+        EXPECT_EQ(passes() - before, 10u) << (drawn ? "drawn" : "headless");
+    }
+    frame();  // the scene ran a frame since the last layout
+    std::uint64_t before = passes();
+    frame();
+    ui::drawAll(scene, backend);
+    EXPECT_EQ(passes(), before);
+    backend.setOutputSize({2400.f, 1080.f});  // the window was resized
+    ui::drawAll(scene, backend);
+    EXPECT_EQ(passes(), before + 1);
+}
+
+// What changes between frames shows in the next layout, not in the one after: a tap right
+// after the change lands on the widget where it now is.
+TEST_F(UiLayout, ChangesBetweenFramesLayOutAgain) {
+    GameObject& cv = canvas();
+    int clicks = 0;
+    GameObject& ok = button(cv, "Ok", {100, 100, 200, 100}, &clicks).gameObject();
+    GameObject& later = button(cv, "Later", {600, 100, 200, 100}, &clicks).gameObject();
+    later.setActive(false);
+    GameObject& row = box(cv, "Row", {-100, 300, 10, 10});
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        Vec2 tapAt;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"shown", [&] { later.setActive(true); }, {650, 130}, 1},
+        {"scaled",
+         [&] {
+             ok.transform().setLocalScale({0.5f, 0.5f});
+         },
+         {250, 175},
+         0},
+        {"re-parented", [&] { ok.transform().setParent(&row.transform(), false); }, {50, 420}, 1},
+    };
+    for (const Case& c : cases) {
+        frame();
+        c.change();
+        clicks = 0;
+        tap(c.tapAt);
+        EXPECT_EQ(clicks, c.clicks) << c.what;
+    }
+}
+
+// The hover tint is laid out: the frame that finds the mouse over a button draws it lit.
+TEST_F(UiLayout, HoverShowsInTheSameFramesDrawing) {
+    GameObject& cv = canvas();
+    int clicks = 0;
+    ui::Button& b = button(cv, "Ok", {100, 100, 200, 100}, &clicks);
+    NullRenderBackend backend;
+    frame();
+    ui::drawAll(scene, backend);
+    move({150, 150});
+    frame();
+    ui::drawAll(scene, backend);
+    const auto& nodes = ui::UiSystem::of(scene).nodes();
+    auto n = std::find_if(nodes.begin(), nodes.end(),
+                          [&](const auto& node) { return node.object == &b.gameObject(); });
+    ASSERT_NE(n, nodes.end());
+    EXPECT_EQ(n->tint, b.highlightedTint);
 }
 
 class UiScroll : public UiFixture {

@@ -7,10 +7,11 @@
 
 #include <memory>
 
-#include "content/layers.hpp"
 #include "content/player_attack_templates.hpp"
 #include "content/role_templates.hpp"
 #include "content/run_scene.hpp"
+#include "content/values/layers.hpp"
+#include "content/values/player_attack_values.hpp"
 #include "core/globalmanager.hpp"
 #include "enemies/enemy.hpp"
 #include "harness/scene_harness.hpp"

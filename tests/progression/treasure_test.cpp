@@ -8,7 +8,7 @@
 #include "art/sound/sound_bank.hpp"
 #include "art/sprite_registry.hpp"
 #include "content/treasure_catalogue.hpp"
-#include "content/treasure_values.hpp"
+#include "content/values/treasure_values.hpp"
 #include "core/globalmanager.hpp"
 #include "harness/scene_harness.hpp"
 #include "platform/scene/game_object.hpp"

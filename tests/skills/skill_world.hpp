@@ -12,10 +12,10 @@
 #include <memory>
 #include <vector>
 
-#include "content/layers.hpp"
 #include "content/skill_bar.hpp"
 #include "content/skill_templates.hpp"
-#include "content/skill_values.hpp"
+#include "content/values/layers.hpp"
+#include "content/values/skill_values.hpp"
 #include "core/globalmanager.hpp"
 #include "enemies/enemy.hpp"
 #include "harness/scene_harness.hpp"

@@ -14,8 +14,8 @@
 #include "content/level_up_panel.hpp"
 #include "content/run_hud.hpp"
 #include "content/run_menus.hpp"
+#include "content/run_scene.hpp"
 #include "content/run_scenery.hpp"
-#include "content/run_values.hpp"
 #include "content/skill_bar.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
@@ -31,10 +31,10 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui.hpp"
 #include "player/player_controller.hpp"
-#include "progression/upgrade_options.hpp"
 #include "shell/audio_manager.hpp"
 #include "skills/skill_icon_control.hpp"
 #include "skills/skill_use_control.hpp"
+#include "skills/upgrade_options.hpp"
 
 namespace lf {
 namespace {
@@ -72,7 +72,7 @@ protected:
         s.build([&] {
             s.createObject("AudioManager").addComponent<AudioManager>();
             auto& gm = s.createObject("Globalmanager").addComponent<Globalmanager>();
-            run_values::setRunValues(gm);
+            setRunValues(gm);
             GameObject& hud = buildRunHud(s, gm);
             icons = &buildSkillBar(s, hud);
             skills = &s.createObject("SkillUseControl").addComponent<SkillUseControl>();

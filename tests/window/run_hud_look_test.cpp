@@ -14,8 +14,8 @@
 #include "art/sprite_bank.hpp"
 #include "content/run_hud.hpp"
 #include "content/run_menus.hpp"
+#include "content/run_scene.hpp"
 #include "content/run_scenery.hpp"
-#include "content/run_values.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
 #include "look_shot.hpp"
@@ -69,7 +69,7 @@ protected:
         s.build([&] {
             s.createObject("AudioManager").addComponent<AudioManager>();
             gm = &s.createObject("Globalmanager").addComponent<Globalmanager>();
-            run_values::setRunValues(*gm);
+            setRunValues(*gm);
             buildRunHud(s, *gm);
             buildRunMenus(s, gm);
             buildSky(s, *gm);

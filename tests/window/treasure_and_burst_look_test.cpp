@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "art/sprite_bank.hpp"
+#include "art/ui/ui_kit.hpp"
+#include "art/ui_sprite.hpp"
 #include "content/player_attack_templates.hpp"
-#include "content/run_hud.hpp"
 #include "content/run_scenery.hpp"
 #include "content/treasure_catalogue.hpp"
 #include "core/globalmanager.hpp"
@@ -30,7 +31,6 @@
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui.hpp"
-#include "platform/ui/ui_kit.hpp"
 #include "player/player_attack_defend.hpp"
 #include "player/player_controller.hpp"
 #include "progression/treasure_list.hpp"
@@ -84,7 +84,7 @@ TEST(TreasureAndBurstLook, TheBurstRingsThePlayerAndEachTreasureHasItsPicture) {
                 ui::makeLabel(panel.gameObject(), "name" + std::to_string(i),
                               list.DataList[std::size_t(i)].name,
                               {ui::Anchor::Top, {x, 160}, {200, 44}}, 30, TextAlign::Center)
-                    .color = ui::palette::kGoldLight;
+                    .color = art::palette::kUiGoldLight;
             }
         });
         s.time().maximumDeltaTime = 0.25f;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "art/ui/ui_kit.hpp"
 #include "look_shot.hpp"
 #include "platform/input/floating_joystick.hpp"
 #include "platform/input/input_state.hpp"
@@ -29,7 +30,6 @@
 #include "platform/ui/toggle.hpp"
 #include "platform/ui/toggle_group.hpp"
 #include "platform/ui/ui.hpp"
-#include "platform/ui/ui_kit.hpp"
 
 namespace lf {
 namespace {
@@ -58,7 +58,7 @@ void buildDemo(Scene& s) {
     // Top left: portrait, health, experience, level.
     Image& portrait = makePanel(hud, "头像", {Anchor::TopLeft, {24, 24}, {120, 120}});
     portrait.cornerRadius = 60.f;
-    portrait.borderColor = palette::kGold;
+    portrait.borderColor = art::palette::kUiGold;
     makeLabel(portrait.gameObject(), "等级", "12", {Anchor::Center, {}, {120, 120}}, 48,
               TextAlign::Center)
         .outline = 2.f;
@@ -72,7 +72,7 @@ void buildDemo(Scene& s) {
     // Top centre: clock and kills.
     makePanel(hud, "时钟", {Anchor::Top, {0, 20}, {300, 70}});
     makeLabel(hud, "时间", "08:42", {Anchor::Top, {-60, 20}, {160, 70}}, 40, TextAlign::Center)
-        .color = palette::kGoldLight;
+        .color = art::palette::kUiGoldLight;
     makeLabel(hud, "击杀", "击杀 356", {Anchor::Top, {70, 20}, {160, 70}}, 28, TextAlign::Center);
 
     // Bottom right: attack and skill buttons, the skill cooling down.
@@ -101,14 +101,14 @@ void buildDemo(Scene& s) {
     GameObject& b = board.gameObject();
     Label& title = makeLabel(b, "标题", "自定义难度", {Anchor::Top, {0, 28}, {600, 70}}, 52,
                              TextAlign::Center);
-    title.color = palette::kGoldLight;
+    title.color = art::palette::kUiGoldLight;
     title.outline = 2.f;
     auto& rule = makeGroup(b, "分隔", {Anchor::Top, {0, 108}, {820, 3}}).addComponent<Image>();
     rule.color = {150, 118, 70, 200};
 
     auto row = [&](const char* name, const char* text, float y) {
         makeLabel(b, name, text, {Anchor::TopLeft, {60, y}, {200, 70}}, 32).color =
-            palette::kPaperDim;
+            art::palette::kUiPaperDim;
     };
     row("模式名", "游戏模式", 140);
     GameObject& modes = makeGroup(b, "选择难度", {Anchor::TopLeft, {260, 140}, {720, 70}});
@@ -147,7 +147,7 @@ void buildDemo(Scene& s) {
     Image& listPanel = makePanel(menu, "背景板1", {Anchor::Right, {-30, 10}, {460, 820}});
     makeLabel(listPanel.gameObject(), "标题", "成就", {Anchor::Top, {0, 20}, {300, 60}}, 40,
               TextAlign::Center)
-        .color = palette::kGoldLight;
+        .color = art::palette::kUiGoldLight;
     ScrollView& list =
         makeScrollList(listPanel.gameObject(), "ScrollView", {Anchor::StretchAll, {}, {}});
     RectTransform* lr = list.gameObject().getComponent<RectTransform>();
@@ -257,11 +257,11 @@ TEST_F(UiLook, SettingsPanelOverTheHud) {
 
     // The gold save button is gold, and its caption has ink strokes on it.
     Rect save = ui::find<Button>(*scene, "背景板/保存")->rectTransform()->screenRect();
-    EXPECT_GT(s.count(save, palette::kGold, 40), int(save.w * save.h * 0.3f));
-    EXPECT_GT(s.count(save, palette::kInk, 40), 50);
+    EXPECT_GT(s.count(save, art::palette::kUiGold, 40), int(save.w * save.h * 0.3f));
+    EXPECT_GT(s.count(save, art::palette::kUiInk, 40), 50);
     // Title strokes in light gold inside the title's rect.
     Rect title = ui::find<Label>(*scene, "背景板/标题")->rectTransform()->screenRect();
-    EXPECT_GT(s.count(title, palette::kGoldLight, 30), 300);
+    EXPECT_GT(s.count(title, art::palette::kUiGoldLight, 30), 300);
 }
 
 TEST_F(UiLook, OpenDropdownOnTopAndATallPhone) {
@@ -286,9 +286,10 @@ TEST_F(UiLook, OpenDropdownOnTopAndATallPhone) {
     Rect del = ui::find<Button>(*scene, "背景板/删除")->rectTransform()->screenRect();
     ASSERT_GE(list.y + list.h, del.y + del.h);
     ASSERT_LE(list.x, del.x);
-    EXPECT_LT(s.count(del, palette::kCinnabar, 40), 20);
+    EXPECT_LT(s.count(del, art::palette::kUiCinnabar, 40), 20);
     Rect save = ui::find<Button>(*scene, "背景板/保存")->rectTransform()->screenRect();
-    EXPECT_GT(s.count({save.x, save.y, list.x - save.x - 4, save.h}, palette::kGold, 40), 2000);
+    EXPECT_GT(s.count({save.x, save.y, list.x - save.x - 4, save.h}, art::palette::kUiGold, 40),
+              2000);
 }
 
 TEST_F(UiLook, HudWithTheJoystickHeldInASmallWindow) {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "art/sprites/kit.hpp"
-#include "art/sprites/palette.hpp"
 #include "art/sprites/recipe_groups.hpp"
+#include "art/ui/palette.hpp"
 
 namespace lf::art {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "art/sprites/kit.hpp"
-#include "art/sprites/palette.hpp"
+#include "art/ui/palette.hpp"
 #include "art/sprites/recipe_groups.hpp"
 
 namespace lf::art {

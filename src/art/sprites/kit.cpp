@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "art/image.hpp"
-#include "art/sprites/palette.hpp"
+#include "art/ui/palette.hpp"
 
 namespace lf::art::kit {
 

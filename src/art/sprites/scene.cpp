@@ -7,8 +7,8 @@
 
 #include "art/noise.hpp"
 #include "art/sprites/kit.hpp"
-#include "art/sprites/palette.hpp"
 #include "art/sprites/recipe_groups.hpp"
+#include "art/ui/palette.hpp"
 
 namespace lf::art {
 namespace {

@@ -19,11 +19,12 @@ struct AppConfig {
     std::optional<long> frames;  // stop after N frames
     float dt = 1.f / 60.f;       // headless fixed frame delta
     std::string screenshotPath;  // window: write this PNG after the last frame, then quit
-    int firstScene = 0;          // handed to the factory as it stands (-1: the game's first)
+    int firstScene = 0;          // handed to the factory as it stands
     std::uint64_t seed = 1;
 };
 
-// Builds scene n with the services; the game side provides it (src/content). Returning null
+// Builds scene n with the services; the game side provides it and says what the numbers
+// mean (src/content/scenes.hpp). Returning null
 // is an internal error that ends the run.
 using SceneFactory = std::function<std::unique_ptr<Scene>(int index, Services& services)>;
 

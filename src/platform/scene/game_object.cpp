@@ -38,6 +38,7 @@ void GameObject::setLayer(int layer) {
 
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
+    scene_->noteChange();
     activeSelf_ = active;
     refreshActiveInHierarchy();
 }
@@ -53,11 +54,13 @@ void GameObject::refreshActiveInHierarchy() {
 
 void GameObject::destroy() {
     if (destroyed_) return;
+    scene_->noteChange();
     scene_->markForDestroy(*this);
 }
 
 void GameObject::attach(std::unique_ptr<Component> c, std::uint32_t hooks) {
     c->owner_ = this;
+    scene_->noteChange();
     Component* raw = c.get();
     components_.push_back(std::move(c));
     raw->onAttach();

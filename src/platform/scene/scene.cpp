@@ -34,6 +34,7 @@ Scene::~Scene() {
 }
 
 GameObject& Scene::createObject(std::string name, GameObject* parent) {
+    noteChange();
     std::uint32_t index;
     if (!freeSlots_.empty()) {
         index = freeSlots_.back();
@@ -141,6 +142,7 @@ void Scene::markForDestroy(GameObject& o) {
 }
 
 void Scene::frame(float unscaledDt) {
+    noteChange();
     time_.beginFrame(unscaledDt);
     runFirstFrames();
     while (time_.takePhysicsStep()) {

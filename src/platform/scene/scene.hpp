@@ -71,6 +71,12 @@ public:
     // The scene's managers and per-scene systems, found by type (see scene_context.hpp).
     SceneContext& context() { return context_; }
 
+    // Counts writes that may change what the interface shows: objects created, shown, hidden,
+    // moved, turned, scaled or re-parented, components added, and every frame (behaviours
+    // write public fields). The interface lays out again only when it moved on.
+    void noteChange() { ++changes_; }
+    std::uint64_t changeCount() const { return changes_; }
+
     // Called when the scene is unloaded, after its objects are gone (managers clear their
     // instance).
     void addUnloadHook(std::function<void()> f) { unloadHooks_.push_back(std::move(f)); }
@@ -137,6 +143,7 @@ private:
     std::vector<Behaviour*> waitingFirst_;  // runFirstFrames' buffer
     std::vector<Behaviour*> pendingCreate_;
     int buildDepth_ = 0;
+    std::uint64_t changes_ = 0;
     bool listsDirty_ = false;
 
     std::vector<GameObject*> toDestroy_;

@@ -16,9 +16,21 @@ Vec2 rotate(Vec2 v, float degrees) {
 }
 }  // namespace
 
+// Every write tells the scene, so the interface knows its last layout may be stale.
 void Transform::setLocalPosition(Vec2 p) {
+    owner_->scene().noteChange();
     localPosition_ = p;
     if (observer_) observer_->onPositionWritten();
+}
+
+void Transform::setLocalRotation(float degrees) {
+    owner_->scene().noteChange();
+    localRotation_ = degrees;
+}
+
+void Transform::setLocalScale(Vec2 s) {
+    owner_->scene().noteChange();
+    localScale_ = s;
 }
 
 Vec2 Transform::transformPoint(Vec2 local) const {
@@ -49,6 +61,7 @@ Vec2 Transform::lossyScale() const {
 }
 
 void Transform::setPositionSilently(Vec2 world) {
+    owner_->scene().noteChange();
     localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
 }
 
@@ -58,6 +71,7 @@ void Transform::setPosition(Vec2 world) {
 }
 
 void Transform::setRotation(float degrees) {
+    owner_->scene().noteChange();
     localRotation_ = parent_ ? degrees - parent_->rotation() : degrees;
 }
 
@@ -71,6 +85,7 @@ void Transform::detachFromParent() {
 void Transform::setParent(Transform* parent, bool keepWorld) {
     if (parent == parent_ || parent == this) return;
     if (parent && parent->isChildOf(*this)) return;  // would make a cycle
+    owner_->scene().noteChange();
     Vec2 worldPos = position();
     float worldRot = rotation();
     Scene& scene = owner_->scene();

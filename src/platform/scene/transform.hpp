@@ -32,8 +32,8 @@ public:
     float localRotation() const { return localRotation_; }
     Vec2 localScale() const { return localScale_; }
     void setLocalPosition(Vec2 p);
-    void setLocalRotation(float degrees) { localRotation_ = degrees; }
-    void setLocalScale(Vec2 s) { localScale_ = s; }
+    void setLocalRotation(float degrees);
+    void setLocalScale(Vec2 s);
 
     // World values, composed through the parents.
     Vec2 position() const;

@@ -14,6 +14,17 @@ void ScrollView::setViewport(GameObject* v) {
     viewport_ = v ? v->ref() : ObjectRef{};
 }
 
+void ScrollView::moveTo(float offset) {
+    if (offset == offset_) return;
+    offset_ = offset;
+    scene().noteChange();
+}
+
+void ScrollView::setScrollOffset(float units) {
+    moveTo(units);
+    velocity_ = 0.f;
+}
+
 float ScrollView::maxOffset() const {
     return std::max(0.f, contentHeight_ - viewportHeight_);
 }
@@ -24,14 +35,14 @@ float ScrollView::verticalNormalizedPosition() const {
 }
 
 void ScrollView::setVerticalNormalizedPosition(float t) {
-    offset_ = (1.f - std::clamp(t, 0.f, 1.f)) * maxOffset();
+    moveTo((1.f - std::clamp(t, 0.f, 1.f)) * maxOffset());
     velocity_ = 0.f;
 }
 
 void ScrollView::setMeasured(float viewportHeight, float contentHeight) {
     viewportHeight_ = viewportHeight;
     contentHeight_ = contentHeight;
-    offset_ = std::clamp(offset_, 0.f, maxOffset());
+    moveTo(std::clamp(offset_, 0.f, maxOffset()));
 }
 
 void ScrollView::beginDrag(int id, Vec2 canvas) {
@@ -49,7 +60,7 @@ void ScrollView::pointerMove(const PointerArgs& a) {
     if (a.id != dragId_) return;
     float dy = a.canvas.y - lastY_;
     lastY_ = a.canvas.y;
-    offset_ = std::clamp(offset_ - dy, 0.f, maxOffset());
+    moveTo(std::clamp(offset_ - dy, 0.f, maxOffset()));
     // Smoothed speed in units per second, assuming about 60 moves a second; only its
     // direction and rough size matter for coasting.
     dragVelocity_ = dragVelocity_ * 0.5f + (-dy * 60.f) * 0.5f;
@@ -63,12 +74,13 @@ void ScrollView::pointerUp(const PointerArgs& a, bool cancelled) {
 
 void ScrollView::coast(float dt) {
     if (dragId_ >= 0 || velocity_ == 0.f || dt <= 0.f) return;
-    offset_ += velocity_ * dt;
-    if (offset_ <= 0.f || offset_ >= maxOffset()) {
-        offset_ = std::clamp(offset_, 0.f, maxOffset());
+    float next = offset_ + velocity_ * dt;
+    if (next <= 0.f || next >= maxOffset()) {
+        moveTo(std::clamp(next, 0.f, maxOffset()));
         velocity_ = 0.f;
         return;
     }
+    moveTo(next);
     velocity_ *= std::pow(decelerationRate, dt);
     if (std::fabs(velocity_) < 5.f) velocity_ = 0.f;
 }

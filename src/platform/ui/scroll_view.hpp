@@ -22,10 +22,7 @@ public:
 
     // Distance scrolled from the top, in canvas units (0: top). Clamped at layout.
     float scrollOffset() const { return offset_; }
-    void setScrollOffset(float units) {
-        offset_ = units;
-        velocity_ = 0.f;
-    }
+    void setScrollOffset(float units);
     // 1 at the top, 0 at the bottom.
     float verticalNormalizedPosition() const;
     void setVerticalNormalizedPosition(float t);
@@ -48,6 +45,8 @@ public:
     bool isDragging() const { return dragId_ >= 0; }
 
 private:
+    // Moves the rows; the scene hears of it so the interface lays out again.
+    void moveTo(float offset);
     ObjectRef content_;
     ObjectRef viewport_;
     float offset_ = 0.f;

@@ -1,6 +1,6 @@
 #include "platform/ui/selectable.hpp"
 
-#include "platform/scene/game_object.hpp"
+#include "platform/scene/scene.hpp"
 
 namespace lf::ui {
 
@@ -26,6 +26,12 @@ Color Selectable::stateTint() const {
         default:
             return normalTint;
     }
+}
+
+void Selectable::setHovered(bool h) {
+    if (h == hovered_) return;
+    hovered_ = h;
+    gameObject().scene().noteChange();  // the tint is laid out
 }
 
 void Selectable::pointerDown(const PointerArgs& a) {

@@ -27,7 +27,7 @@ public:
     void pointerUp(const PointerArgs& a, bool cancelled) override;
 
     // Mouse hover, told by the interface (desktop nicety; touch never hovers).
-    void setHovered(bool h) { hovered_ = h; }
+    void setHovered(bool h);
 
 protected:
     // A hidden widget is no longer pressed or hovered.

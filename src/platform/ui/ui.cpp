@@ -28,12 +28,16 @@ GameObject* findObject(Scene& scene, std::string_view path) {
 
 namespace {
 
+// Driving a widget between frames may show, hide or move anything: the next update lays
+// out again.
 template <class T>
 T* usable(Scene& scene, std::string_view path) {
     GameObject* o = findObject(scene, path);
     if (!o || !o->activeInHierarchy() || o->isDestroyed()) return nullptr;
     T* w = o->getComponent<T>();
-    return w && w->interactable ? w : nullptr;
+    if (!w || !w->interactable) return nullptr;
+    if (UiSystem* s = UiSystem::find(scene)) s->markDirty();
+    return w;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The interface's state for one scene: its canvases and joysticks, the presses in progress
 // (one per finger), the focused input field, the open drop-down, and the buffers of the
-// layout pass. ui::update and ui::drawAll run through it; created on first use and gone
-// with the scene.
+// layout pass. ui::update and ui::drawAll run through it; kept in the scene's context.
+// One class, one file per job: ui_layout.cpp, ui_routing.cpp, ui_focus.cpp, ui_draw.cpp.
 #pragma once
 
 #include <cstdint>
@@ -32,10 +32,11 @@ class Selectable;
 
 class UiSystem {
 public:
-    // The scene's interface state (created on first call).
+    // The scene's interface state, kept in its context (created on first call, destroyed
+    // with the scene after its objects).
     static UiSystem& of(Scene& scene);
     // Null when the scene has none yet.
-    static UiSystem* find(const Scene& scene);
+    static UiSystem* find(Scene& scene);
 
     explicit UiSystem(Scene& scene) : scene_(&scene) {}
 
@@ -50,6 +51,14 @@ public:
 
     // Lays out every active canvas for a window of this size (the node list, in draw order).
     void layout(Vec2 windowSize);
+    // Lays out only when the last layout may be stale: the interface marked a change, the
+    // window size differs, or the scene has counted a change since (Scene::changeCount).
+    // update and draw call this, so a frame without presses lays out once.
+    void layoutIfStale(Vec2 windowSize);
+    // Marks the layout stale (a widget or a caller changed what it shows between frames).
+    void markDirty() { dirty_ = true; }
+    // Layout passes so far.
+    std::uint64_t layoutPasses() const { return pass_; }
 
     // Focus: one input field at a time.
     void focus(InputField* f, InputState* input);
@@ -73,14 +82,21 @@ public:
     const std::vector<Node>& nodes() const { return nodes_; }
 
 private:
+    // What a press made while a drop-down's list was open is doing.
+    enum class ListPress : std::uint8_t {
+        None,     // not such a press: an ordinary one on a widget or a joystick
+        Missed,   // beside the list (which it closed) or between its options: picks nothing
+        Option,   // on an option: picks it when released over the same one
+        Dragged,  // moved far enough to scroll the list: picks nothing
+    };
     struct Press {
         int id;
         ObjectRef object;
         UiElement* handler;       // valid while object is
         Vec2 start;               // canvas units
         FloatingJoystick* stick;  // a joystick's press
-        int dropdownItem;  // on the open drop-down's list: the option (-1 none, -3 dragged); -2
-                           // elsewhere
+        ListPress list;
+        int option;  // the option under a ListPress::Option press
     };
     struct Frame {
         Rect canvas;  // the parent's rect, canvas units
@@ -102,6 +118,7 @@ private:
         bool measuring;
     };
 
+    static bool alive(const ObjectRef& r);
     void layoutObject(GameObject& o, const Frame& parent, bool canvasRoot);
     bool worldFrame(Canvas& c, Frame& out);
     Camera2D* camera();
@@ -112,6 +129,8 @@ private:
     void pointerDown(const PointerEvent& e, InputState& input, Vec2 window);
     void pointerMove(const PointerEvent& e, InputState& input);
     void pointerUp(const PointerEvent& e, InputState& input);
+    void routePointers(InputState& input, Vec2 window);
+    void updateHover();
     Press* pressOf(int id);
     bool pressAlive(const Press& p) const;
     PointerArgs argsFor(const Press& p, Vec2 screen, InputState& input) const;
@@ -147,6 +166,7 @@ private:
     bool dirty_ = true;
     std::uint64_t nextCanvas_ = 1;
     std::uint64_t pass_ = 0;
+    std::uint64_t laidOutChanges_ = 0;  // the scene's change count at the last layout
     double clock_ = 0.0;
     UiPainter painter_;
 };

@@ -1,6 +1,6 @@
 // Every number of the seven magic skills that the game's rules leave to the content: the
 // skill record's starting values, the objects' sizes, reaches and animation lengths, the
-// skill bar's look, and the physics layers the skill objects use. One place, each value with
+// skill bar's look (their physics layers are in layers.hpp). One place, each value with
 // what it means, so balancing the skills means editing this file only.
 //
 // The starting values match what the level-up cards announce: a sword of 20, one pendant
@@ -11,17 +11,10 @@
 // after all of them.
 #pragma once
 
-#include "content/layers.hpp"
+#include "content/values/light_values.hpp"
 #include "platform/scene/math.hpp"
 
 namespace lf::skill_values {
-
-// ---- Physics layers -------------------------------------------------------------------
-// Skill objects meet enemy bodies (layer 7) only: they never push or notice the player, and
-// the player's blink (6-7 off) does not silence them.
-constexpr int kSkillLayer = layers::kSkill;
-// The puppet's "beside the player" area: it meets the player's body (layer 6) only.
-constexpr int kPuppetFollowLayer = 16;
 
 // ---- Sword (skill 0) ------------------------------------------------------------------
 constexpr float kSwordAttackPower = 20.f;  // the card: base damage 20
@@ -137,5 +130,14 @@ constexpr Vec2 kBarAt{24.f, 208.f};
 constexpr float kIconSize = 96.f;
 constexpr float kIconGap = 12.f;
 constexpr int kBarSlots = 5;  // a run holds at most five skills
+
+// ---- Lights --------------------------------------------------------------------------
+// What each skill object gives off at night: reach (units), colour, strength. The bell and
+// the puppet carry none.
+constexpr LightValues kSwordLight{0.9f, {255, 210, 130, 255}, 0.45f};
+constexpr LightValues kShieldLight{1.6f, {255, 236, 180, 255}, 0.35f};
+constexpr LightValues kFireLight{1.8f, {255, 150, 60, 255}, 0.7f};
+constexpr LightValues kJadeLight{0.8f, {140, 255, 200, 255}, 0.5f};
+constexpr LightValues kLightningLight{2.2f, {200, 170, 255, 255}, 0.6f};
 
 }  // namespace lf::skill_values

@@ -1,4 +1,4 @@
-// The run scene's map: its size and where things stand on it. World units (a figure is
+// The run scene's map: its size, where things stand on it and how many. World units (a figure is
 // about 1.3 tall); the origin is the map's centre.
 #pragma once
 
@@ -15,5 +15,11 @@ constexpr float kFenceThickness = 2.f;
 constexpr float kCameraHalfHeight = 6.f;
 // Where the player starts.
 constexpr Vec2 kRolePoint{0.f, 0.f};
+// What stands on the map.
+constexpr int kTreeCount = 26;      // about one tree per 60 square units
+constexpr int kSmokeBanks = 3;      // drifting mist across the map
+constexpr int kGoodsPoints = 6;     // pickup points, opened one at a time by the run manager
+constexpr float kGoodsInset = 5.f;  // how far from the map's edge they stand
+constexpr float kCameraSmoothing = 0.12f;
 
 }  // namespace lf::run_layout

@@ -1,12 +1,12 @@
-#include "progression/upgrade_options.hpp"
+#include "skills/upgrade_options.hpp"
 
 #include <algorithm>
 
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
-#include "progression/card_description.hpp"
-#include "progression/upgrade_reward.hpp"
+#include "skills/card_description.hpp"
 #include "skills/skill_icon_control.hpp"
+#include "skills/upgrade_reward.hpp"
 
 namespace lf {
 

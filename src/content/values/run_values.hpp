@@ -1,10 +1,9 @@
 // Every value of the run core that the game's rules leave to the content: the run manager's
 // starting values, the lengths of the day-and-night looks, the announcement, the light the
 // player carries, the trees, and the scenes the run leaves to. One place, each value with
-// what it means; setRunValues writes the run manager's share into a fresh manager.
+// what it means; the run scene's builder (setRunValues) writes the run manager's share into
+// a fresh manager.
 #pragma once
-
-#include "core/globalmanager.hpp"
 
 namespace lf::run_values {
 
@@ -43,15 +42,5 @@ constexpr int kRunScene = 3;
 // Where "back to the main menu" goes. The main menu scene (1) is not built yet, so going
 // back opens the hub (2); set this to 1 once the main menu exists.
 constexpr int kBackToMenuScene = 2;
-
-// The run manager's starting values above (the per-kind enemy values come from the enemies'
-// content, setEnemyParameters).
-inline void setRunValues(Globalmanager& gm) {
-    gm.goodsGeneratingTime = kGoodsGeneratingTime;
-    gm.useNum = kUseNum;
-    gm.isAutoAttack = kAutoAttackAtStart;
-    gm.sceneTimeSetting = kSceneTimeSetting;
-    gm.gameSpeed = kGameSpeed;
-}
 
 }  // namespace lf::run_values

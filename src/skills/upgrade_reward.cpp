@@ -1,14 +1,14 @@
-#include "progression/upgrade_reward.hpp"
+#include "skills/upgrade_reward.hpp"
 
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
 #include "platform/os/random.hpp"
 #include "platform/scene/game_object.hpp"
 #include "player/player_controller.hpp"
-#include "progression/upgrade_options.hpp"
 #include "shell/audio_manager.hpp"
 #include "skills/skill_icon_control.hpp"
 #include "skills/skill_use_control.hpp"
+#include "skills/upgrade_options.hpp"
 
 namespace lf {
 

@@ -1,4 +1,4 @@
-#include "progression/card_description.hpp"
+#include "skills/card_description.hpp"
 
 #include "platform/ui/label.hpp"
 #include "skills/skill_use_control.hpp"

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "level_up_world.hpp"
-#include "progression/upgrade_reward.hpp"
+#include "skills/upgrade_reward.hpp"
 
 namespace lf {
 namespace {

@@ -22,10 +22,10 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "player/player_controller.hpp"
-#include "progression/upgrade_options.hpp"
 #include "shell/audio_manager.hpp"
 #include "skills/skill_icon_control.hpp"
 #include "skills/skill_use_control.hpp"
+#include "skills/upgrade_options.hpp"
 
 namespace lf::test {
 

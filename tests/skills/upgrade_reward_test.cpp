@@ -1,7 +1,7 @@
 // What each level-up card does: the eight stat cards on the player, and the seven skill
 // cards from learning through level 5, checked against every number of the skill record
 // so that a step that touches the wrong value shows.
-#include "progression/upgrade_reward.hpp"
+#include "skills/upgrade_reward.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,28 +1,18 @@
 // Every number of the enemies that the game's rules leave to the content: the per-kind
 // parameters the run starts from, spawn intervals, sizes, speeds, reaction lengths, the
-// witch's fire, the floating numbers and the physics layers enemies use. One place, each
+// witch's fire and the floating numbers (their physics layers: layers.hpp). One place, each
 // value with what it means, so balancing a run means editing this file only.
 #pragma once
 
-#include "content/layers.hpp"
+#include "content/values/light_values.hpp"
 #include "platform/scene/math.hpp"
 
 namespace lf::enemy_values {
 
-// ---- Physics layers (the run's table is content/layers.hpp) ----------------------------
-// The player body is on 6 and enemy bodies on 7 (the player's blink ignores 6-7, a ghost's
-// hide ignores 7-7). The enemies' own sensor areas and shots live on layers of their own so
-// that neither switch silences them: a witch keeps aiming at a blinking player, and a
-// player who blinks is still hit by fire flying at it (its own lockout decides the damage).
-constexpr int kPlayerLayer = layers::kPlayer;
-constexpr int kEnemyLayer = layers::kEnemy;
-constexpr int kEnemySensorLayer = layers::kEnemySensor;  // witch attack area, ghost warning area
-constexpr int kEnemyShotLayer = layers::kEnemyShot;      // the witch's fire (and the bride's)
-
 // ---- Per-kind parameters the run starts from (the run manager's scene values) -----------
-// Order of every row: base health, base attack, base speed (units/s), base experience,
-// health and attack and experience added every game minute, speed added every five game
-// minutes, the live cap, the game second from which the kind spawns.
+// Every row names its fields: base health, attack, speed (units/s) and experience; health,
+// attack and experience added every game minute, speed added every five game minutes; the
+// live cap, the game second from which the kind spawns, and the armour bonus.
 struct KindParameters {
     float baseHealth, baseAttack, baseSpeed, baseExp;
     float growHealth, growAttack, growSpeed, growExp;
@@ -33,12 +23,61 @@ struct KindParameters {
 
 // Zombies come from the first second and fill the map; witches from minute 3, ghosts at
 // the first night (minute 5), stones from minute 10, brides from minute 5.
-constexpr KindParameters kZombie{30.f, 20.f, 1.f, 10.f, 5.f, 3.f, 0.1f, 1.f, 70.f, 0.f, 0.f};
-constexpr KindParameters kWitch{40.f, 20.f, 1.f, 50.f, 5.f, 4.f, 0.1f, 5.f, 10.f, 180.f, 0.f};
-constexpr KindParameters kGhost{20.f, 30.f, 1.f, 30.f, 3.f, 5.f, 0.1f, 3.f, 10.f, 300.f, 0.f};
-constexpr KindParameters kStone{200.f, 20.f, 1.f, 50.f, 10.f, 2.f, 0.1f, 5.f, 10.f, 600.f, 0.f};
-constexpr KindParameters kBride{1000.f, 50.f,  1.f, 1000.f, 500.f, 25.f,
-                                0.1f,   500.f, 1.f, 300.f,  0.f};
+constexpr KindParameters kZombie{.baseHealth = 30.f,
+                                 .baseAttack = 20.f,
+                                 .baseSpeed = 1.f,
+                                 .baseExp = 10.f,
+                                 .growHealth = 5.f,
+                                 .growAttack = 3.f,
+                                 .growSpeed = 0.1f,
+                                 .growExp = 1.f,
+                                 .numMax = 70.f,
+                                 .generatingNode = 0.f,
+                                 .growDefend = 0.f};
+constexpr KindParameters kWitch{.baseHealth = 40.f,
+                                .baseAttack = 20.f,
+                                .baseSpeed = 1.f,
+                                .baseExp = 50.f,
+                                .growHealth = 5.f,
+                                .growAttack = 4.f,
+                                .growSpeed = 0.1f,
+                                .growExp = 5.f,
+                                .numMax = 10.f,
+                                .generatingNode = 180.f,
+                                .growDefend = 0.f};
+constexpr KindParameters kGhost{.baseHealth = 20.f,
+                                .baseAttack = 30.f,
+                                .baseSpeed = 1.f,
+                                .baseExp = 30.f,
+                                .growHealth = 3.f,
+                                .growAttack = 5.f,
+                                .growSpeed = 0.1f,
+                                .growExp = 3.f,
+                                .numMax = 10.f,
+                                .generatingNode = 300.f,
+                                .growDefend = 0.f};
+constexpr KindParameters kStone{.baseHealth = 200.f,
+                                .baseAttack = 20.f,
+                                .baseSpeed = 1.f,
+                                .baseExp = 50.f,
+                                .growHealth = 10.f,
+                                .growAttack = 2.f,
+                                .growSpeed = 0.1f,
+                                .growExp = 5.f,
+                                .numMax = 10.f,
+                                .generatingNode = 600.f,
+                                .growDefend = 0.f};
+constexpr KindParameters kBride{.baseHealth = 1000.f,
+                                .baseAttack = 50.f,
+                                .baseSpeed = 1.f,
+                                .baseExp = 1000.f,
+                                .growHealth = 500.f,
+                                .growAttack = 25.f,
+                                .growSpeed = 0.1f,
+                                .growExp = 500.f,
+                                .numMax = 1.f,
+                                .generatingNode = 300.f,
+                                .growDefend = 0.f};
 
 // Divisor of every spawn interval at the start of a run (grows ×1.2 every five minutes).
 constexpr float kEnemyGenerateSpeed = 1.f;
@@ -104,6 +143,16 @@ constexpr float kGhostSquash = 0.05f;
 constexpr float kWitchSquash = 0.04f;
 // The ghost is drawn see-through.
 constexpr std::uint8_t kGhostAlpha = 200;
+// Width of each kind's ground shadow against the shared shadow sprite.
+constexpr float kZombieShadow = 1.f;
+constexpr float kStoneShadow = 1.45f;
+constexpr float kGhostShadow = 0.8f;
+constexpr float kWitchShadow = 1.f;
+// A ghost's light tread: its shadow is faint, and its figure hovers this high off the ground.
+constexpr std::uint8_t kGhostShadowAlpha = 110;
+constexpr float kGhostHover = 0.12f;
+// Height of the hit spark above the feet.
+constexpr float kSparkLift = 0.55f;
 
 // ---- Ghost ----------------------------------------------------------------------------
 // A ghost hides (speeds up ×1.3 and passes through the crowd) once per float cycle of
@@ -131,6 +180,11 @@ constexpr float kWitchFireLook = 1.35f;
 constexpr float kWitchFirePush = 5.f;
 // The witch's throw lifts the fire to her hand: seconds of the cast pose.
 constexpr float kWitchCastPose = 0.3f;
+// Height of the fire (its hit area and its look) above the ground: at her hand.
+constexpr float kWitchFireLift = kBodyLift + 0.3f;
+// The fire in her hand glows at night, and the thrown fire lights its way.
+constexpr LightValues kWitchLight{1.1f, {255, 140, 200, 255}, 0.55f};
+constexpr LightValues kWitchFireLight{1.4f, {255, 120, 210, 255}, 0.8f};
 
 // ---- Floating numbers -----------------------------------------------------------------
 // Seconds a number lives, its rise speed (units/s), its text height (pixels at 100 pixels
@@ -147,5 +201,12 @@ constexpr float kDamageNumSpread = 0.5f;
 // ---- Smoke ----------------------------------------------------------------------------
 // Drifting mist that moves between two markers: its speed in units per second.
 constexpr float kSmokeSpeed = 0.4f;
+// The puffs of one bank: where each sits from the bank's centre, and its opacity.
+struct SmokePuff {
+    Vec2 at;
+    std::uint8_t alpha;
+};
+constexpr SmokePuff kSmokePuffs[] = {
+    {{-0.7f, 0.1f}, 150}, {{0.3f, 0.35f}, 125}, {{0.9f, -0.05f}, 140}};
 
 }  // namespace lf::enemy_values

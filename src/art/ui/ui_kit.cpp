@@ -1,4 +1,4 @@
-#include "platform/ui/ui_kit.hpp"
+#include "art/ui/ui_kit.hpp"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@
 
 namespace lf::ui {
 
-using namespace palette;
+using namespace art::palette;
 
 GameObject& makeGroup(GameObject& parent, std::string name, Place p) {
     GameObject& o = parent.scene().createObject(std::move(name), &parent);
@@ -25,10 +25,10 @@ GameObject& makeGroup(GameObject& parent, std::string name, Place p) {
 
 Image& makePanel(GameObject& parent, std::string name, Place p) {
     auto& img = makeGroup(parent, std::move(name), p).addComponent<Image>();
-    img.color = kPanel;
+    img.color = kUiPanel;
     img.cornerRadius = 22.f;
     img.borderWidth = 3.f;
-    img.borderColor = kBorder;
+    img.borderColor = kUiBorder;
     img.bevel = true;
     return img;
 }
@@ -40,7 +40,7 @@ Label& makeLabel(GameObject& parent, std::string name, std::string text, Place p
     l.fontSize = fontSize;
     l.align = align;
     l.verticalAlign = VerticalAlign::Middle;
-    l.color = kPaper;
+    l.color = kUiPaper;
     return l;
 }
 
@@ -69,24 +69,24 @@ Button& makeButton(GameObject& parent, std::string name, std::string text, Place
     img.bevel = true;
     img.borderWidth = look == ButtonLook::Round ? 4.f : 3.f;
     float font = std::clamp(p.size.y * 0.42f, 24.f, 40.f);
-    Color text_ = kPaper;
+    Color text_ = kUiPaper;
     switch (look) {
         case ButtonLook::Gold:
-            img.color = kGold;
+            img.color = kUiGold;
             img.borderColor = {112, 78, 36, 255};
-            text_ = kInk;
+            text_ = kUiInk;
             break;
         case ButtonLook::Dark:
-            img.color = kPanelLight;
-            img.borderColor = kBorder;
+            img.color = kUiPanelLight;
+            img.borderColor = kUiBorder;
             break;
         case ButtonLook::Cinnabar:
-            img.color = kCinnabar;
+            img.color = kUiCinnabar;
             img.borderColor = {92, 26, 18, 255};
             break;
         case ButtonLook::Round:
             img.color = {34, 27, 22, 210};
-            img.borderColor = kGold;
+            img.borderColor = kUiGold;
             font = std::clamp(p.size.y * 0.3f, 24.f, 44.f);
             break;
     }
@@ -109,7 +109,7 @@ Toggle& makeCheckbox(GameObject& parent, std::string name, std::string text, Pla
     l.text = std::move(text);
     l.fontSize = std::clamp(p.size.y * 0.55f, 22.f, 36.f);
     l.verticalAlign = VerticalAlign::Middle;
-    l.color = kPaper;
+    l.color = kUiPaper;
     return t;
 }
 
@@ -117,7 +117,7 @@ Toggle& makeTab(GameObject& parent, std::string name, std::string text, Place p,
                 ToggleGroup* group) {
     GameObject& o = makeGroup(parent, std::move(name), p);
     auto& face = o.addComponent<Image>();
-    face.color = kPanelLight;
+    face.color = kUiPanelLight;
     face.cornerRadius = 14.f;
     face.borderWidth = 2.f;
     face.borderColor = {110, 86, 52, 255};
@@ -127,13 +127,13 @@ Toggle& makeTab(GameObject& parent, std::string name, std::string text, Place p,
     GameObject& on = o.scene().createObject("选中", &o);
     on.addComponent<RectTransform>().fill();
     auto& glow = on.addComponent<Image>();
-    glow.color = {214, 168, 82, 70};
+    glow.color = kUiGold.withAlpha(70);
     glow.cornerRadius = 14.f;
     glow.borderWidth = 4.f;
-    glow.borderColor = kGoldLight;
+    glow.borderColor = kUiGoldLight;
     glow.raycastTarget = false;
     t.setGraphic(&on);
-    caption(o, std::move(text), std::clamp(p.size.y * 0.4f, 24.f, 38.f), kPaper).outline = 1.5f;
+    caption(o, std::move(text), std::clamp(p.size.y * 0.4f, 24.f, 38.f), kUiPaper).outline = 1.5f;
     if (group) t.setGroup(group);
     return t;
 }

@@ -2,11 +2,13 @@
 // text, gold accents), each created as a child object of parent with its rect transform
 // placed by preset, offset and size (canvas units). Menus and the HUD build from these so
 // that every screen matches; every part stays an ordinary component to adjust afterwards.
+// The look is the game's (colours from art/ui/palette.hpp); the widgets are the engine's.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "art/ui/palette.hpp"
 #include "platform/render/render_backend.hpp"
 #include "platform/scene/math.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -26,20 +28,6 @@ class ScrollView;
 class Slider;
 class Toggle;
 class ToggleGroup;
-
-namespace palette {
-constexpr Color kPanel{24, 19, 16, 226};
-constexpr Color kPanelLight{44, 35, 28, 236};
-constexpr Color kBorder{150, 118, 70, 255};
-constexpr Color kPaper{244, 230, 200, 255};
-constexpr Color kPaperDim{190, 172, 140, 255};
-constexpr Color kGold{214, 168, 82, 255};
-constexpr Color kGoldLight{246, 212, 130, 255};
-constexpr Color kInk{20, 14, 10, 255};
-constexpr Color kCinnabar{176, 54, 40, 255};
-constexpr Color kJade{64, 138, 108, 255};
-constexpr Color kShadow{0, 0, 0, 150};
-}  // namespace palette
 
 enum class ButtonLook {
     Gold,      // the main action: gold face, ink text

@@ -1,7 +1,7 @@
 // The skill cards' texts, byte for byte (line breaks as "\r\n", and the space after the
 // break that every learn and upgrade text has except the sword's upgrades), for the level
 // the skill would reach; and a card made while the skill stands at a level.
-#include "progression/card_description.hpp"
+#include "skills/card_description.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,0 @@
-// Keeps the game library non-empty while its folders fill up.
-namespace lf {
-int gameLibraryAnchor = 0;
-}
