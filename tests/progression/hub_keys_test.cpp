@@ -1,0 +1,60 @@
+// What a hub session leaves in the store: only keys of the hub's table, each with its
+// table type and inside its range.
+#include "progression/hub_keys.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+#include "content/hub_panels.hpp"
+#include "content/hub_scene.hpp"
+#include "harness/hub_harness.hpp"
+
+namespace lf {
+namespace {
+
+TEST(HubKeys, ASessionWritesOnlyTableKeysOfTheirTypeAndRange) {
+    test::HubHarness hub;
+    hub.h.store.setInt("CopperCoin", 1000000);
+    hub.h.store.setInt("GoldIngot", 30);
+    hub.start();
+    hub.press(hub_paths::kOpenFlair);
+    for (int tile = 1; tile <= 12; ++tile) {
+        hub.pressIn(hub_paths::kTechnology,
+                    std::string(talent_paths::kTiles) + "/Tile" + std::to_string(tile));
+        for (int i = 0; i < 6; ++i) hub.pressIn(hub_paths::kTechnology, talent_paths::kAddLevel);
+    }
+    hub.pressIn(hub_paths::kTechnology, hub_paths::kClose);
+    hub.press(hub_paths::kOpenShop);
+    for (int good = 0; good < 9; ++good) {
+        hub.pressIn(hub_paths::kShop,
+                    std::string(shop_paths::kShelf) + "/Good" + std::to_string(good) + "/Buy");
+        hub.pressIn(hub_paths::kShop, shop_paths::kTipsClose);
+    }
+    hub.pressIn(hub_paths::kShop, hub_paths::kClose);
+    hub.chooseRole(3);
+    hub.press(hub_scene_paths::kUnlockBtn);
+    hub.press(hub_paths::kOpenTreasure);
+    hub.h.step();
+    hub.pressIn(hub_paths::kTreasure, std::string(treasure_paths::kContent) + "/Treasure1");
+    hub.pressIn(hub_paths::kTreasure, treasure_paths::kEquip);
+
+    for (const PrefEntry& e : hub.h.store.entries()) {
+        SCOPED_TRACE(e.key);
+        const HubKey* k = findHubKey(e.key);
+        ASSERT_NE(k, nullptr) << "not in the hub's table";
+        ASSERT_EQ(prefTypeOf(e.value), k->type);
+        double v = k->type == PrefType::Int ? double(std::get<std::int32_t>(e.value))
+                                            : double(std::get<float>(e.value));
+        EXPECT_GE(v, k->min);
+        EXPECT_LE(v, k->max);
+    }
+    // The session went to the tops of the ranges: every talent bought out, role 3 unlocked.
+    EXPECT_EQ(hub.h.store.getInt("T_CoinCount"), 12 * 40000);
+    EXPECT_EQ(hub.h.store.getInt("Role3"), 1);
+    EXPECT_EQ(hub.h.store.getInt("Treasure"), 1);
+}
+
+}  // namespace
+}  // namespace lf
