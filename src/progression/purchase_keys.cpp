@@ -1,4 +1,4 @@
-#include "progression/hub_keys.hpp"
+#include "progression/purchase_keys.hpp"
 
 #include <limits>
 #include <string_view>
@@ -13,7 +13,7 @@ constexpr PrefType F = PrefType::Float;
 // Float bonuses are single-precision sums of their steps: a little slack above level 5's.
 constexpr double kSlack = 1e-5;
 
-constexpr HubKey kKeys[] = {
+constexpr PurchaseKey kKeys[] = {
     {"CopperCoin", I, 0, 0, kMaxInt},
     {"GoldIngot", I, 0, 0, kMaxInt},
     {"Role", I, 0, 0, 3},
@@ -64,12 +64,12 @@ constexpr HubKey kKeys[] = {
 
 }  // namespace
 
-std::span<const HubKey> hubKeys() {
+std::span<const PurchaseKey> purchaseKeys() {
     return kKeys;
 }
 
-const HubKey* findHubKey(std::string_view key) {
-    for (const HubKey& k : kKeys)
+const PurchaseKey* findPurchaseKey(std::string_view key) {
+    for (const PurchaseKey& k : kKeys)
         if (key == k.key) return &k;
     return nullptr;
 }

@@ -1,6 +1,6 @@
 // What a hub session leaves in the store: only keys of the hub's table, each with its
 // table type and inside its range.
-#include "progression/hub_keys.hpp"
+#include "progression/purchase_keys.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 namespace lf {
 namespace {
 
-TEST(HubKeys, ASessionWritesOnlyTableKeysOfTheirTypeAndRange) {
+TEST(PurchaseKeys, ASessionWritesOnlyTableKeysOfTheirTypeAndRange) {
     test::HubHarness hub;
     hub.h.store.setInt("CopperCoin", 1000000);
     hub.h.store.setInt("GoldIngot", 30);
@@ -42,7 +42,7 @@ TEST(HubKeys, ASessionWritesOnlyTableKeysOfTheirTypeAndRange) {
 
     for (const PrefEntry& e : hub.h.store.entries()) {
         SCOPED_TRACE(e.key);
-        const HubKey* k = findHubKey(e.key);
+        const PurchaseKey* k = findPurchaseKey(e.key);
         ASSERT_NE(k, nullptr) << "not in the hub's table";
         ASSERT_EQ(prefTypeOf(e.value), k->type);
         double v = k->type == PrefType::Int ? double(std::get<std::int32_t>(e.value))
