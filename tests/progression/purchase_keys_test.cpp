@@ -1,9 +1,10 @@
-// What a hub session leaves in the store: only keys of the hub's table, each with its
-// table type and inside its range.
+// What spending in the hub leaves in the store: every key the talents, shop, role unlock
+// and treasures write is one of the spending side's table, of its type and inside its range.
 #include "progression/purchase_keys.hpp"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <variant>
 
@@ -14,11 +15,15 @@
 namespace lf {
 namespace {
 
-TEST(PurchaseKeys, ASessionWritesOnlyTableKeysOfTheirTypeAndRange) {
+TEST(PurchaseKeys, SpendingWritesOnlyTableKeysOfTheirTypeAndRange) {
     test::HubHarness hub;
     hub.h.store.setInt("CopperCoin", 1000000);
     hub.h.store.setInt("GoldIngot", 30);
     hub.start();
+    // What the hub's other panels keep (the day's task) is theirs to list.
+    std::map<std::string, PrefValue> before;
+    for (const PrefEntry& e : hub.h.store.entries())
+        if (!findPurchaseKey(e.key)) before[e.key] = e.value;
     hub.press(hub_paths::kOpenFlair);
     for (int tile = 1; tile <= 12; ++tile) {
         hub.pressIn(hub_paths::kTechnology,
@@ -43,7 +48,11 @@ TEST(PurchaseKeys, ASessionWritesOnlyTableKeysOfTheirTypeAndRange) {
     for (const PrefEntry& e : hub.h.store.entries()) {
         SCOPED_TRACE(e.key);
         const PurchaseKey* k = findPurchaseKey(e.key);
-        ASSERT_NE(k, nullptr) << "not in the hub's table";
+        if (!k) {
+            auto it = before.find(e.key);
+            EXPECT_TRUE(it != before.end() && it->second == e.value) << "not in the table";
+            continue;
+        }
         ASSERT_EQ(prefTypeOf(e.value), k->type);
         double v = k->type == PrefType::Int ? double(std::get<std::int32_t>(e.value))
                                             : double(std::get<float>(e.value));
