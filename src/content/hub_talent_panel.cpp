@@ -7,8 +7,11 @@
 #include "content/hub_panels.hpp"
 #include "content/hub_scene.hpp"
 #include "content/values/hub_layout.hpp"
+#include "platform/scene/behaviour.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
+#include "platform/services.hpp"
+#include "platform/store/pref_store.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
@@ -38,6 +41,23 @@ constexpr TileLook kTileLooks[12] = {
     {"card.icon.defend", {255, 150, 120, 255}}, {"card.icon.pet", {255, 255, 255, 255}},
 };
 
+// Five marks under each tile's icon, lit up to the talent's level.
+class TalentPips : public Behaviour {
+public:
+    Image* pips[12][5] = {};
+
+    void onFrame() override {
+        const PrefStore& store = *services().store;
+        for (int num = 1; num <= 12; ++num) {
+            int level = store.getInt(Technology::Talents()[std::size_t(num - 1)].levelKey, 0);
+            for (int i = 0; i < 5; ++i) {
+                Color c = i < level ? Color(art::palette::kUiGoldLight) : Color{60, 48, 38, 255};
+                if (Image* pip = pips[num - 1][i]; pip && pip->color != c) pip->color = c;
+            }
+        }
+    }
+};
+
 }  // namespace
 
 GameObject& buildTalentPanel(Scene& s, GameObject& canvas) {
@@ -48,17 +68,28 @@ GameObject& buildTalentPanel(Scene& s, GameObject& canvas) {
     Technology* t = &tech;
 
     GameObject& grid = makeGroup(panel, "天赋", {Anchor::TopLeft, {50, 130}, {880, 700}});
+    auto& pips = grid.addComponent<TalentPips>();
     for (int num = 1; num <= 12; ++num) {
         Vec2 at = Technology::TilePosition(num);
         Button& tile = makeButton(grid, "Tile" + std::to_string(num), "",
                                   {Anchor::TopLeft, {at.x, -at.y}, kTileSize}, ButtonLook::Dark);
         tile.gameObject().getComponent<RectTransform>()->pivot = {0.5f, 0.5f};
         GameObject& o = tile.gameObject();
-        Image& icon = makeGroup(o, "图标", {Anchor::Top, {0, 46}, {96, 96}}).addComponent<Image>();
+        Image& icon = makeGroup(o, "图标", {Anchor::Top, {0, 44}, {92, 92}}).addComponent<Image>();
         icon.preserveAspect = true;
         icon.raycastTarget = false;
         setUiSprite(icon, s, kTileLooks[num - 1].icon);
         icon.color = kTileLooks[num - 1].tint;
+        for (int i = 0; i < 5; ++i) {
+            Image& pip = makeGroup(o, "级" + std::to_string(i + 1),
+                                   {Anchor::Top, {float(i - 2) * 26.f, 142}, {16, 16}})
+                             .addComponent<Image>();
+            pip.cornerRadius = 8.f;
+            pip.borderWidth = 1.5f;
+            pip.borderColor = art::palette::kUiBorder;
+            pip.raycastTarget = false;
+            pips.pips[num - 1][i] = &pip;
+        }
         const Technology::Talent& talent = Technology::Talents()[std::size_t(num - 1)];
         makeLabel(o, "名字", talent.name, {Anchor::Top, {0, 8}, {195, 40}}, 30, TextAlign::Center)
             .outline = 1.5f;

@@ -11,6 +11,8 @@
 #include "platform/scene/behaviour.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
+#include "platform/services.hpp"
+#include "platform/store/pref_store.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
@@ -30,12 +32,14 @@ constexpr float kRowHeight = 132.f;
 constexpr float kRowGap = 12.f;
 
 // Stacks the list's entries from the top in list order (the panel makes them all at one
-// spot) and names each after its treasure, so a path finds it.
+// spot), names each after its treasure, so a path finds it, and marks the equipped one and
+// the one tapped last.
 class TreasureListLayout : public Behaviour {
 public:
     GameObject* empty = nullptr;  // shown while nothing is listed
 
     void onFrame() override {
+        const int equipped = services().store->getInt("Treasure", 999);
         float y = 0.f;
         int listed = 0;
         for (Transform* t : transform().children()) {
@@ -44,12 +48,21 @@ public:
             if (auto* item = o.getComponent<TreasureItem>()) {
                 std::string name = "Treasure" + std::to_string(item->id);
                 if (o.name() != name) o.setName(std::move(name));
+                mark(o, "已装备", item->id == equipped);
+                TreasurePanel* panel = TreasurePanel::instance;
+                mark(o, "选中", panel && panel->isSelect && panel->treasureNum == item->id);
             }
             if (auto* r = o.getComponent<RectTransform>()) r->anchoredPosition = {0.f, y};
             y += kRowHeight + kRowGap;
             ++listed;
         }
         if (empty && empty->activeSelf() != (listed == 0)) empty->setActive(listed == 0);
+    }
+
+private:
+    static void mark(GameObject& entry, const char* child, bool on) {
+        if (Transform* t = entry.transform().find(child))
+            if (t->gameObject().activeSelf() != on) t->gameObject().setActive(on);
     }
 };
 
@@ -74,6 +87,20 @@ Template entryTemplate() {
                 name.color = art::palette::kUiGoldLight;
                 name.outline = 1.5f;
                 item.treasureNameText = &name;
+                Label& worn = makeLabel(root, "已装备", "已装备",
+                                        {Anchor::Right, {-20, 0}, {110, 50}}, 28, TextAlign::Right);
+                worn.color = art::palette::kJadeLight;
+                worn.outline = 1.5f;
+                worn.gameObject().setActive(false);
+                GameObject& picked = makeGroup(root, "选中", {Anchor::StretchAll, {}, {}});
+                picked.getComponent<RectTransform>()->fill();
+                auto& glow = picked.addComponent<Image>();
+                glow.color = {214, 168, 82, 40};
+                glow.cornerRadius = 16.f;
+                glow.borderWidth = 4.f;
+                glow.borderColor = art::palette::kUiGoldLight;
+                glow.raycastTarget = false;
+                picked.setActive(false);
                 TreasureItem* it = &item;
                 button.onClick.addListener(root, [it] { it->SelectItem(); });
             }};

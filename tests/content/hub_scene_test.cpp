@@ -148,8 +148,12 @@ TEST(HubScene, TheTreasurePanelListsOwnedTreasuresAndEquipsThem) {
     ASSERT_TRUE(hub.pressIn(panel, hub.entry(3)));
     EXPECT_EQ(hub.labelIn(panel, tr::kName), "聚灵葫芦");
 
+    EXPECT_TRUE(hub.shownIn(panel, hub.entry(3) + "/选中"));
+    EXPECT_FALSE(hub.shownIn(panel, hub.entry(3) + "/已装备"));
     ASSERT_TRUE(hub.pressIn(panel, tr::kEquip));
     EXPECT_EQ(hub.h.store.getInt("Treasure"), 3);
+    EXPECT_TRUE(hub.shownIn(panel, hub.entry(3) + "/已装备"));
+    EXPECT_FALSE(hub.shownIn(panel, hub.entry(0) + "/已装备"));
     EXPECT_TRUE(hub.shownIn(panel, tr::kTips));
     EXPECT_EQ(hub.labelIn(panel, tr::kTipsInfo), "你已装备聚灵葫芦");
     hub.tap(HubHarness::join(panel, hub.entry(0)));
