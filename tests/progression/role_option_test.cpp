@@ -28,9 +28,12 @@ bool cardOn(HubHarness& hub, int role) {
     return t && t->isOn();
 }
 
-TEST(Roles, AFirstVisitStoresRoleOneAndItsUnlocks) {
+TEST(Roles, AFirstVisitStoresTheWalletRoleOneAndItsUnlocks) {
     HubHarness hub;
     hub.start();
+    EXPECT_EQ(hub.h.store.getInt("CopperCoin", -1), 0);
+    EXPECT_EQ(hub.h.store.getInt("GoldIngot", -1), 0);
+    EXPECT_EQ(hub.label(paths::kCopper), "0");
     EXPECT_EQ(hub.h.store.getInt("Role", -1), 0);
     EXPECT_EQ(hub.h.store.getInt("Role1", -1), 1);
     for (const char* k : {"Role2", "Role3", "Role4"}) EXPECT_EQ(hub.h.store.getInt(k, -1), 0) << k;

@@ -68,6 +68,9 @@ TEST(Shop, AnIngotBuysTenThousandCopper) {
     EXPECT_EQ(shop.ingots(), 0);
     EXPECT_EQ(shop.copper(), 10007);
     EXPECT_FALSE(shop.tipShown());
+    // The wallet shows the new balances from the next frame on.
+    EXPECT_EQ(shop.label(hub_scene_paths::kCopper), "10007");
+    EXPECT_EQ(shop.label(hub_scene_paths::kIngot), "0");
     shop.buy(0);
     EXPECT_EQ(shop.copper(), 10007);
     EXPECT_TRUE(shop.tipShown());
