@@ -55,9 +55,13 @@ void backdrop(GameObject& canvas) {
     GameObject& back = makeGroup(canvas, "背景", {Anchor::StretchAll, {}, {}});
     back.getComponent<RectTransform>()->fill();
     back.addComponent<Image>().color = {30, 25, 22, 255};
+    Image& hills = makeGroup(back, "远山", {Anchor::StretchAll, {}, {}}).addComponent<Image>();
+    hills.rectTransform()->fill();
+    hills.raycastTarget = false;
+    setUiSprite(hills, back.scene(), "scene.hub.backdrop");
     // A paler band behind the role cards and a dark one under the buttons: a lacquered hall.
     GameObject& band = makeGroup(back, "中带", {Anchor::StretchTop, {0, 130}, {0, 750}});
-    band.addComponent<Image>().color = {44, 36, 30, 255};
+    band.addComponent<Image>().color = {44, 36, 30, 150};
     makeGroup(back, "上金线", {Anchor::StretchTop, {0, 128}, {0, 3}}).addComponent<Image>().color =
         {150, 118, 70, 200};
     makeGroup(back, "下金线", {Anchor::StretchTop, {0, 880}, {0, 3}}).addComponent<Image>().color =

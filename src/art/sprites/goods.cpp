@@ -1,10 +1,12 @@
-// The shop's goods and the hub's wallet: the fleet-foot talisman, the meat bun, three potion
-// bottles and the gold ingot, drawn at card size.
+// The hub's pictures: the shop's goods (the fleet-foot talisman, the meat bun, three potion
+// bottles), the wallet's gold ingot at card size, and the hall's backdrop of ink-wash
+// mountains under a dusk sky.
 #include <cmath>
+#include <vector>
 
 #include "art/sprites/kit.hpp"
-#include "art/ui/palette.hpp"
 #include "art/sprites/recipe_groups.hpp"
+#include "art/ui/palette.hpp"
 
 namespace lf::art {
 namespace {
@@ -98,6 +100,39 @@ void ingot(Painter& p) {
     p.strokeLine({14, 40}, {22, 44}, 2.f, 0xFFF6D8C0);
 }
 
+// One ridge of mountains across the picture: peaks from a fixed sine mix, filled down to the
+// bottom edge with a vertical wash of its colour.
+void ridge(Painter& p, float w, float h, float base, float height, float phase, std::uint32_t top,
+           std::uint32_t bottom) {
+    Path r;
+    r.moveTo({0, h});
+    const int steps = 48;
+    for (int i = 0; i <= steps; ++i) {
+        float x = w * float(i) / float(steps);
+        float t = x / w * 6.2831853f;
+        float y = base - height * (0.55f + 0.3f * std::sin(t * 1.7f + phase) +
+                                   0.15f * std::sin(t * 4.3f + phase * 2.f));
+        r.lineTo({x, y});
+    }
+    r.lineTo({w, h});
+    r.close();
+    p.fill(r, Paint::linear({0, base - height}, {0, h}, {{0.f, top}, {1.f, bottom}}));
+}
+
+void hubBackdrop(Painter& p) {
+    const float w = 640, h = 360;
+    p.fillRoundRect(
+        {0, 0, w, h}, 0,
+        Paint::linear({0, 0}, {0, h}, {{0.f, 0x2A2230FF}, {0.55f, 0x4A3A36FF}, {1.f, 0x231C18FF}}));
+    kit::glow(p, {470, 96}, 120, 0xF2D6A050);
+    p.fillCircle({470, 96}, 30, 0xEEDDB8D0);
+    ridge(p, w, h, 230, 120, 0.4f, 0x5A4C4CFF, 0x3A302EFF);
+    p.fillRoundRect({0, 200, w, 30}, 15, 0xE8D8C018);  // mist between the ridges
+    ridge(p, w, h, 285, 110, 2.1f, 0x3E3432FF, 0x2A2220FF);
+    p.fillRoundRect({0, 262, w, 26}, 13, 0xE8D8C014);
+    ridge(p, w, h, 350, 90, 4.0f, 0x241D1AFF, 0x17120FFF);
+}
+
 }  // namespace
 
 void addGoodsSprites(std::vector<SpriteRecipe>& out) {
@@ -107,6 +142,7 @@ void addGoodsSprites(std::vector<SpriteRecipe>& out) {
     out.push_back({"goods.potion.solid", 128, 128, {64, 64}, 0.f, solid});
     out.push_back({"goods.potion.life", 128, 128, {64, 64}, 0.f, life});
     out.push_back({"hud.icon.ingot", 64, 64, {32, 32}, 0.f, ingot});
+    out.push_back({"scene.hub.backdrop", 640, 360, {320, 180}, 0.f, hubBackdrop});
 }
 
 }  // namespace lf::art
