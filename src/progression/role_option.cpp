@@ -11,6 +11,7 @@
 #include "platform/ui/label.hpp"
 #include "platform/ui/toggle.hpp"
 #include "platform/ui/ui.hpp"
+#include "progression/purchase_write.hpp"
 #include "shell/audio_manager.hpp"
 
 namespace lf {
@@ -84,8 +85,7 @@ void RoleOption::RoleOpenLock() {
         if (services().log) services().log->info("余额不足");
         return;
     }
-    store.setInt("CopperCoin", copper - rolePrice);
-    store.setInt(UnlockKey(role), 1);
+    commitPurchase(store, {{"CopperCoin", copper - rolePrice}, {UnlockKey(role), 1}});
     if (AudioManager::instance) AudioManager::instance->MenuAudio();
 }
 

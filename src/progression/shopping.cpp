@@ -8,6 +8,7 @@
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
+#include "progression/purchase_write.hpp"
 #include "shell/audio_manager.hpp"
 
 namespace lf {
@@ -71,8 +72,9 @@ void Shopping::BuyCopperCoin() {
     PrefStore& store = *services().store;
     int ingots = store.getInt("GoldIngot", 0);
     if (ingots > 0) {
-        store.setInt("GoldIngot", ingots - 1);
-        store.setInt("CopperCoin", store.getInt("CopperCoin", 0) + sv::kCopperPerIngot);
+        commitPurchase(store,
+                       {{"GoldIngot", ingots - 1},
+                        {"CopperCoin", store.getInt("CopperCoin", 0) + sv::kCopperPerIngot}});
     } else {
         ShowTips("元宝不足");
     }
@@ -83,8 +85,7 @@ void Shopping::BuyConsumable(const char* key, int price) {
     PrefStore& store = *services().store;
     int copper = store.getInt("CopperCoin", 0);
     if (copper >= price) {
-        store.setInt("CopperCoin", copper - price);
-        store.setInt(key, store.getInt(key, 0) + 1);
+        commitPurchase(store, {{"CopperCoin", copper - price}, {key, store.getInt(key, 0) + 1}});
     } else {
         ShowTips("铜钱不足");
     }
@@ -120,8 +121,7 @@ void Shopping::BuyTreasure(const char* key, const char* ownedMessage) {
         if (services().log) services().log->info(ownedMessage);
         message = ownedMessage;
     } else {
-        store.setInt("GoldIngot", ingots - sv::kTreasurePrice);
-        store.setInt(key, 1);
+        commitPurchase(store, {{"GoldIngot", ingots - sv::kTreasurePrice}, {key, 1}});
         message = "购买成功";
     }
     ShowTips(message);

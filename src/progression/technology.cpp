@@ -8,6 +8,7 @@
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "progression/purchase_write.hpp"
 #include "shell/audio_manager.hpp"
 
 namespace lf {
@@ -131,13 +132,13 @@ void Technology::AddLevel() {
         if (log) log->info("已到最高境界");
         return;
     }
-    if (t.intBonus)
-        store.setInt(t.numKey, store.getInt(t.numKey, 0) + int(t.step));
-    else
-        store.setFloat(t.numKey, store.getFloat(t.numKey, 0.f) + t.step);
-    store.setInt(t.levelKey, level + 1);
-    store.setInt("CopperCoin", store.getInt("CopperCoin", 0) - t_coin);
-    store.setInt("T_CoinCount", store.getInt("T_CoinCount", 0) + t_coin);
+    PrefValue bonus = t.intBonus ? PrefValue(store.getInt(t.numKey, 0) + int(t.step))
+                                 : PrefValue(store.getFloat(t.numKey, 0.f) + t.step);
+    // The copper paid and its tally go with the level, so a reset refunds what was paid.
+    commitPurchase(store, {{t.numKey, bonus},
+                           {t.levelKey, level + 1},
+                           {"CopperCoin", store.getInt("CopperCoin", 0) - t_coin},
+                           {"T_CoinCount", store.getInt("T_CoinCount", 0) + t_coin}});
     Select(t_num);
 }
 
