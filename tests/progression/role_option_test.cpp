@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 #include "content/hub_panels.hpp"
@@ -96,14 +95,20 @@ TEST(Roles, ALockedRoleIsUnlockedForItsPrice) {
     }
 }
 
+// The whole number written right after the first `word` of text (-1 without one).
+float numberAfter(const std::string& text, const std::string& word) {
+    std::size_t at = text.find(word);
+    if (at == std::string::npos) return -1.f;
+    std::size_t from = at + word.size(), to = from;
+    while (to < text.size() && text[to] >= '0' && text[to] <= '9') ++to;
+    return to > from ? std::stof(text.substr(from, to - from)) : -1.f;
+}
+
 // Each description's health, attack and armour are the ones its role starts a run with.
 TEST(Roles, EachDescriptionGivesTheNumbersTheRoleStartsWith) {
-    const std::regex numbers("生命(\\d+) 攻击(\\d+) 护甲(\\d+)");
     for (int role = 0; role < 4; ++role) {
         SCOPED_TRACE(role);
         std::string text = RoleInfo::Text(role);
-        std::smatch m;
-        ASSERT_TRUE(std::regex_search(text, m, numbers));
         test::SceneHarness run;
         HubHarness::silentClips(run);
         run.store.setInt("Role", role);
@@ -112,9 +117,9 @@ TEST(Roles, EachDescriptionGivesTheNumbersTheRoleStartsWith) {
         run.step(3);
         PlayerController* p = Globalmanager::player;
         ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->maxHealth, std::stof(m[1]));
-        EXPECT_EQ(p->attackPower, std::stof(m[2]));
-        EXPECT_EQ(p->defend, std::stof(m[3]));
+        EXPECT_EQ(p->maxHealth, numberAfter(text, "生命"));
+        EXPECT_EQ(p->attackPower, numberAfter(text, "攻击"));
+        EXPECT_EQ(p->defend, numberAfter(text, "护甲"));
         run.build([](Scene&) {});
     }
 }
