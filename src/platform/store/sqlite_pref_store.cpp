@@ -344,6 +344,20 @@ bool SqlitePrefStore::setString(std::string_view key, std::string_view value) {
     return impl_->afterWrite(ok, key, "write");
 }
 
+bool SqlitePrefStore::setMany(const std::vector<PrefEntry>& writes) {
+    for (const PrefEntry& e : writes) impl_->table.set(e.key, e.value);
+    bool ok = impl_->db && impl_->exec("BEGIN IMMEDIATE");
+    if (ok) {
+        for (const PrefEntry& e : writes) ok = ok && impl_->writeRow(e.key, e.value);
+        ok = ok && impl_->exec("COMMIT");
+        if (!ok) impl_->exec("ROLLBACK");
+    }
+    // On failure every key of the batch is pending; flush() retries them in one transaction.
+    bool result = true;
+    for (const PrefEntry& e : writes) result = impl_->afterWrite(ok, e.key, "write") && result;
+    return result;
+}
+
 bool SqlitePrefStore::deleteKey(std::string_view key) {
     impl_->table.erase(key);
     return impl_->afterWrite(impl_->eraseRow(key), key, "delete");
