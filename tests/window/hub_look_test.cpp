@@ -1,6 +1,6 @@
 // The hub and each of its panels drawn for real (SDL software renderer off screen) at
-// 1920x1080 and on a tall phone (2400x1080), written as PNGs to look at; every label that
-// shows text stands out from what is behind it.
+// 1920x1080 and on a tall phone (2400x1080), written as PNGs to look at; on the hub and its
+// own panels every label that shows text stands out from what is behind it.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -32,6 +32,7 @@ struct View {
     const char* name;
     std::vector<const char*> presses;  // in order, one frame apart
     const char* top;                   // whose labels are checked
+    bool checked = true;  // the panels built in their own files have their own look test
 };
 
 void collectLabels(GameObject& o, std::vector<ui::Label*>& out) {
@@ -55,7 +56,11 @@ TEST(HubLook, EveryPanelIsDrawnWithReadableText) {
          {hub_paths::kOpenTreasure, "HubCanvas/treasure/面板/列表/Viewport/Content/Treasure1"},
          hub_paths::kTreasure},
         {"revive_tip", {hub_paths::kStartGame}, hub_paths::kRebornNumTips},
-        {"difficulty", {hub_paths::kOpenDifficulty}, hub_paths::kDifficulty},
+        {"difficulty", {hub_paths::kOpenDifficulty}, hub_paths::kDifficulty, false},
+        {"task", {hub_paths::kOpenTask}, hub_paths::kTask, false},
+        {"prize", {hub_paths::kOpenPrize}, hub_paths::kPrize, false},
+        {"achievement", {hub_paths::kOpenAchievement}, hub_paths::kAchievement, false},
+        {"gift", {hub_paths::kOpenGift}, hub_paths::kGift, false},
     };
     for (Vec2 size : {Vec2{1920.f, 1080.f}, Vec2{2400.f, 1080.f}}) {
         Log log{false};
@@ -108,7 +113,7 @@ TEST(HubLook, EveryPanelIsDrawnWithReadableText) {
             GameObject* top = ui::findObject(s, v.top);
             ASSERT_NE(top, nullptr);
             std::vector<ui::Label*> labels;
-            collectLabels(*top, labels);
+            if (v.checked) collectLabels(*top, labels);
             for (ui::Label* l : labels) {
                 if (l->text.empty() || l->text == " ") continue;
                 // The text's strokes differ from the ground of its rect by a clear margin.
