@@ -292,6 +292,11 @@ TEST(HubLayout, NothingOverlapsAndNoTextIsCutOffOnAWideOrATallScreen) {
             checkLayout(*ui::findObject(hub.h.scene(), hub_paths::kCanvas));
         }
         const char* opened[][2] = {
+            {hub_paths::kOpenDifficulty, hub_paths::kDifficulty},
+            {hub_paths::kOpenTask, hub_paths::kTask},
+            {hub_paths::kOpenPrize, hub_paths::kPrize},
+            {hub_paths::kOpenAchievement, hub_paths::kAchievement},
+            {hub_paths::kOpenGift, hub_paths::kGift},
             {hub_paths::kOpenFlair, hub_paths::kTechnology},
             {hub_paths::kOpenShop, hub_paths::kShop},
             {hub_paths::kOpenTreasure, hub_paths::kTreasure},
