@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "content/hub_panels.hpp"
+#include "content/run_menus.hpp"
 #include "content/run_scene.hpp"
 #include "content/scenes.hpp"
+#include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
 #include "harness/hub_harness.hpp"
 #include "platform/render/null_render_backend.hpp"
@@ -21,6 +23,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/selectable.hpp"
 #include "platform/ui/ui.hpp"
+#include "player/player_controller.hpp"
 #include "progression/treasure_display.hpp"
 #include "progression/treasure_panel.hpp"
 #include "shell/select_role_menu.hpp"
@@ -119,6 +122,37 @@ TEST(HubScene, EachButtonOpensItsPanelAndItsCloseHidesIt) {
             EXPECT_FALSE(hub.shown(c.panel));
         }
     }
+}
+
+// The whole loop as a new player meets it: the hub starts a run (anyway, without a charm),
+// the run ends, its settlement pays copper and "返回主页" comes back to the hub, whose wallet
+// shows it.
+TEST(HubScene, ARunStartedFromTheHubComesBackToItWithItsCopper) {
+    HubHarness hub;
+    hub.h.onLoadScene([](Scene& s, int n) {
+        if (n == scene_number::kRun)
+            buildRunScene(s);
+        else
+            buildHubScene(s);
+    });
+    hub.start();
+    hub.press(hub_paths::kStartGame);
+    hub.press(paths::kTipsStart);
+    hub.h.stepSeconds(SelectRoleMenu::kFadeSeconds + 0.1f);
+    ASSERT_EQ(hub.h.lastSceneRequest(), scene_number::kRun);
+    ASSERT_NE(Globalmanager::player, nullptr) << "the run is on";
+    hub.h.stepSeconds(3.f);
+    Globalmanager::instance->killNumber = 300;  // the settlement pays by kills and time
+    Globalmanager::player->currentHealth = 0.f;
+    hub.h.stepSeconds(2.5f);  // the death clip, then the settlement
+    ASSERT_TRUE(MenuControl2::instance && MenuControl2::instance->settlementShowing());
+    int paid = hub.copper();
+    EXPECT_GT(paid, 0);
+    ASSERT_TRUE(hub.press(run_menus::kSettlementBack));
+    hub.h.step(2);
+    EXPECT_EQ(hub.h.lastSceneRequest(), scene_number::kHub);
+    ASSERT_NE(ui::findObject(hub.h.scene(), hub_paths::kCanvas), nullptr) << "back in the hub";
+    EXPECT_EQ(hub.label(paths::kCopper), std::to_string(paid));
 }
 
 struct TreasureHub : HubHarness {
