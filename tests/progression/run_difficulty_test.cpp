@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "content/run_menus.hpp"
 #include "core/death_menu_control.hpp"
@@ -85,7 +86,7 @@ TEST(RunDifficulty, ALockedChoicePlaysAsEasy) {
 }
 
 TEST(RunDifficulty, ACustomPresetShapesTheRunAndPaysNoCopper) {
-    const float easySpawn = easySpawnSpeed();  // one scene alive at a time: before this run
+    const float easySpawn = easySpawnSpeed();  // one scene at a time: measure before this run
     RunCore run;
     unlockAll(run.h.store);
     run.h.store.setInt("Difficulty", 4);
@@ -140,8 +141,8 @@ TEST(RunDifficulty, ACustomPresetShapesTheRunAndPaysNoCopper) {
 // The player's way: unlock and pick custom in the hub, type values, save the preset, pick
 // another slot and back, then start a run with the same saved data.
 TEST(RunDifficulty, APresetEditedInTheHubShapesTheNextRun) {
-    std::vector<PrefEntry> saved;  // the hub's scene goes before the run's is built
-    {
+    std::vector<PrefEntry> saved;
+    {  // the hub goes before the run starts: one scene at a time
         test::HubPanels hub;
         hub.h.store.setInt("Difficulty5", 1);  // custom unlocked
         hub.build("difficulty");
