@@ -1,11 +1,11 @@
-// The hub's panels built outside the hub's own builder, and the frame they share. The hub
-// (scene 2) builds its canvas, then calls each builder below once inside the scene's build;
+// The hub's panels and the frame they share. The hub (scene 2) builds its canvas, then calls
+// each panel builder once inside the scene's build;
 // its controller SelectRoleMenu shows and hides the root object each builder returns.
 //
 // Contract for every buildXxxPanel(scene, canvas):
 // - creates its root as a direct child of canvas, named as in hub_paths below, built with
 //   makeHubOverlay (full-window dim backdrop that takes every press, one lacquered panel
-//   in the middle, at most kMaxPanelSize) and returns it INACTIVE;
+//   in the middle, inside the 1920x1080 canvas) and returns it INACTIVE;
 // - its own close button (makeHubOverlay adds "面板/关闭") plays the menu cue and hides the
 //   root, as SelectRoleMenu's close operations do; a panel opened by a toggle (task,
 //   prize) is closed the same way;
@@ -24,23 +24,11 @@ class GameObject;
 class Scene;
 
 // ---- Panels built by their own files --------------------------------------------------
-// Stage level and game mode (GameModePanel), difficulty (DifficultyOption) and the custom
-// editor (CustomPanel, ReGameModeName, SaveSystem) reached from it.
-GameObject& buildDifficultyPanel(Scene& scene, GameObject& canvas);
-// The daily task (TaskPanel).
-GameObject& buildTaskPanel(Scene& scene, GameObject& canvas);
-// The prize draw (PrizePanel).
-GameObject& buildPrizePanel(Scene& scene, GameObject& canvas);
-// Achievements and the one-off gift: the main menu's once it exists, the hub's until then.
-GameObject& buildAchievementPanel(Scene& scene, GameObject& canvas);
-GameObject& buildGiftPanel(Scene& scene, GameObject& canvas);
+// buildDifficultyPanel (stage, mode, difficulty and the custom editor), buildTaskPanel,
+// buildPrizePanel, buildAchievementPanel and buildGiftPanel are declared in
+// content/hub_b_panels.hpp; the hub's own (talents, shop, treasures) in content/hub_scene.hpp.
 
 // ---- The shared frame -------------------------------------------------------------------
-namespace hub_panels {
-// The largest panel that leaves the hub's wallet (top right) in view at 1920x1080.
-constexpr Vec2 kMaxPanelSize{1640.f, 900.f};
-}  // namespace hub_panels
-
 // A hub overlay: root `name` under canvas (stretched over the window, dim backdrop), child
 // "面板" (a lacquered panel of panelSize with a thin gold rule under the title), "面板/标题"
 // (the title) and "面板/关闭" (top-right close button: menu cue, hides the root). Returned

@@ -4,6 +4,7 @@
 
 #include "art/ui/ui_kit.hpp"
 #include "art/ui_sprite.hpp"
+#include "content/hub_b_panels.hpp"
 #include "content/hub_panels.hpp"
 #include "content/treasure_catalogue.hpp"
 #include "content/values/hub_layout.hpp"
@@ -75,7 +76,7 @@ void titleBar(GameObject& canvas) {
     title.outline = 2.f;
 }
 
-MoneyControl& wallet(Scene& s, GameObject& canvas) {
+MoneyControl& wallet(GameObject& canvas) {
     GameObject& w = makeGroup(canvas, "钱包", {Anchor::TopRight, {-60, 30}, {600, 76}});
     auto& money = w.addComponent<MoneyControl>();
     auto pill = [&](const char* name, const char* icon, const char* labelName, float x) {
@@ -90,13 +91,12 @@ MoneyControl& wallet(Scene& s, GameObject& canvas) {
     };
     money.copperCoinText = pill("铜钱", "hud.icon.coin", "copperCoinText", -300);
     money.goldIngotText = pill("元宝", "hud.icon.ingot", "goldIngotText", 0);
-    (void)s;
     return money;
 }
 
 // The four role cards: toggles of one group, each with its portrait, name and (roles 2 to 4)
 // lock mark; the RoleOption finds them by path at its first frame.
-void roleCards(Scene& s, GameObject& canvas) {
+void roleCards(GameObject& canvas) {
     GameObject& row = makeGroup(canvas, "SelectRoles",
                                 block(L::kRoleCardsX, L::kRoleCardsY,
                                       4 * L::kRoleCardW + 3 * L::kRoleCardGap, L::kRoleCardH));
@@ -148,10 +148,9 @@ void roleCards(Scene& s, GameObject& canvas) {
                 .outline = 1.5f;
         }
     }
-    (void)s;
 }
 
-RoleInfo& roleDescription(Scene& s, GameObject& canvas) {
+RoleInfo& roleDescription(GameObject& canvas) {
     GameObject& area = makeGroup(canvas, "角色", {Anchor::StretchAll, {}, {}});
     area.getComponent<RectTransform>()->fill();
     auto& info = area.addComponent<RoleInfo>();
@@ -177,11 +176,10 @@ RoleInfo& roleDescription(Scene& s, GameObject& canvas) {
     l.wrap = true;
     l.verticalAlign = VerticalAlign::Top;
     info.roleInfo = &l;
-    (void)s;
     return info;
 }
 
-void roleUnlock(Scene& s, GameObject& canvas, RoleOption& option) {
+void roleUnlock(GameObject& canvas, RoleOption& option) {
     GameObject& area = canvas.transform().find("角色")->gameObject();
     GameObject& price = makeGroup(area, "unlockPrice",
                                   block(L::kInfoX + L::kInfoW - 560, L::kUnlockY + 4, 260, 80));
@@ -197,10 +195,9 @@ void roleUnlock(Scene& s, GameObject& canvas, RoleOption& option) {
     option.unlockBtn = &unlock.gameObject();
     option.unlockPrice = &price;
     option.rolePriceText = &p;
-    (void)s;
 }
 
-void treasureShown(Scene& s, GameObject& canvas) {
+void treasureShown(GameObject& canvas) {
     Image& box =
         makePanel(canvas, "秘宝栏",
                   block(L::kPortraitX, L::kPortraitY + L::kPortraitH + 20, L::kPortraitW, 100));
@@ -214,7 +211,6 @@ void treasureShown(Scene& s, GameObject& canvas) {
         makeLabel(box.gameObject(), "infoText", " 无 ", {Anchor::Left, {150, 0}, {200, 70}}, 34);
     info.color = art::palette::kUiPaperDim;
     display.infoText = &info;
-    (void)s;
 }
 
 GameObject& rebornTips(GameObject& canvas, SelectRoleMenu& menu) {
@@ -293,12 +289,12 @@ void buildHubScene(Scene& s) {
 
     backdrop(canvas);
     titleBar(canvas);
-    wallet(s, canvas);
-    roleCards(s, canvas);
-    roleDescription(s, canvas);
+    wallet(canvas);
+    roleCards(canvas);
+    roleDescription(canvas);
     auto& option = s.createObject("RoleOption").addComponent<RoleOption>();
-    roleUnlock(s, canvas, option);
-    treasureShown(s, canvas);
+    roleUnlock(canvas, option);
+    treasureShown(canvas);
     menuButtons(canvas, menu);
 
     menu.technology = &buildTalentPanel(s, canvas);

@@ -108,7 +108,7 @@ Template entryTemplate() {
 
 }  // namespace
 
-GameObject& buildTreasurePanel(Scene& s, GameObject& canvas) {
+GameObject& buildTreasurePanel(Scene&, GameObject& canvas) {
     static const Template entry = entryTemplate();
     GameObject& root =
         makeHubOverlay(canvas, "treasure", "秘宝", {L::kTreasurePanelW, L::kTreasurePanelH});
@@ -163,7 +163,6 @@ GameObject& buildTreasurePanel(Scene& s, GameObject& canvas) {
     tips.setActive(false);
     tp.tips = &tips;
     tp.tipsInfo = &msg;
-    (void)s;
     return root;
 }
 
