@@ -35,9 +35,11 @@ int main(int argc, char** argv) {
     config.frames = cl.frames;
     config.dt = cl.dt;
     config.screenshotPath = cl.screenshotPath;
-    // The autopilot plays runs: with no scene named it starts in one, not in the hub.
+    // The run tools (the autopilot, the run's clock limit, the run summary) measure runs: with
+    // no scene named they start in one, not in the hub.
+    bool runTool = !cl.bot.empty() || cl.summary || cl.minutes;
     config.firstScene =
-        cl.scene == lf::scene_number::kFirst && !cl.bot.empty() ? lf::scene_number::kRun : cl.scene;
+        cl.scene == lf::scene_number::kFirst && runTool ? lf::scene_number::kRun : cl.scene;
     config.seed = cl.seed;
     lf::SceneFactory factory = lf::makeSceneFactory();
     lf::FrameHook hook = lf::makeFrameHook(cl);

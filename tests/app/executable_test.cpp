@@ -113,6 +113,26 @@ TEST(Executable, AHeadlessRunKeepsItsSaveFile) {
     EXPECT_EQ(after.out, "77\n");
 }
 
+// A launch that names no scene opens the hub (its role selector stores role 1 as unlocked);
+// the run tools start in a run (which leaves the hub's keys alone).
+TEST(Executable, APlainLaunchOpensTheHubAndTheRunToolsARun) {
+    test::StoreTempDir dir;
+    struct Case {
+        std::vector<std::string> tool;
+        bool hub;
+    } cases[] = {{{}, true}, {{"--summary"}, false}, {{"--bot", "idle"}, false}};
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string save = dir.file("launch" + std::to_string(n++) + ".db");
+        std::vector<std::string> args{"--headless", "--frames", "10", "--save", save};
+        args.insert(args.end(), c.tool.begin(), c.tool.end());
+        auto r = runChild(LINGFU_EXE, args, bareMachine());
+        EXPECT_EQ(r.status, 0) << r.err;
+        auto role1 = runChild(LINGFU_EXE, {"prefs", "get", "Role1", "--save", save});
+        EXPECT_EQ(role1.out == "1\n", c.hub) << role1.out << role1.err;
+    }
+}
+
 TEST(Executable, WithoutADisplayTheWindowModeSaysWhatToDoInstead) {
     test::StoreTempDir dir;
     auto r = runChild(LINGFU_EXE, {"--frames", "1", "--save", dir.file("s.db")}, bareMachine());
