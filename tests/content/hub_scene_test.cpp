@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,12 @@
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
 #include "harness/hub_harness.hpp"
+#include "platform/os/log.hpp"
 #include "platform/render/null_render_backend.hpp"
 #include "platform/render/text_lines.hpp"
 #include "platform/scene/game_object.hpp"
+#include "platform/store/sqlite_pref_store.hpp"
+#include "platform/store_temp_dir.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/selectable.hpp"
@@ -153,6 +157,58 @@ TEST(HubScene, ARunStartedFromTheHubComesBackToItWithItsCopper) {
     EXPECT_EQ(hub.h.lastSceneRequest(), scene_number::kHub);
     ASSERT_NE(ui::findObject(hub.h.scene(), hub_paths::kCanvas), nullptr) << "back in the hub";
     EXPECT_EQ(hub.label(paths::kCopper), std::to_string(paid));
+}
+
+// What the player buys is on disk when the hub is left: a second launch on the same save
+// file finds the talent, the goods, the role and the treasure.
+TEST(HubScene, PurchasesSurviveARestart) {
+    test::StoreTempDir dir;
+    const std::string path = dir.file("save.db");
+    {
+        test::SceneHarness h;
+        HubHarness::silentClips(h);
+        SqlitePrefStore store(path, h.log);
+        store.setInt("CopperCoin", 100000);
+        store.setInt("GoldIngot", 10);
+        Services sv = h.services();
+        sv.store = &store;
+        auto s = std::make_unique<Scene>(sv);
+        s->build([&] { buildHubScene(*s); });
+        auto frame = [&] {
+            ui::update(*s, h.input, {1920.f, 1080.f});
+            s->frame(1.f / 60.f);
+            h.input.endFrame();
+        };
+        auto press = [&](const std::string& button) {
+            EXPECT_TRUE(ui::pressButton(*s, button)) << button;
+            frame();
+        };
+        frame();
+        frame();
+        press(hub_paths::kOpenFlair);
+        press(HubHarness::join(hub_paths::kTechnology, talent_paths::kAddLevel));
+        press(HubHarness::join(hub_paths::kTechnology, hub_paths::kClose));
+        press(hub_paths::kOpenShop);
+        press(HubHarness::join(hub_paths::kShop, std::string(shop_paths::kShelf) + "/Good3/Buy"));
+        press(HubHarness::join(hub_paths::kShop, std::string(shop_paths::kShelf) + "/Good7/Buy"));
+        press(HubHarness::join(hub_paths::kShop, shop_paths::kTipsClose));
+        press(HubHarness::join(hub_paths::kShop, hub_paths::kClose));
+        ASSERT_TRUE(ui::setToggle(*s, paths::kRoleToggle[1], true));
+        frame();
+        press(paths::kUnlockBtn);
+        s.reset();
+    }
+    Log log{false};
+    SqlitePrefStore again(path, log);
+    EXPECT_EQ(again.getInt("T_HealthLevel"), 1);
+    EXPECT_EQ(again.getInt("T_HealthNum"), 20);
+    EXPECT_EQ(again.getInt("T_CoinCount"), 2500);
+    EXPECT_EQ(again.getInt("BreadNum"), 1);
+    EXPECT_EQ(again.getInt("Treasure01"), 1);
+    EXPECT_EQ(again.getInt("GoldIngot"), 0);
+    EXPECT_EQ(again.getInt("Role"), 1);
+    EXPECT_EQ(again.getInt("Role2"), 1);
+    EXPECT_EQ(again.getInt("CopperCoin"), 100000 - 2500 - 500 - 10000);
 }
 
 struct TreasureHub : HubHarness {
