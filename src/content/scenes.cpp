@@ -24,7 +24,7 @@ SceneFactory makeSceneFactory() {
     };
 }
 
-FrameHook makeFrameHook(const CommandLine& cl) {
+FrameHook makeFrameHook(const CommandLine& cl, std::function<void()>* atEnd) {
     if (cl.bot.empty() && !cl.summary && !cl.minutes) return {};
     AutopilotOptions o;
     o.bot = cl.bot;
@@ -33,6 +33,11 @@ FrameHook makeFrameHook(const CommandLine& cl) {
     o.frames = cl.frames;
     o.summary = cl.summary;
     auto bot = std::make_shared<RunAutopilot>(o);
+    // A run that ended before its first frame (--frames 0) still owes its summary line.
+    if (atEnd && o.summary)
+        *atEnd = [bot] {
+            if (!bot->printed()) bot->printSummary(std::cout);
+        };
     return [bot](Scene& scene, Services& services, long frameIndex) {
         bool more = bot->frame(scene, services, frameIndex);
         bool last = !more || (bot->options().frames && frameIndex + 1 >= *bot->options().frames);

@@ -41,6 +41,8 @@ TEST(CommandLineTest, WrongInputIsAnErrorWithAMessage) {
         {"--frames", "-3"},
         {"--dt", "0"},
         {"--dt", "nan"},
+        {"--dt", "1e-45"},  // a frame that moves no clock
+        {"--headless", "--save", "--frames", "3"},
         {"--scene", "7"},
         {"--headless", "--bot", "fast"},
         {"--bot", "kite"},          // the autopilot needs --headless
@@ -48,10 +50,11 @@ TEST(CommandLineTest, WrongInputIsAnErrorWithAMessage) {
         {"--headless", "--screenshot", "a.png", "--frames", "3"},
         {"--headless", "--minutes", "x"},
         {"prefs", "get", "--save"},
+        {"prefs", "get", "--save", "--save", "s.db"},  // not a file named "--save"
     };
     for (auto& args : bad) {
         auto c = parse(args);
-        EXPECT_FALSE(c.error.empty()) << args[0];
+        EXPECT_FALSE(c.error.empty()) << args[0] << " " << args.back();
     }
 }
 
