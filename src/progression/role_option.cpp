@@ -1,8 +1,10 @@
 #include "progression/role_option.hpp"
 
+#include <cstdint>
 #include <string>
 
 #include "content/values/shop_values.hpp"
+#include "core/saved_data.hpp"
 #include "platform/os/log.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
@@ -21,17 +23,27 @@ const char* RoleOption::UnlockKey(int role) {
     return role >= 1 && role <= 4 ? kKeys[role - 1] : "";
 }
 
+namespace {
+// Roles 1 to 4's unlock keys, rows of the key table.
+std::int32_t unlocked(const Services& s, int role) {
+    auto k = IntKey::named(RoleOption::UnlockKey(role));
+    return k ? SavedData(s).getInt(*k) : 0;
+}
+}  // namespace
+
 void RoleOption::onFirstFrame() {
     PrefStore& store = *services().store;
-    if (!store.hasKey("Role1")) store.setInt("Role1", 1);
+    const SavedData saved(services());
+    if (!saved.has("Role1")) store.setInt("Role1", 1);
     for (int r = 2; r <= 4; ++r)
-        if (!store.hasKey(UnlockKey(r))) store.setInt(UnlockKey(r), 0);
+        if (auto k = IntKey::named(UnlockKey(r)); k && !saved.has(*k))
+            store.setInt(UnlockKey(r), 0);
     GameObject** locks[3] = {&roleLock2, &roleLock3, &roleLock4};
     for (int i = 0; i < 3; ++i)
         if (GameObject* o = ui::findObject(scene(), kLocks[i])) *locks[i] = o;
     // The stored role's toggle is shown on before the handlers listen, so the highlighted
     // role is the one that runs and nothing is written by showing it.
-    int stored = store.getInt("Role", 0);
+    int stored = saved.getInt("Role");
     for (int i = 0; i < 4; ++i) {
         toggles_[i] = ui::find<ui::Toggle>(scene(), kToggles[i]);
         if (toggles_[i] && i == stored) toggles_[i]->setIsOnWithoutNotify(true);
@@ -50,12 +62,11 @@ void RoleOption::SelectRole(int role) {
 }
 
 void RoleOption::onFrame() {
-    const PrefStore& store = *services().store;
-    int role = store.getInt("Role", 0) + 1;
+    int role = SavedData(services()).getInt("Role") + 1;
     bool showUnlock = false;
     if (role == 1) {
-        showUnlock = store.getInt("Role1", 0) != 1;
-    } else if (role >= 2 && role <= 4 && store.getInt(UnlockKey(role), 0) != 1) {
+        showUnlock = unlocked(services(), 1) != 1;
+    } else if (role >= 2 && role <= 4 && unlocked(services(), role) != 1) {
         rolePrice = shop_values::kRolePrice[role - 1];
         if (rolePriceText) {
             std::string s = std::to_string(rolePrice);
@@ -68,19 +79,20 @@ void RoleOption::onFrame() {
     GameObject* locks[3] = {roleLock2, roleLock3, roleLock4};
     for (int r = 2; r <= 4; ++r) {
         GameObject* lock = locks[r - 2];
-        bool locked = store.getInt(UnlockKey(r), 0) != 1;
+        bool locked = unlocked(services(), r) != 1;
         if (lock && lock->activeSelf() != locked) lock->setActive(locked);
     }
 }
 
 void RoleOption::RoleOpenLock() {
     PrefStore& store = *services().store;
-    int role = store.getInt("Role", 0) + 1;
-    if (role < 2 || role > 4 || store.getInt(UnlockKey(role), 0) != 0) return;
+    const SavedData saved(services());
+    int role = saved.getInt("Role") + 1;
+    if (role < 2 || role > 4 || unlocked(services(), role) != 0) return;
     // The price of the role selected now: two taps in one frame (another role, then unlock)
     // come before onFrame has shown the new price.
     rolePrice = shop_values::kRolePrice[role - 1];
-    int copper = store.getInt("CopperCoin", 0);
+    int copper = saved.getInt("CopperCoin");
     if (copper < rolePrice) {
         if (services().log) services().log->info("余额不足");
         return;

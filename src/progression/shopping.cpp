@@ -1,8 +1,12 @@
 #include "progression/shopping.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "content/values/shop_values.hpp"
+#include "core/saved_data.hpp"
 #include "platform/os/log.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
@@ -37,10 +41,10 @@ const std::array<Shopping::Good, 9>& Shopping::Goods() {
 }
 
 void Shopping::onFrame() {
-    const PrefStore& store = *services().store;
-    auto show = [&](ui::Label* l, const char* key) {
+    const SavedData saved(services());
+    auto show = [&](ui::Label* l, IntKey key) {
         if (!l) return;
-        std::string s = std::to_string(store.getInt(key, 0));
+        std::string s = std::to_string(saved.getInt(key));
         if (l->text != s) l->text = std::move(s);
     };
     show(rebornText, "RebornNum");
@@ -70,22 +74,29 @@ void Shopping::ShowTips(const char* message) {
 void Shopping::BuyCopperCoin() {
     cue();
     PrefStore& store = *services().store;
-    int ingots = store.getInt("GoldIngot", 0);
+    const SavedData saved(services());
+    int ingots = saved.getInt("GoldIngot");
     if (ingots > 0) {
+        std::int64_t copper = std::int64_t(saved.getInt("CopperCoin")) + sv::kCopperPerIngot;
         commitPurchase(store,
                        {{"GoldIngot", ingots - 1},
-                        {"CopperCoin", store.getInt("CopperCoin", 0) + sv::kCopperPerIngot}});
+                        {"CopperCoin", std::int32_t(std::min<std::int64_t>(
+                                           copper, std::numeric_limits<std::int32_t>::max()))}});
     } else {
         ShowTips("元宝不足");
     }
 }
 
-void Shopping::BuyConsumable(const char* key, int price) {
+void Shopping::BuyConsumable(IntKey key, int price) {
     cue();
     PrefStore& store = *services().store;
-    int copper = store.getInt("CopperCoin", 0);
+    const SavedData saved(services());
+    int copper = saved.getInt("CopperCoin");
     if (copper >= price) {
-        commitPurchase(store, {{"CopperCoin", copper - price}, {key, store.getInt(key, 0) + 1}});
+        int stock = saved.getInt(key);
+        if (stock == std::numeric_limits<std::int32_t>::max()) return;  // nothing more fits
+        commitPurchase(store,
+                       {{"CopperCoin", copper - price}, {std::string(key.spec().name), stock + 1}});
     } else {
         ShowTips("铜钱不足");
     }
@@ -110,18 +121,20 @@ void Shopping::BuyLifePotion() {
     BuyConsumable("LifePotionNum", sv::kLifePotionPrice);
 }
 
-void Shopping::BuyTreasure(const char* key, const char* ownedMessage) {
+void Shopping::BuyTreasure(IntKey key, const char* ownedMessage) {
     cue();
     PrefStore& store = *services().store;
-    int ingots = store.getInt("GoldIngot", 0);
+    const SavedData saved(services());
+    int ingots = saved.getInt("GoldIngot");
     const char* message;
     if (ingots < sv::kTreasurePrice) {
         message = "元宝不足";
-    } else if (store.getInt(key, 0) == 1) {
+    } else if (saved.getInt(key) == 1) {
         if (services().log) services().log->info(ownedMessage);
         message = ownedMessage;
     } else {
-        commitPurchase(store, {{"GoldIngot", ingots - sv::kTreasurePrice}, {key, 1}});
+        commitPurchase(
+            store, {{"GoldIngot", ingots - sv::kTreasurePrice}, {std::string(key.spec().name), 1}});
         message = "购买成功";
     }
     ShowTips(message);

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "core/saved_keys.hpp"
 #include "platform/scene/behaviour.hpp"
 
 namespace lf {
@@ -49,8 +50,8 @@ public:
     static const std::array<Good, 9>& Goods();
 
 private:
-    void BuyConsumable(const char* key, int price);
-    void BuyTreasure(const char* key, const char* ownedMessage);
+    void BuyConsumable(IntKey key, int price);
+    void BuyTreasure(IntKey key, const char* ownedMessage);
 };
 
 }  // namespace lf

@@ -1,8 +1,12 @@
 #include "progression/technology.hpp"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 
 #include "content/values/talent_values.hpp"
+#include "core/saved_data.hpp"
 #include "platform/os/log.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
@@ -19,6 +23,22 @@ namespace {
 
 void cue() {
     if (AudioManager::instance) AudioManager::instance->MenuAudio();
+}
+
+// The talents' keys are named in their table; every one of them is a row of the key table.
+std::int32_t savedInt(const Services& s, const char* key) {
+    auto k = IntKey::named(key);
+    return k ? SavedData(s).getInt(*k) : 0;
+}
+float savedFloat(const Services& s, const char* key) {
+    auto k = FloatKey::named(key);
+    return k ? SavedData(s).getFloat(*k) : 0.f;
+}
+
+// A sum of copper kept inside what the wallet can hold.
+std::int32_t addCopper(std::int32_t a, std::int32_t b) {
+    std::int64_t sum = std::int64_t(a) + std::int64_t(b);
+    return std::int32_t(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
 std::string general(float v) {
@@ -76,12 +96,11 @@ ui::Label* Technology::LevelLabel(int num) const {
 
 std::string Technology::Description(int num) const {
     const Talent& t = Talents()[std::size_t(num - 1)];
-    const PrefStore& store = *services().store;
     std::string value;
     if (t.intBonus) {
-        value = std::to_string(store.getInt(t.numKey, 0));
+        value = std::to_string(savedInt(services(), t.numKey));
     } else {
-        float v = store.getFloat(t.numKey, 0.f);
+        float v = savedFloat(services(), t.numKey);
         value = general(t.percent ? v * 100.f : v);
     }
     return t.prefix + value + t.suffix;
@@ -90,8 +109,8 @@ std::string Technology::Description(int num) const {
 void Technology::onFirstFrame() {
     for (int num = 2; num <= 12; ++num)
         if (ui::Label* l = LevelLabel(num))
-            l->text = std::to_string(
-                services().store->getInt(Talents()[std::size_t(num - 1)].levelKey, 0));
+            l->text =
+                std::to_string(savedInt(services(), Talents()[std::size_t(num - 1)].levelKey));
     SelectHealth();
 }
 
@@ -107,7 +126,7 @@ void Technology::Select(int num) {
     t_num = num;
     if (t_name) t_name->text = t.name;
     if (t_info) t_info->text = Description(num);
-    int level = services().store->getInt(t.levelKey, 0);
+    int level = savedInt(services(), t.levelKey);
     if (level >= 0 && level < tv::kMaxLevel) {
         t_coin = tv::kPrice[level];
         if (t_coinText) t_coinText->text = "铜钱:" + std::to_string(t_coin);
@@ -120,25 +139,27 @@ void Technology::Select(int num) {
 void Technology::AddLevel() {
     cue();
     PrefStore& store = *services().store;
+    const SavedData saved(services());
     Log* log = services().log;
-    if (store.getInt("CopperCoin", 0) < t_coin) {
+    const std::int32_t copper = saved.getInt("CopperCoin");
+    if (copper < t_coin) {
         if (log) log->info("铜钱不足");
         return;
     }
     if (t_num < 1 || t_num > 12) return;
     const Talent& t = Talents()[std::size_t(t_num - 1)];
-    int level = store.getInt(t.levelKey, 0);
+    int level = savedInt(services(), t.levelKey);
     if (level >= tv::kMaxLevel) {
         if (log) log->info("已到最高境界");
         return;
     }
-    PrefValue bonus = t.intBonus ? PrefValue(store.getInt(t.numKey, 0) + int(t.step))
-                                 : PrefValue(store.getFloat(t.numKey, 0.f) + t.step);
+    PrefValue bonus = t.intBonus ? PrefValue(savedInt(services(), t.numKey) + int(t.step))
+                                 : PrefValue(savedFloat(services(), t.numKey) + t.step);
     // The copper paid and its tally go with the level, so a reset refunds what was paid.
     commitPurchase(store, {{t.numKey, bonus},
                            {t.levelKey, level + 1},
-                           {"CopperCoin", store.getInt("CopperCoin", 0) - t_coin},
-                           {"T_CoinCount", store.getInt("T_CoinCount", 0) + t_coin}});
+                           {"CopperCoin", copper - t_coin},
+                           {"T_CoinCount", addCopper(saved.getInt("T_CoinCount"), t_coin)}});
     Select(t_num);
 }
 
@@ -149,7 +170,8 @@ void Technology::ReT_set() {
         store.deleteKey(t.levelKey);
         store.deleteKey(t.numKey);
     }
-    store.setInt("CopperCoin", store.getInt("T_CoinCount", 0) + store.getInt("CopperCoin", 0));
+    const SavedData saved(services());
+    store.setInt("CopperCoin", addCopper(saved.getInt("T_CoinCount"), saved.getInt("CopperCoin")));
     store.deleteKey("T_CoinCount");
     if (services().log) services().log->info("天赋已重置");
     for (int num = 12; num >= 1; --num) Select(num);

@@ -1,6 +1,7 @@
 #include "shell/role_info.hpp"
 
 #include "art/ui_sprite.hpp"
+#include "core/saved_data.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/image.hpp"
@@ -27,12 +28,11 @@ const char* RoleInfo::Text(int role) {
 }
 
 void RoleInfo::onFirstFrame() {
-    PrefStore& store = *services().store;
-    if (!store.hasKey("Role")) store.setInt("Role", 0);
+    if (!SavedData(services()).has("Role")) services().store->setInt("Role", 0);
 }
 
 void RoleInfo::onFrame() {
-    int role = services().store->getInt("Role");
+    int role = SavedData(services()).getInt("Role");
     if (role == shown_ || !Text(role)) return;
     shown_ = role;
     if (roleImage) setUiSprite(*roleImage, scene(), roleImageArray[std::size_t(role)]);

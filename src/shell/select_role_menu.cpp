@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/saved_data.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
@@ -30,7 +31,7 @@ void SelectRoleMenu::onCreate() {
 }
 
 void SelectRoleMenu::StartGame() {
-    int reborn = services().store->getInt("RebornNum", 0);
+    int reborn = SavedData(services()).getInt("RebornNum");
     cue();
     if (reborn <= 0) {
         show(rebornNumTips, true);

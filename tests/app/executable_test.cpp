@@ -194,10 +194,10 @@ TEST(ExecutableSaves, AHeadlessRunSaysWhatHappenedToADamagedSave) {
         const char* name;
         void (*damage)(std::string& bytes);
         const char* told;
-        const char* coins;  // after the run ("" when the key is gone)
+        const char* coins;  // after the launch (the hub opens a new wallet at 0)
     } cases[] = {
         {"not a database", [](std::string& b) { b.assign(4096, 'Z'); }, "存档已损坏，原档另存为 ",
-         ""},
+         "0\n"},
         {"header byte", [](std::string& b) { b[18] = '\xfd'; }, "进度已尽数救回", "700\n"},
     };
     for (const Case& c : cases) {

@@ -1,29 +1,24 @@
 // What spending in the hub leaves in the store: every key the talents, shop, role unlock
-// and treasures write is one of the spending side's table, of its type and inside its range.
-#include "progression/purchase_keys.hpp"
-
+// and treasures write is a row of the key table and holds a value the table allows.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <variant>
 
 #include "content/hub_panels.hpp"
 #include "content/hub_scene.hpp"
+#include "core/saved_data.hpp"
+#include "core/saved_keys.hpp"
 #include "harness/hub_harness.hpp"
 
 namespace lf {
 namespace {
 
-TEST(PurchaseKeys, SpendingWritesOnlyTableKeysOfTheirTypeAndRange) {
+TEST(PurchaseKeys, SpendingWritesOnlyKeysOfTheTableWithValuesItAllows) {
     test::HubHarness hub;
     hub.h.store.setInt("CopperCoin", 1000000);
     hub.h.store.setInt("GoldIngot", 30);
     hub.start();
-    // What the hub's other panels keep (the day's task) is theirs to list.
-    std::map<std::string, PrefValue> before;
-    for (const PrefEntry& e : hub.h.store.entries())
-        if (!findPurchaseKey(e.key)) before[e.key] = e.value;
     hub.press(hub_paths::kOpenFlair);
     for (int tile = 1; tile <= 12; ++tile) {
         hub.pressIn(hub_paths::kTechnology,
@@ -47,17 +42,11 @@ TEST(PurchaseKeys, SpendingWritesOnlyTableKeysOfTheirTypeAndRange) {
 
     for (const PrefEntry& e : hub.h.store.entries()) {
         SCOPED_TRACE(e.key);
-        const PurchaseKey* k = findPurchaseKey(e.key);
-        if (!k) {
-            auto it = before.find(e.key);
-            EXPECT_TRUE(it != before.end() && it->second == e.value) << "not in the table";
-            continue;
-        }
-        ASSERT_EQ(prefTypeOf(e.value), k->type);
-        double v = k->type == PrefType::Int ? double(std::get<std::int32_t>(e.value))
-                                            : double(std::get<float>(e.value));
-        EXPECT_GE(v, k->min);
-        EXPECT_LE(v, k->max);
+        const SavedKey* k = nullptr;
+        for (const SavedKey& row : kSavedKeys)
+            if (row.name == e.key) k = &row;
+        ASSERT_NE(k, nullptr) << "not in the key table";
+        EXPECT_TRUE(SavedData::usable(*k, e.value));
     }
     // The session went to the tops of the ranges: every talent bought out, role 3 unlocked.
     EXPECT_EQ(hub.h.store.getInt("T_CoinCount"), 12 * 40000);
