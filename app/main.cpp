@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     config.firstScene =
         cl.scene == lf::scene_number::kFirst && runTool ? lf::scene_number::kRun : cl.scene;
     config.seed = cl.seed;
+    config.pinnedInts = lf::rolePins(cl);
     config.describeStoreReport = lf::saveNoticeLine;
     lf::SceneFactory factory = lf::makeSceneFactory();
     std::function<void()> atEnd;
