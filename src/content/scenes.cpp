@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "content/hub_scene.hpp"
 #include "content/run_scene.hpp"
 #include "shell/command_line.hpp"
 #include "shell/run_autopilot.hpp"
@@ -10,12 +11,15 @@
 namespace lf {
 
 SceneFactory makeSceneFactory() {
-    // Only the run exists so far: every scene number (the start-up scene, the main menu and
-    // the hub included) opens it, so "back to the main menu" starts a fresh run.
-    return [](int /*index*/, Services& services) {
+    // The hub and the run exist so far: the start-up scene and the main menu open the hub
+    // until they are built, as does a launch that names no scene.
+    return [](int index, Services& services) {
         auto scene = std::make_unique<Scene>(services);
         Scene& s = *scene;
-        s.build([&] { buildRunScene(s); });
+        if (index == scene_number::kRun)
+            s.build([&] { buildRunScene(s); });
+        else
+            s.build([&] { buildHubScene(s); });
         return scene;
     };
 }

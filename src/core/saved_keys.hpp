@@ -58,11 +58,26 @@ inline constexpr SavedKey kSavedKeys[] = {
     floatKey("D_EnemyAttack", 0, 0, 0.4),
     floatKey("D_EnemyDefend", 0, 0, 5),
     floatKey("D_EnemySpeed", 0, 0, 0.2),
-    // Roles
+    // Roles (Role1 is created as 1 by the hub's role selector)
     intKey("Role", 0, 0, 3),
+    intKey("Role1", 0, 0, 1),
     intKey("Role2", 0, 0, 1),
     intKey("Role3", 0, 0, 1),
     intKey("Role4", 0, 0, 1),
+    // Talent levels (the hub's talent panel) and the copper paid for them, refunded on reset
+    intKey("T_HealthLevel", 0, 0, 5),
+    intKey("T_AttackLevel", 0, 0, 5),
+    intKey("T_DefendLevel", 0, 0, 5),
+    intKey("T_SpeedLevel", 0, 0, 5),
+    intKey("T_LifeLevel", 0, 0, 5),
+    intKey("T_MagicLevel", 0, 0, 5),
+    intKey("T_ExpLevel", 0, 0, 5),
+    intKey("T_AttackSpeedLevel", 0, 0, 5),
+    intKey("T_AttackRangeLevel", 0, 0, 5),
+    intKey("T_SuckBloodLevel", 0, 0, 5),
+    intKey("T_AttackDefendLevel", 0, 0, 5),
+    intKey("T_PetAttackSpeedLevel", 0, 0, 5),
+    intKey("T_CoinCount", 0, 0, kAnyCount),
     // Talent bonuses
     intKey("T_HealthNum", 0, 0, 100),
     intKey("T_AttackNum", 0, 0, 15),

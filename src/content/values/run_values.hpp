@@ -40,7 +40,7 @@ constexpr float kTreeFadeSeconds = 0.3f;
 // The run scene, loaded again on restart.
 constexpr int kRunScene = 3;
 // Where "back to the main menu" goes. The main menu scene (1) is not built yet, so going
-// back starts the run again; set this to 1 once the menus exist.
-constexpr int kBackToMenuScene = 3;
+// back opens the hub (2); set this to 1 once the main menu exists.
+constexpr int kBackToMenuScene = 2;
 
 }  // namespace lf::run_values
