@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/app_state.hpp"
 #include "content/scenes.hpp"
 #include "platform/app/app_loop.hpp"
 #include "prefs_cli.hpp"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     config.firstScene =
         cl.scene == lf::scene_number::kFirst && runTool ? lf::scene_number::kRun : cl.scene;
     config.seed = cl.seed;
+    config.appSetup = lf::makeAppState;
     config.pinnedInts = lf::rolePins(cl);
     config.describeStoreReport = lf::saveNoticeLine;
     lf::SceneFactory factory = lf::makeSceneFactory();

@@ -5,6 +5,7 @@
 #include "platform/os/log.hpp"
 #include "platform/store/save_path.hpp"
 #include "platform/store/sqlite_pref_store.hpp"
+#include "shell/anti_cheat_system.hpp"
 #include "shell/prefs_command.hpp"
 
 namespace lf {
@@ -12,9 +13,11 @@ namespace lf {
 int runPrefsCli(const std::vector<std::string>& args, const std::string& savePath) {
     Log log;
     const std::string path = savePath.empty() ? defaultSavePath() : savePath;
-    SqlitePrefStore store(path, log);
+    SqlitePrefStore file(path, log);
+    // A developer's change to the copper balance is the game's own: its checksum follows.
+    WalletGuardStore store(file);
     return runPrefsCommand(args, store, std::cout, std::cerr,
-                           store.isPersistent() ? std::string() : path);
+                           file.isPersistent() ? std::string() : path);
 }
 
 }  // namespace lf

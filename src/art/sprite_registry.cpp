@@ -13,6 +13,7 @@ const std::vector<SpriteRecipe>& spriteRecipes() {
         addEnemySprites(r);
         addEffectSprites(r);
         addPickupSprites(r);
+        addPickupLookSprites(r);
         addSceneSprites(r);
         addHudSprites(r);
         addSkillSprites(r);

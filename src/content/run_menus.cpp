@@ -32,31 +32,6 @@ constexpr float kButtonWidth = 380.f;
 constexpr float kButtonHeight = 84.f;
 constexpr float kButtonGap = 102.f;
 
-// A full-screen overlay: a dim backdrop that takes every press (nothing reaches the game or
-// the joystick below), a panel in the middle with a title, hidden until opened.
-GameObject& overlay(GameObject& canvas, const char* name, const char* title, Vec2 panelSize) {
-    GameObject& root = makeGroup(canvas, name, {Anchor::StretchAll, {}, {}});
-    root.getComponent<RectTransform>()->fill();
-    auto& dim = root.addComponent<Image>();
-    dim.color = {8, 6, 10, 150};
-    Image& panel = makePanel(root, "面板", {Anchor::Center, {0, 0}, panelSize});
-    panel.cornerRadius = 30.f;
-    Label& heading =
-        makeLabel(panel.gameObject(), "标题", title, {Anchor::Top, {0, 26}, {panelSize.x - 60, 72}},
-                  52, TextAlign::Center);
-    heading.color = art::palette::kUiGoldLight;
-    heading.outline = 2.f;
-    makeGroup(panel.gameObject(), "题下线", {Anchor::Top, {0, 106}, {panelSize.x * 0.6f, 3}})
-        .addComponent<Image>()
-        .color = art::palette::kUiBorder.withAlpha(200);
-    root.setActive(false);
-    return root;
-}
-
-GameObject& panelOf(GameObject& root) {
-    return root.transform().find("面板")->gameObject();
-}
-
 Button& button(GameObject& panel, const char* name, const char* text, Vec2 at, ButtonLook look,
                MenuControl2& menu, std::function<void()> onClick, float width = kButtonWidth) {
     Button& b = makeButton(panel, name, text, {Anchor::Top, at, {width, kButtonHeight}}, look);
@@ -78,15 +53,45 @@ Label& row(GameObject& panel, const char* caption, const char* valueName, float 
 
 }  // namespace
 
+// A full-screen overlay: a dim backdrop that takes every press (nothing reaches the game or
+// the joystick below), a panel in the middle with a title, hidden until opened.
+GameObject& buildOverlay(GameObject& canvas, const char* name, const char* title, Vec2 panelSize) {
+    GameObject& root = makeGroup(canvas, name, {Anchor::StretchAll, {}, {}});
+    root.getComponent<RectTransform>()->fill();
+    auto& dim = root.addComponent<Image>();
+    dim.color = {8, 6, 10, 150};
+    Image& panel = makePanel(root, "面板", {Anchor::Center, {0, 0}, panelSize});
+    panel.cornerRadius = 30.f;
+    Label& heading =
+        makeLabel(panel.gameObject(), "标题", title, {Anchor::Top, {0, 26}, {panelSize.x - 60, 72}},
+                  52, TextAlign::Center);
+    heading.color = art::palette::kUiGoldLight;
+    heading.outline = 2.f;
+    makeGroup(panel.gameObject(), "题下线", {Anchor::Top, {0, 106}, {panelSize.x * 0.6f, 3}})
+        .addComponent<Image>()
+        .color = art::palette::kUiBorder.withAlpha(200);
+    root.setActive(false);
+    return root;
+}
+
+GameObject& overlayPanel(GameObject& root) {
+    return root.transform().find("面板")->gameObject();
+}
+
 GameObject& buildPauseMenu(GameObject& canvas, MenuControl2& menu) {
-    GameObject& root = overlay(canvas, "pauseMenu", "暂停", {520, 700});
-    GameObject& panel = panelOf(root);
+    GameObject& root = buildOverlay(canvas, "pauseMenu", "暂停", {520, 800});
+    GameObject& panel = overlayPanel(root);
     MenuControl2* m = &menu;
     float y = 140.f;
     button(panel, "ContinueGame", "继续游戏", {0, y}, ButtonLook::Gold, menu,
            [m] { m->ContinueGame(); });
     button(panel, "OpenRoleMenu", "角色属性", {0, y += kButtonGap}, ButtonLook::Dark, menu,
            [m] { m->OpenRoleMenu(); });
+    // The bag's button shows once a bag is built (buildBagPanel).
+    button(panel, "OpenMyBag", "背包", {0, y += kButtonGap}, ButtonLook::Dark, menu,
+           [m] { m->OpenMyBag(); })
+        .gameObject()
+        .setActive(false);
     button(panel, "OpenOption", "设置", {0, y += kButtonGap}, ButtonLook::Dark, menu,
            [m] { m->OpenOption(); });
     button(panel, "ReStartGame", "重新开始", {0, y += kButtonGap}, ButtonLook::Dark, menu,
@@ -98,8 +103,8 @@ GameObject& buildPauseMenu(GameObject& canvas, MenuControl2& menu) {
 }
 
 GameObject& buildOptionsMenu(GameObject& canvas, MenuControl2& menu, Globalmanager* gm) {
-    GameObject& root = overlay(canvas, "audioMenu", "设置", {760, 700});
-    GameObject& panel = panelOf(root);
+    GameObject& root = buildOverlay(canvas, "audioMenu", "设置", {760, 700});
+    GameObject& panel = overlayPanel(root);
     auto& options = root.addComponent<Options2>();
     MenuControl2* m = &menu;
     Options2* o = &options;
@@ -138,15 +143,15 @@ GameObject& buildOptionsMenu(GameObject& canvas, MenuControl2& menu, Globalmanag
 }
 
 GameObject& buildLevelUpMenu(GameObject& canvas, MenuControl2& menu) {
-    GameObject& root = overlay(canvas, "upgradeMenu", "境界提升", level_up_panel::kPanelSize);
-    buildLevelUpPanel(root, panelOf(root));
+    GameObject& root = buildOverlay(canvas, "upgradeMenu", "境界提升", level_up_panel::kPanelSize);
+    buildLevelUpPanel(root, overlayPanel(root));
     menu.upgradeMenu = &root;
     return root;
 }
 
 GameObject& buildReviveMenu(GameObject& canvas, MenuControl2& menu) {
-    GameObject& root = overlay(canvas, "advertisingMenu", "是否复活", {640, 620});
-    GameObject& panel = panelOf(root);
+    GameObject& root = buildOverlay(canvas, "advertisingMenu", "是否复活", {640, 620});
+    GameObject& panel = overlayPanel(root);
     auto& reborn = root.addComponent<RebornMenuControl>();
     GameObject& charm = makeGroup(panel, "复活符", {Anchor::Top, {-70, 150}, {110, 110}});
     auto& charmImage = charm.addComponent<Image>();
@@ -174,8 +179,8 @@ GameObject& buildReviveMenu(GameObject& canvas, MenuControl2& menu) {
 }
 
 GameObject& buildLoopMenu(GameObject& canvas, MenuControl2& menu) {
-    GameObject& root = overlay(canvas, "loopMode", "坚守二十分钟", {700, 520});
-    GameObject& panel = panelOf(root);
+    GameObject& root = buildOverlay(canvas, "loopMode", "坚守二十分钟", {700, 520});
+    GameObject& panel = overlayPanel(root);
     makeLabel(panel, "说明", "已守住此地，是继续挑战，还是就此结算？",
               {Anchor::Top, {0, 150}, {640, 100}}, 32, TextAlign::Center)
         .wrap = true;
@@ -194,8 +199,8 @@ GameObject& buildLoopMenu(GameObject& canvas, MenuControl2& menu) {
 
 GameObject& buildSettlementMenu(GameObject& canvas, MenuControl2& menu) {
     const float w = 720.f;
-    GameObject& root = overlay(canvas, "deathMenu", "本局结算", {w, 760});
-    GameObject& panel = panelOf(root);
+    GameObject& root = buildOverlay(canvas, "deathMenu", "本局结算", {w, 760});
+    GameObject& panel = overlayPanel(root);
     auto& death = root.addComponent<DeathMenuControl>();
     Label& mode = makeLabel(panel, "gameModeText", "", {Anchor::Top, {0, 118}, {w - 80, 44}}, 28,
                             TextAlign::Center);

@@ -5,6 +5,8 @@
 // builders' (set myBag, cheater and cheaterBtn on the returned controller).
 #pragma once
 
+#include "platform/scene/math.hpp"
+
 namespace lf {
 
 class GameObject;
@@ -20,6 +22,7 @@ constexpr const char* kPauseMenu = "Menus/pauseMenu";
 constexpr const char* kContinue = "Menus/pauseMenu/面板/ContinueGame";
 constexpr const char* kOpenRole = "Menus/pauseMenu/面板/OpenRoleMenu";
 constexpr const char* kOpenOption = "Menus/pauseMenu/面板/OpenOption";
+constexpr const char* kOpenBag = "Menus/pauseMenu/面板/OpenMyBag";
 constexpr const char* kPauseRestart = "Menus/pauseMenu/面板/ReStartGame";
 constexpr const char* kPauseBack = "Menus/pauseMenu/面板/BackMainMenu";
 constexpr const char* kOptions = "Menus/audioMenu";
@@ -50,6 +53,11 @@ constexpr const char* kSettlementBack = "Menus/deathMenu/面板/BackMainMenu";
 // Builds the overlays (all hidden) and the controller on the menus canvas. gm, when given,
 // lends the options its diagnostic read-outs (build the HUD first). Call inside the scene's build.
 MenuControl2& buildRunMenus(Scene& s, Globalmanager* gm);
+
+// A full-screen overlay under canvas, hidden: a dim backdrop that takes every press and a
+// panel "面板" in the middle with its title; overlayPanel finds the panel of such a root.
+GameObject& buildOverlay(GameObject& canvas, const char* name, const char* title, Vec2 panelSize);
+GameObject& overlayPanel(GameObject& root);
 
 // The overlays one by one, under a canvas object, wired into menu (each returns its root).
 GameObject& buildPauseMenu(GameObject& canvas, MenuControl2& menu);

@@ -4,8 +4,11 @@
 #include <string>
 
 #include "art/sprite_bank.hpp"
+#include "content/bag_panel.hpp"
+#include "content/cheater_panel.hpp"
 #include "content/enemy_wiring.hpp"
 #include "content/hub_b_panels.hpp"
+#include "content/pickup_templates.hpp"
 #include "content/player_attack_templates.hpp"
 #include "content/role_menu.hpp"
 #include "content/role_templates.hpp"
@@ -20,6 +23,7 @@
 #include "content/values/run_values.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
+#include "items/buff_system.hpp"
 #include "platform/input/floating_joystick.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/physics_world.hpp"
@@ -83,6 +87,7 @@ void buildGoodsPoints(Scene& s, Globalmanager& gm, Rect map) {
         auto& look = point.addComponent<SpriteRenderer>();
         sprites.apply(look, "scene.pickup.point");
         look.sortingOrder = -1;
+        addGoodsPoint(point, i);
         point.setActive(false);
         gm.goodsPoint.push_back(&point);
     }
@@ -134,6 +139,7 @@ void buildRunScene(Scene& s) {
     buildSky(s, gm);
     buildGoodsPoints(s, gm, map);
     auto& treasure = s.createObject("TreasureSystem").addComponent<TreasureSystem>();
+    s.createObject("BuffSystem").addComponent<BuffSystem>();
     buildSkillUseControl(s);
 
     // Enemies: their pools, the spawn points along the edge, the boss point.
@@ -148,6 +154,8 @@ void buildRunScene(Scene& s) {
     buildHudControls(s, gm, hud);
     MenuControl2& menus = buildRunMenus(s, &gm);
     if (menus.roleMenu) wireTreasureRows(*menus.roleMenu, treasure);
+    buildBagPanel(menus.gameObject(), menus);
+    buildRunCheater(menus.gameObject(), menus);
     buildTaskTracker(s);
 
     // The player and the camera.

@@ -8,6 +8,7 @@
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/services.hpp"
+#include "player/player_controller.hpp"
 #include "shell/audio_manager.hpp"
 #include "skills/upgrade_options.hpp"
 
@@ -28,7 +29,12 @@ void MenuControl2::onCreate() {
 void MenuControl2::onFrame() {
     InputState* in = services().input;
     if (!in || !in->keyPressed(Key::Pause)) return;
-    if (pauseShowing())
+    // The key closes the topmost of the panels that stack over the pause menu first.
+    if (showing(cheater))
+        CloseCheater();
+    else if (showing(myBag))
+        CloseMyBag();
+    else if (pauseShowing())
         ContinueGame();
     else if (time().timeScale() > 0.f && !isGameOver)
         PauseGame();
@@ -96,27 +102,42 @@ void MenuControl2::CloseOption() {
     show(pauseMenu, true);
 }
 
+// The bag and the developer panel open over whatever is on screen (the pause menu holds the
+// bag's button) and hand back the time scale they found: closing them under another pausing
+// overlay must not start the game again. The bag opens only while the run is played: not
+// while the player is dying, nor once the run has ended.
+bool MenuControl2::inPlay() const {
+    PlayerController* p = Globalmanager::player;
+    return !isGameOver && (!p || p->currentHealth > 0.f);
+}
+
 void MenuControl2::OpenMyBag() {
     cue();
+    if (!myBag || showing(myBag) || !inPlay()) return;
+    bagTimeScale_ = time().timeScale();
     pause(true);
     show(myBag, true);
 }
 
 void MenuControl2::CloseMyBag() {
     cue();
-    pause(false);
+    if (!showing(myBag)) return;
+    time().setTimeScale(bagTimeScale_);
     show(myBag, false);
 }
 
 void MenuControl2::OpenCheater() {
     cue();
+    if (!cheater || showing(cheater)) return;
+    cheaterTimeScale_ = time().timeScale();
     pause(true);
     show(cheater, true);
 }
 
 void MenuControl2::CloseCheater() {
     cue();
-    pause(false);
+    if (!showing(cheater)) return;
+    time().setTimeScale(cheaterTimeScale_);
     show(cheater, false);
 }
 

@@ -76,8 +76,15 @@ public:
     // The coins the settlement credited (0 before it has run).
     int settlementCoins() const;
 
+    // The run is being played: not lost (the player at 0 health is dying) and not ended.
+    bool inPlay() const;
+    bool bagShowing() const { return showing(myBag); }
+    bool cheaterShowing() const { return showing(cheater); }
+
 private:
     static bool showing(const GameObject* o);
+    float bagTimeScale_ = 1.f;
+    float cheaterTimeScale_ = 1.f;
     void cue();
     void pause(bool paused);
 };

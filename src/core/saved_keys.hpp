@@ -149,6 +149,11 @@ inline constexpr SavedKey kSavedKeys[] = {
     intKey("Achievement17", 0, 0, 1),
     intKey("Achievement18", 0, 0, 1),
     intKey("Gift7", 0, 0, 1),
+    // Rewarded adverts: the day's adverts left and the day they belong to
+    intKey("AdvCount", 20, 0, 20),
+    stringKey("LastDate"),
+    // The copper balance's checksum (read as it is by the anti-tamper watch)
+    stringKey("CopperCoinCheck"),
     // Settings
     floatKey("E_Audio", 1, 0, 1),
     floatKey("B_Audio", 1, 0, 1),

@@ -14,6 +14,10 @@ class RenderBackend;  // platform/render
 class SaveNotes;      // platform/store
 class Log;            // platform/os
 class Os;             // platform/os
+namespace ads {
+class RewardedVideo;         // platform/ads
+class OfflineRewardedVideo;  // platform/ads
+}  // namespace ads
 
 struct Services {
     PrefStore* store = nullptr;
@@ -23,6 +27,11 @@ struct Services {
     RenderBackend* render = nullptr;  // null when nothing is drawn
     Log* log = nullptr;
     Os* os = nullptr;
+    // Rewarded adverts, owned by the app (they outlive every scene); null when none. A build
+    // without a network's provider uses the offline one, which is also adStandIn: the scene
+    // that shows its stand-in attaches a stage to it.
+    ads::RewardedVideo* ads = nullptr;
+    ads::OfflineRewardedVideo* adStandIn = nullptr;
     // Asks for scene n (a number the game's scene factory knows) to replace the current one
     // once the frame ends; empty in tests that run a single scene.
     std::function<void(int)> loadScene;

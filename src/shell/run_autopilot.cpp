@@ -318,6 +318,10 @@ void RunAutopilot::record(Scene& scene) {
         second_ = gm->second;
         kills_ = gm->killNumber;
         if (gm->enemyCount > peakEnemies_) peakEnemies_ = gm->enemyCount;
+        goodsLit_ = 0;
+        for (GameObject* point : gm->goodsPoint) goodsLit_ += point && point->activeSelf();
+        goodsListed_ = int(gm->goodsNum.size());
+        goodsPeak_ = std::max(goodsPeak_, std::max(goodsLit_, goodsListed_));
         brideKills_ = gm->brideDeathNum;
     }
     if (SkillUseControl* k = SkillUseControl::instance)
@@ -335,7 +339,10 @@ void RunAutopilot::record(Scene& scene) {
 }
 
 std::string RunAutopilot::summaryLine() const {
-    JsonObject frameMs, player, skills, bride, line;
+    JsonObject frameMs, player, skills, pickups, bride, line;
+    // The pickup points open now, the pickups the run manager counts on the map, and the most
+    // of either at any frame (four at most).
+    pickups.setInt("lit", goodsLit_).setInt("onMap", goodsListed_).setInt("peak", goodsPeak_);
     bride.setInt("kills", brideKills_).setInt("hits", brideHits_);
     const char* const names[] = {"sword", "shield", "fire", "jade", "bell", "puppet", "lightning"};
     for (std::size_t i = 0; i < skills_.size(); ++i) skills.setInt(names[i], skills_[i]);
@@ -355,6 +362,7 @@ std::string RunAutopilot::summaryLine() const {
         .setInt("level", level_)
         .setInt("coins", coins_)
         .setInt("peakEnemies", peakEnemies_)
+        .setObject("pickups", pickups)
         .setInt("frames", std::int32_t(frames_))
         .setObject("frameMs", frameMs)
         .setObject("player", player)

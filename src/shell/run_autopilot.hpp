@@ -72,6 +72,7 @@ private:
     bool aimed_ = false;  // turned towards the enemy to swing at, last frame
     long frames_ = 0;
     int peakEnemies_ = 0;
+    int goodsLit_ = 0, goodsListed_ = 0, goodsPeak_ = 0;
     int coins_ = 0;
     // The last state read from the run, for the summary after the scene has gone.
     int minute_ = 0, second_ = 0, kills_ = 0, level_ = 0;

@@ -24,6 +24,8 @@ Services SceneHarness::services() {
     s.render = &render;
     s.log = &log;
     s.os = &os;
+    s.ads = &ads;
+    s.adStandIn = &ads;
     s.seed = seed_;
     s.headless = true;
     s.loadScene = [this](int n) { pendingRequest_ = n; };

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ads/offline_rewarded_video.hpp"
 #include "platform/audio/null_audio_device.hpp"
 #include "platform/input/input_state.hpp"
 #include "platform/os/log.hpp"
@@ -34,6 +35,8 @@ public:
     NullRenderBackend render;
     Log log{false};
     FixedDateOs os;
+    // The app's advert provider: it outlives the scenes, as in the game.
+    ads::OfflineRewardedVideo ads;
 
     // Builds the scene with builder inside one build batch (onCreate runs after it returns).
     Scene& build(const std::function<void(Scene&)>& builder);

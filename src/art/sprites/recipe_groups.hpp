@@ -11,6 +11,7 @@ void addRoleSprites(std::vector<SpriteRecipe>& out);
 void addEnemySprites(std::vector<SpriteRecipe>& out);
 void addEffectSprites(std::vector<SpriteRecipe>& out);
 void addPickupSprites(std::vector<SpriteRecipe>& out);
+void addPickupLookSprites(std::vector<SpriteRecipe>& out);
 void addSceneSprites(std::vector<SpriteRecipe>& out);
 void addHudSprites(std::vector<SpriteRecipe>& out);
 void addSkillSprites(std::vector<SpriteRecipe>& out);

@@ -24,6 +24,11 @@ struct AppConfig {
     std::string screenshotPath;  // window: write this PNG after the last frame, then quit
     int firstScene = 0;          // handed to the factory as it stands
     std::uint64_t seed = 1;
+    // Called once the services exist and before the first scene: the game keeps there what
+    // lives as long as the app (its advert provider and the reward's owner) and may put its
+    // own store in front of the one given. What it returns is released after the last
+    // scene has gone, before the services do.
+    std::function<std::shared_ptr<void>(Services&)> appSetup;
     // Keys held at these values for this run only: read and written in memory, never saved.
     std::vector<std::pair<std::string, std::int32_t>> pinnedInts;
     // The player's line for what the store reports about the save file (the game provides

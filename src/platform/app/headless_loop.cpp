@@ -90,6 +90,7 @@ int runHeadless(const AppConfig& config, const SceneFactory& factory, const Fram
     services.os = &os;
     services.seed = config.seed;
     services.headless = true;
+    std::shared_ptr<void> app = config.appSetup ? config.appSetup(services) : nullptr;
 
     int status = 0;
     {
@@ -112,6 +113,7 @@ int runHeadless(const AppConfig& config, const SceneFactory& factory, const Fram
             }
         }
     }  // the scene goes before the services it uses
+    app.reset();
     if (!store->flush()) {
         log.error("app: the saved data could not all be written");
         if (status == 0) status = 1;

@@ -122,6 +122,8 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
         services.log = &log;
         services.os = &os;
         services.seed = config.seed;
+        // Declared before the host: the app's own state outlives every scene.
+        std::shared_ptr<void> app = config.appSetup ? config.appSetup(services) : nullptr;
 
         SceneRenderer renderer(backend);
         SceneHost host(services, factory, log);

@@ -1,0 +1,42 @@
+#include "items/my_bag_item.hpp"
+
+#include <string>
+
+#include "core/item_keys.hpp"
+#include "core/saved_data.hpp"
+#include "items/my_bag_ctrl.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/services.hpp"
+#include "platform/store/pref_store.hpp"
+#include "platform/ui/label.hpp"
+#include "shell/audio_manager.hpp"
+
+namespace lf {
+
+namespace {
+
+void setText(ui::Label* l, const std::string& text) {
+    if (l && l->text != text) l->text = text;
+}
+
+}  // namespace
+
+int heldCount(const Services& services, int id) {
+    const char* key = item_keys::goodsCountKey(id);
+    auto k = key ? IntKey::named(key) : std::nullopt;
+    return k ? SavedData(services).getInt(*k) : 0;
+}
+
+void MyBagItem::ItemNum() {
+    num = heldCount(services(), uid);
+    setText(text_name, itemName);
+    setText(text_num, std::to_string(num));
+    if (num <= 0) gameObject().destroy();
+}
+
+void MyBagItem::SelectItem() {
+    if (MyBagCtrl* bag = MyBagCtrl::instance) bag->Select(*this);
+    if (AudioManager::instance) AudioManager::instance->MenuAudio();
+}
+
+}  // namespace lf

@@ -1,0 +1,147 @@
+#include "shell/cheater.hpp"
+
+#include <cstdint>
+#include <limits>
+
+#include "core/globalmanager.hpp"
+#include "core/item_keys.hpp"
+#include "core/saved_data.hpp"
+#include "platform/services.hpp"
+#include "platform/store/pref_store.hpp"
+#include "player/player_controller.hpp"
+#include "progression/treasure_panel.hpp"
+#include "shell/audio_manager.hpp"
+
+namespace lf {
+
+namespace {
+
+// The live player's stat, changed only in a run that has one.
+template <class F>
+void onPlayer(F change) {
+    if (PlayerController* p = Globalmanager::player) change(*p);
+}
+
+}  // namespace
+
+void Cheater::cue() {
+    if (AudioManager::instance) AudioManager::instance->MenuAudio();
+}
+
+void Cheater::addToWallet(const char* key, int amount) {
+    if (PrefStore* store = services().store) {
+        // Saturates instead of wrapping a large balance into a negative one.
+        auto k = IntKey::named(key);
+        std::int64_t sum = std::int64_t(k ? SavedData(services()).getInt(*k) : 0) + amount;
+        store->setInt(key, std::int32_t(std::min<std::int64_t>(
+                               sum, std::numeric_limits<std::int32_t>::max())));
+    }
+    cue();
+}
+
+void Cheater::AddCopperCoin() {
+    addToWallet(item_keys::kCopperCoin, 100000);
+}
+
+void Cheater::AddCoin() {
+    addToWallet(item_keys::kCopperCoin, 10000);
+}
+
+void Cheater::AddGoldIngot() {
+    addToWallet(item_keys::kGoldIngot, 100000);
+}
+
+void Cheater::UnlockDifficulty() {
+    if (PrefStore* store = services().store) {
+        store->setInt(item_keys::kGameLevelMax, 10);
+        store->setInt(item_keys::kGameLevelEnd, 1);
+    }
+    cue();
+}
+
+void Cheater::AddTreasure() {
+    // Owning treasures means something in the hub only, where the treasure panel lists them.
+    if (PrefStore* store = services().store; store && TreasurePanel::instance) {
+        for (const char* key : item_keys::kTreasures) store->setInt(key, 1);
+        TreasurePanel::instance->ReadData();
+    }
+    cue();
+}
+
+void Cheater::AddExp() {
+    onPlayer([](PlayerController& p) { p.currentExp += 10000.f; });
+    cue();
+}
+
+void Cheater::AddHealth() {
+    onPlayer([](PlayerController& p) {
+        p.currentHealth += 1000.f;
+        p.maxHealth += 1000.f;
+    });
+    cue();
+}
+
+void Cheater::AddAttack() {
+    onPlayer([](PlayerController& p) { p.attackPower += 100.f; });
+    cue();
+}
+
+void Cheater::AddDefend() {
+    onPlayer([](PlayerController& p) { p.defend += 100.f; });
+    cue();
+}
+
+void Cheater::AddSpeed() {
+    onPlayer([](PlayerController& p) { p.speed += 1.f; });
+    cue();
+}
+
+void Cheater::AddLife() {
+    onPlayer([](PlayerController& p) { p.lifeRecover += 1.f; });
+    cue();
+}
+
+void Cheater::AddMagicPower() {
+    onPlayer([](PlayerController& p) { p.magicPower += 100.f; });
+    cue();
+}
+
+void Cheater::AddAddExp() {
+    onPlayer([](PlayerController& p) { p.addExp += 1.f; });
+    cue();
+}
+
+void Cheater::AddAttackSpeed() {
+    onPlayer([](PlayerController& p) {
+        p.afterAttackTime *= 0.5f;
+        p.attackSpeed *= 2.f;
+    });
+    cue();
+}
+
+void Cheater::AddAttackRange() {
+    onPlayer([](PlayerController& p) { p.attackRange += 1.f; });
+    cue();
+}
+
+void Cheater::AddSuckBlood() {
+    onPlayer([](PlayerController& p) { p.suckBlood += 100.f; });
+    cue();
+}
+
+void Cheater::AddAttackDefend() {
+    onPlayer([](PlayerController& p) { p.attackDefend += 1.f; });
+    cue();
+}
+
+void Cheater::AddPetAttackSpeed() {
+    onPlayer([](PlayerController& p) { p.petAttackSpeed += 1.f; });
+    cue();
+}
+
+void Cheater::AddEnemyGenerateSpeed() {
+    if (Globalmanager* gm = Globalmanager::instance) gm->enemyGenerateSpeed += 1.f;
+    cue();
+}
+
+}  // namespace lf
