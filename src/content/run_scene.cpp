@@ -11,11 +11,13 @@
 #include "content/run_hud.hpp"
 #include "content/run_menus.hpp"
 #include "content/run_scenery.hpp"
+#include "content/scene_managers.hpp"
 #include "content/skill_bar.hpp"
 #include "content/skill_templates.hpp"
 #include "content/values/layers.hpp"
 #include "content/values/run_layout.hpp"
 #include "content/values/run_values.hpp"
+#include "core/camera_controller.hpp"
 #include "core/globalmanager.hpp"
 #include "platform/input/floating_joystick.hpp"
 #include "platform/physics/collider2d.hpp"
@@ -37,15 +39,6 @@ namespace {
 
 using namespace run_layout;
 namespace layout = run_layout;
-
-// The camera finds the player once the role point has made it.
-class CameraRig : public Behaviour {
-public:
-    Camera2D* camera = nullptr;
-    void onFirstFrame() override {
-        if (Globalmanager::player) camera->follow(&Globalmanager::player->gameObject());
-    }
-};
 
 void buildFences(Scene& s, Rect map) {
     GameObject& root = s.createObject("Fences");
@@ -120,8 +113,7 @@ void buildRunScene(Scene& s) {
     }
 
     // The run's managers.
-    GameObject& audio = s.createObject("AudioManager");
-    audio.addComponent<AudioManager>();
+    buildSceneManagers(s);
     GameObject& gmObject = s.createObject("Globalmanager");
     auto& gm = gmObject.addComponent<Globalmanager>();
     setRunValues(gm);
@@ -158,7 +150,7 @@ void buildRunScene(Scene& s) {
     camera.clampToBounds = true;
     camera.bounds = map;
     camera.background = Color{58, 64, 52, 255};
-    cam.addComponent<CameraRig>().camera = &camera;
+    cam.addComponent<CameraController>().cv = &camera;
 }
 
 void setRunValues(Globalmanager& gm) {

@@ -39,6 +39,11 @@ public:
     virtual bool deleteKey(std::string_view key) = 0;
     virtual bool deleteAll() = 0;
 
+    // Deletes and writes made durable as one: after the process is killed at any moment either
+    // all of them hold or none does (a migration that refunds and marks itself done in one go).
+    // This default applies them one by one, which is all a store without a disk needs.
+    virtual bool applyBatch(const PrefBatch& batch);
+
     // Makes everything written so far durable (retrying writes that failed) and tidies the
     // backing file; false while something is still only in memory.
     virtual bool flush() = 0;

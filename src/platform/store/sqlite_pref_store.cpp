@@ -349,6 +349,25 @@ bool SqlitePrefStore::deleteKey(std::string_view key) {
     return impl_->afterWrite(impl_->eraseRow(key), key, "delete");
 }
 
+bool SqlitePrefStore::applyBatch(const PrefBatch& batch) {
+    Impl& m = *impl_;
+    for (const std::string& k : batch.deletes) m.table.erase(k);
+    for (const PrefEntry& e : batch.writes) m.table.set(e.key, e.value);
+    bool ok = m.db && m.exec("BEGIN IMMEDIATE");
+    if (ok) {
+        for (const std::string& k : batch.deletes) ok = ok && m.eraseRow(k);
+        for (const PrefEntry& e : batch.writes) ok = ok && m.writeRow(e.key, e.value);
+        ok = ok && m.exec("COMMIT");
+        if (!ok) m.exec("ROLLBACK");
+    }
+    // On failure every key of the batch is pending, and flush() retries them in one
+    // transaction (a pending key that is absent from memory is deleted there).
+    bool result = true;
+    for (const std::string& k : batch.deletes) result = m.afterWrite(ok, k, "delete") && result;
+    for (const PrefEntry& e : batch.writes) result = m.afterWrite(ok, e.key, "write") && result;
+    return result;
+}
+
 bool SqlitePrefStore::deleteAll() {
     impl_->table.clear();
     // Every key is now gone from memory; what is left to retry is the clearing itself.

@@ -38,6 +38,8 @@ public:
     bool setString(std::string_view key, std::string_view value) override;
     bool deleteKey(std::string_view key) override;
     bool deleteAll() override;
+    // One transaction: a failed batch is kept in memory and retried as a whole by flush().
+    bool applyBatch(const PrefBatch& batch) override;
     bool flush() override;
     std::vector<PrefEntry> entries() const override;
 
