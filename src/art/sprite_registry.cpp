@@ -16,6 +16,7 @@ const std::vector<SpriteRecipe>& spriteRecipes() {
         addSceneSprites(r);
         addHudSprites(r);
         addSkillSprites(r);
+        addMenuSprites(r);
         return r;
     }();
     return all;

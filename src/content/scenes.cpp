@@ -3,19 +3,33 @@
 #include <iostream>
 #include <memory>
 
+#include "content/main_menu_scene.hpp"
 #include "content/run_scene.hpp"
+#include "content/start_scene.hpp"
 #include "shell/command_line.hpp"
 #include "shell/run_autopilot.hpp"
 
 namespace lf {
 
 SceneFactory makeSceneFactory() {
-    // Only the run exists so far: every scene number (the start-up scene, the main menu and
-    // the hub included) opens it, so "back to the main menu" starts a fresh run.
-    return [](int /*index*/, Services& services) {
+    // The hub is not built yet: its number opens the run.
+    return [](int index, Services& services) {
         auto scene = std::make_unique<Scene>(services);
         Scene& s = *scene;
-        s.build([&] { buildRunScene(s); });
+        s.build([&] {
+            switch (index) {
+                case scene_number::kFirst:
+                case scene_number::kStart:
+                    buildStartScene(s);
+                    break;
+                case scene_number::kMainMenu:
+                    buildMainMenuScene(s);
+                    break;
+                default:
+                    buildRunScene(s);
+                    break;
+            }
+        });
         return scene;
     };
 }

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "art/sound/sound_bank.hpp"
 #include "platform/app/scene_host.hpp"
 #include "platform/audio/null_audio_device.hpp"
 #include "platform/input/input_state.hpp"
@@ -30,6 +33,9 @@ struct HostRig {
 
     explicit HostRig(SceneFactory factory) {
         os.date = LocalDate{2026, 12, 23, 12, 0, 0};
+        // Short stand-ins for the synthesised clips, found by cue name (no synthesis in tests).
+        for (const SoundRecipe& r : soundRecipes())
+            audio.loadClip(std::string(r.name), std::vector<std::int16_t>(800), 8000);
         Services s;
         s.store = &store;
         s.audio = &audio;

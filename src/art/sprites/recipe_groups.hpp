@@ -14,5 +14,6 @@ void addPickupSprites(std::vector<SpriteRecipe>& out);
 void addSceneSprites(std::vector<SpriteRecipe>& out);
 void addHudSprites(std::vector<SpriteRecipe>& out);
 void addSkillSprites(std::vector<SpriteRecipe>& out);
+void addMenuSprites(std::vector<SpriteRecipe>& out);
 
 }  // namespace lf::art
