@@ -83,17 +83,23 @@ void BM_RunCrowd2000(benchmark::State& state) {
             if (auto* e = z->getComponent<lf::EnemyZombie>()) e->ReuseStats();
             gm.zombieNum += 1;
         }
-        // No level-up may pause the crowd: the player gains no experience here.
+        // No level-up may pause the crowd: the player gains no experience here. The headless
+        // audio device records every sound; emptied each frame it keeps its room, so its
+        // records do not count as the game's allocations.
         auto holdStill = [&] {
             player.currentHealth = 1e9f;
             player.currentExp = 0.f;
+            audio.clearEvents();
         };
         for (int i = 0; i < kWarmupFrames; ++i) {
             holdStill();
             scene.frame(kDt);
         }
+        // The timings are stored in room taken before counting, so only the game's own
+        // allocations show.
         frameMs.clear();
-        std::uint64_t allocs = lf::bench::allocationCount();
+        frameMs.reserve(kTimedFrames);
+        std::uint64_t allocs = lf::support::allocationCount();
         for (int i = 0; i < kTimedFrames; ++i) {
             holdStill();
             auto t0 = std::chrono::steady_clock::now();
@@ -102,7 +108,7 @@ void BM_RunCrowd2000(benchmark::State& state) {
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                     .count());
         }
-        allocsPerFrame = double(lf::bench::allocationCount() - allocs) / kTimedFrames;
+        allocsPerFrame = double(lf::support::allocationCount() - allocs) / kTimedFrames;
         state.counters["liveEnemies"] = scene.countActiveWithTag("Enemy");
         state.counters["timeScale"] = scene.time().timeScale();
     }

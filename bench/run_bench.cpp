@@ -55,24 +55,33 @@ RunFigures playRun(float minutes, std::uint64_t seed, bool immortal = false) {
     long framesAtMinute = -1, lastFrame = 0;
     // Timed from the first frame: building the scene and generating the sounds happen once.
     std::chrono::steady_clock::time_point start;
+    // Reading /proc allocates: those allocations are the bench's, not the game's.
+    std::uint64_t ownAllocs = 0;
+    auto residentKb = [&] {
+        const std::uint64_t before = lf::support::allocationCount();
+        const long kb = statusKb("VmRSS:");
+        ownAllocs += lf::support::allocationCount() - before;
+        return kb;
+    };
     lf::runHeadless(config, lf::makeSceneFactory(), [&](lf::Scene& s, lf::Services& sv, long i) {
         if (i == 0) start = std::chrono::steady_clock::now();
         lastFrame = i;
         if (lf::Globalmanager* gm = lf::Globalmanager::instance;
             gm && gm->minute <= 20 && !f.rssAtMinute[gm->minute])
-            f.rssAtMinute[gm->minute] = statusKb("VmRSS:");
+            f.rssAtMinute[gm->minute] = residentKb();
         if (framesAtMinute < 0 && lf::Globalmanager::instance &&
             lf::Globalmanager::instance->minute >= 1) {
             framesAtMinute = i;
-            allocsAtMinute = lf::bench::allocationCount();
-            f.rssAfterMinute = statusKb("VmRSS:");
+            f.rssAfterMinute = residentKb();
+            allocsAtMinute = lf::support::allocationCount();
+            ownAllocs = 0;
         }
         if (immortal && lf::Globalmanager::player) lf::Globalmanager::player->currentHealth = 1e6f;
         return bot.frame(s, sv, i);
     });
     f.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (framesAtMinute >= 0 && lastFrame > framesAtMinute)
-        f.allocsPerFrame = double(lf::bench::allocationCount() - allocsAtMinute) /
+        f.allocsPerFrame = double(lf::support::allocationCount() - allocsAtMinute - ownAllocs) /
                            double(lastFrame - framesAtMinute);
     f.rssAtEnd = statusKb("VmRSS:");
     f.peakRss = statusKb("VmHWM:");

@@ -40,6 +40,11 @@ public:
         if (idle_.empty()) {
             item = cb_.create();
             ++countAll_;
+            // Room for every object made to come back, taken now while making one allocates
+            // anyway, so a release never grows the idle list in steady play.
+            const std::size_t room = std::min(static_cast<std::size_t>(countAll_), maxSize_);
+            if (idle_.capacity() < room)
+                idle_.reserve(std::min(std::max(room, 2 * idle_.capacity()), maxSize_));
         } else {
             item = std::move(idle_.back());
             idle_.pop_back();

@@ -1,0 +1,80 @@
+// Steady play allocates nothing: a run with a crowd pressing on the player (attacks,
+// hits, floating numbers, deaths and respawns from the pools) takes no heap memory per
+// frame once the pools and buffers have grown to the crowd.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "alloc_counter.hpp"
+#include "content/run_scene.hpp"
+#include "core/globalmanager.hpp"
+#include "enemies/enemy_manager_pool.hpp"
+#include "enemies/enemy_zombie.hpp"
+#include "harness/scene_harness.hpp"
+#include "platform/pool/reuse_pool.hpp"
+#include "platform/scene/game_object.hpp"
+#include "player/player_controller.hpp"
+
+namespace lf {
+namespace {
+
+constexpr int kCrowd = 300;
+constexpr int kWarmupFrames = 900;  // the crowd reaches the player, pools and buffers fill
+constexpr int kSteadyFrames = 600;
+
+TEST(SteadyPlay, ACrowdsFramesAllocateNothingAfterWarmUp) {
+    test::SceneHarness h(5);
+    h.build(buildRunScene);
+    h.step();
+    Globalmanager& gm = *Globalmanager::instance;
+    gm.zombieNumMax = float(kCrowd) + 1.f;
+    PlayerController& player = *Globalmanager::player;
+    player.maxHealth = player.currentHealth = 1e9f;
+    auto& pool = *EnemyManagerPool::instance->zombiePool;
+    // Rings around the player, two bodies' widths apart.
+    int placed = 0;
+    for (float r = 4.f; placed < kCrowd; r += 0.62f) {
+        const int onRing = int(2.f * 3.14159265f * r / 0.62f);
+        for (int k = 0; k < onRing && placed < kCrowd; ++k, ++placed) {
+            const float a = 2.f * 3.14159265f * float(k) / float(onRing);
+            GameObject* z = pool.get();
+            z->transform().setPosition(player.transform().position() +
+                                       Vec2{r * std::cos(a), r * std::sin(a)});
+            if (auto* e = z->getComponent<EnemyZombie>()) e->ReuseStats();
+            gm.zombieNum += 1;
+        }
+    }
+    // The player cannot die and gains no experience, so no level-up pauses the crowd. The
+    // recording audio device keeps every sound for tests to read: emptied each frame, it
+    // keeps its room, so only the game's own allocations count.
+    auto holdStill = [&] {
+        player.currentHealth = 1e9f;
+        player.currentExp = 0.f;
+        h.audio.clearEvents();
+    };
+    for (int i = 0; i < kWarmupFrames; ++i) {
+        holdStill();
+        h.step();
+    }
+    ASSERT_GT(h.scene().countActiveWithTag("Enemy"), kCrowd / 2) << "the crowd must be there";
+
+    std::array<std::uint64_t, kSteadyFrames> perFrame{};
+    for (int i = 0; i < kSteadyFrames; ++i) {
+        holdStill();
+        const std::uint64_t before = support::allocationCount();
+        h.step();
+        perFrame[i] = support::allocationCount() - before;
+    }
+    std::uint64_t total = 0;
+    int firstFrame = -1;
+    for (int i = 0; i < kSteadyFrames; ++i) {
+        total += perFrame[i];
+        if (perFrame[i] && firstFrame < 0) firstFrame = i;
+    }
+    EXPECT_EQ(total, 0u) << "first allocating steady frame: " << firstFrame << " ("
+                         << (firstFrame < 0 ? 0 : perFrame[firstFrame]) << " allocations)";
+}
+
+}  // namespace
+}  // namespace lf
