@@ -27,16 +27,16 @@ struct Entry {
 
 // The handbook's ten entries (4 is the gap between roles and enemies, never shown).
 const Entry kEntries[MonsterHandbook::kEntries] = {
-    {"正一道长", "正一派嫡传，一柄桃木剑斩妖除祟。\r\n身法轻灵，瞬身而过，剑上自带三分法力。"},
-    {"千合道长", "千合观的女冠，折扇一开，气血翻涌。\r\n战意起时攻守俱进，伤敌之血可养己身。"},
+    {"正一道长", "正一派嫡传，一柄桃木剑斩妖除祟。\r\n身法轻灵可瞬身位移，剑附三分法力。"},
+    {"千合道长", "千合观的女冠，折扇一开气血翻涌。\r\n战意起时攻守俱进，伤敌之血可养身。"},
     {"四木道长", "四木门下，以符纸役使鬼灵为己所用。\r\n小鬼随身护法，危急时可唤大鬼助阵。"},
-    {"石剑道长", "背负石剑的苦修者，出剑快如疾风。\r\n每第三剑力道倍增，更能引天雷驱散群邪。"},
+    {"石剑道长", "背负石剑的苦修者，出剑快如疾风。\r\n每第三剑力道倍增，更能引雷驱邪。"},
     {"", ""},
-    {"僵尸", "乱葬岗里爬出的行尸，双臂前伸，一跳一跳。\r\n一只不足为惧，成群涌来时最是难缠。"},
+    {"僵尸", "乱葬岗里爬出的行尸，双臂前伸蹦跳。\r\n一只不足为惧，成群涌来最是难缠。"},
     {"石魔", "山中顽石受阴气浸染而生，行动迟缓。\r\n皮糙肉厚，寻常刀剑难伤分毫。"},
-    {"鬼魂", "飘荡不散的孤魂，身形半透，来去无声。\r\n穿行于尸群之间，稍不留神便已近身。"},
+    {"鬼魂", "飘荡不散的孤魂，身形半透来去无声。\r\n穿行于尸群之间，稍不留神便已近身。"},
     {"巫女", "修习邪术的紫袍巫女，掌中常燃鬼火。\r\n远远抛来火球，切莫在她面前久立。"},
-    {"鬼新娘", "红盖头下的怨灵，出嫁之夜含恨而终。\r\n火环、突进、瞬移，血尽之际更会狂暴。"},
+    {"鬼新娘", "红盖头下的怨灵，出嫁之夜含恨而终。\r\n火环突进瞬移，血尽之际更会狂暴。"},
 };
 
 // The stage's frame and one spot per entry, stacked from the stage's top.
@@ -61,16 +61,16 @@ MonsterHandbook& buildHandbookPanel(GameObject& canvas) {
     title.outline = 2.f;
 
     // The tabs and their entry lists, down the left side.
-    makeButton(p, "RoleBtn", "道长", {Anchor::TopLeft, {60, 130}, {170, 76}}, ButtonLook::Dark)
+    makeButton(p, "RoleBtn", "道长", {Anchor::TopLeft, {40, 130}, {150, 76}}, ButtonLook::Dark)
         .onClick.addListener(root, [b] { b->RoleBtn(); });
-    makeButton(p, "EnemyBtn", "妖邪", {Anchor::TopLeft, {250, 130}, {170, 76}}, ButtonLook::Dark)
+    makeButton(p, "EnemyBtn", "妖邪", {Anchor::TopLeft, {210, 130}, {150, 76}}, ButtonLook::Dark)
         .onClick.addListener(root, [b] { b->EnemyBtn(); });
     auto list = [&](const char* name, int from, int to) {
-        GameObject& g = makeGroup(p, name, {Anchor::TopLeft, {60, 236}, {360, 600}});
+        GameObject& g = makeGroup(p, name, {Anchor::TopLeft, {40, 236}, {320, 600}});
         for (int i = from; i <= to; ++i) {
             int row = i - from;
             makeButton(g, "role" + std::to_string(i + 1), kEntries[i].name,
-                       {Anchor::Top, {0, float(row) * 104.f}, {360, 88}})
+                       {Anchor::Top, {0, float(row) * 104.f}, {320, 88}})
                 .onClick.addListener(root, [b, i] {
                     switch (i) {
                         case 0:
@@ -109,11 +109,11 @@ MonsterHandbook& buildHandbookPanel(GameObject& canvas) {
     book.enemyPanel = list("enemyPanel", 5, 9);
 
     // The stage: paper under a view that frames one figure at a time.
-    Image& paper = makeGroup(p, "纸", {Anchor::Top, {-40, 150}, {kStage.x + 40, kStage.y + 40}})
+    Image& paper = makeGroup(p, "纸", {Anchor::Top, {-140, 150}, {kStage.x + 40, kStage.y + 40}})
                        .addComponent<Image>();
     setUiSprite(paper, s, "menu.paper");
     paper.raycastTarget = false;
-    ScrollView& view = makeScrollList(p, "展台", {Anchor::Top, {-40, 170}, kStage});
+    ScrollView& view = makeScrollList(p, "展台", {Anchor::Top, {-140, 170}, kStage});
     view.inertia = false;
     GameObject& content = *view.content();
     for (int i = 0; i < MonsterHandbook::kEntries; ++i) {
@@ -129,16 +129,16 @@ MonsterHandbook& buildHandbookPanel(GameObject& canvas) {
         setUiSprite(figure, s, handbook_panel::kFigures[i]);
     }
     // The stage is looked at, not dragged: a clear cover takes the presses.
-    GameObject& cover = makeGroup(p, "展台罩", {Anchor::Top, {-40, 170}, kStage});
+    GameObject& cover = makeGroup(p, "展台罩", {Anchor::Top, {-140, 170}, kStage});
     cover.addComponent<Image>().color = {0, 0, 0, 0};
     book.cameraPos = &view;
 
     // The name and the description, on the right.
-    Label& name = makeLabel(p, "roleName", "", {Anchor::TopRight, {-60, 170}, {520, 90}}, 60,
+    Label& name = makeLabel(p, "roleName", "", {Anchor::TopRight, {-40, 170}, {600, 90}}, 60,
                             TextAlign::Left);
     name.color = art::palette::kUiGoldLight;
     name.outline = 2.f;
-    Label& info = makeLabel(p, "roleInfo", "", {Anchor::TopRight, {-60, 290}, {520, 420}}, 34,
+    Label& info = makeLabel(p, "roleInfo", "", {Anchor::TopRight, {-40, 290}, {600, 420}}, 34,
                             TextAlign::Left);
     info.wrap = true;
     info.verticalAlign = VerticalAlign::Top;

@@ -55,9 +55,8 @@ GameObject& aboutPanel(GameObject& canvas) {
     GameObject* box = nullptr;
     GameObject& root = noticePanel(
         canvas, "about", "关于",
-        "《灵符》是一款道长夜守荒村、以符箓降妖的生存小游戏。\r\n"
-        "四位道长，七般法器，二十分钟长夜。\r\n欢迎入群交流心得，也可以去作者的视频主页看看新动向"
-        "。",
+        "《灵符》讲的是道长夜守荒村、以符降妖。\r\n"
+        "四位道长，七般法器，二十分钟长夜。\r\n欢迎入群交流心得，也可去作者视频主页看看。",
         {980, 640},
         [] {
             if (MenuControl1::instance) MenuControl1::instance->CloseAbout();

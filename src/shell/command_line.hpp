@@ -26,6 +26,8 @@ struct CommandLine {
     std::optional<float> minutes;
     std::string loop = "continue";  // what the autopilot answers at the twenty-minute prompt
     bool summary = false;
+    // The campaign: this many runs played through the menus, from the start scene.
+    std::optional<int> runs;
 
     std::vector<std::string> prefsArgs;  // what follows "prefs"
 
