@@ -6,6 +6,7 @@
 #include "content/main_menu_scene.hpp"
 #include "content/run_scene.hpp"
 #include "content/start_scene.hpp"
+#include "shell/campaign_autopilot.hpp"
 #include "shell/command_line.hpp"
 #include "shell/run_autopilot.hpp"
 
@@ -35,6 +36,16 @@ SceneFactory makeSceneFactory() {
 }
 
 FrameHook makeFrameHook(const CommandLine& cl) {
+    if (cl.runs) {
+        CampaignOptions o;
+        o.runs = *cl.runs;
+        o.run.bot = cl.bot;
+        o.run.loop = cl.loop;
+        auto campaign = std::make_shared<CampaignAutopilot>(o, std::cout);
+        return [campaign](Scene& scene, Services& services, long frameIndex) {
+            return campaign->frame(scene, services, frameIndex);
+        };
+    }
     if (cl.bot.empty() && !cl.summary && !cl.minutes) return {};
     AutopilotOptions o;
     o.bot = cl.bot;

@@ -213,6 +213,10 @@ void RunAutopilot::record(Scene& scene) {
 }
 
 std::string RunAutopilot::summaryLine() const {
+    return summary().dump();
+}
+
+JsonObject RunAutopilot::summary() const {
     JsonObject frameMs, player, skills, line;
     const char* const names[] = {"sword", "shield", "fire", "jade", "bell", "puppet", "lightning"};
     for (std::size_t i = 0; i < skills_.size(); ++i) skills.setInt(names[i], skills_[i]);
@@ -237,7 +241,7 @@ std::string RunAutopilot::summaryLine() const {
         .setObject("player", player)
         .setObject("skills", skills)
         .setInt("treasure", treasure_);
-    return line.dump();
+    return line;
 }
 
 void RunAutopilot::printSummary(std::ostream& out) {

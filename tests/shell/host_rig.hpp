@@ -29,6 +29,7 @@ struct HostRig {
     Log log{false};
     FixedDateOs os;
     std::unique_ptr<SceneHost> host;
+    FrameHook hook;  // run after every frame, as the loops run the autopilot's
     long frameIndex = 0;
 
     explicit HostRig(SceneFactory factory) {
@@ -53,7 +54,7 @@ struct HostRig {
     SceneHost::FrameResult step(int frames = 1, float dt = 1.f / 60.f) {
         auto r = SceneHost::FrameResult::Continue;
         for (int i = 0; i < frames && r == SceneHost::FrameResult::Continue; ++i) {
-            r = host->runFrame(dt, render, nullptr, {}, frameIndex++);
+            r = host->runFrame(dt, render, nullptr, hook, frameIndex++);
             audio.advance(double(dt));
         }
         return r;

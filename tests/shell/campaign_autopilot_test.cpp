@@ -1,0 +1,58 @@
+// The campaign autopilot end to end: from the start scene through the menus into runs and
+// back, tapping on screen as a player does, one line per run.
+#include "shell/campaign_autopilot.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "content/scenes.hpp"
+#include "host_rig.hpp"
+#include "platform/json/json_object.hpp"
+#include "shell/menu_control1.hpp"
+#include "shell/scene_numbers.hpp"
+
+namespace lf {
+namespace {
+
+TEST(CampaignAutopilot, PlaysEachRunThroughTheMenusAndSaysHowItWent) {
+    test::HostRig rig(makeSceneFactory());
+    CampaignOptions o;
+    o.runs = 2;
+    o.run.bot = "idle";
+    std::ostringstream out;
+    CampaignAutopilot campaign(o, out);
+    int menuVisits = 0;
+    bool inMenu = false;
+    rig.hook = [&](Scene& s, Services& sv, long i) {
+        bool menu = MenuControl1::instance != nullptr;
+        menuVisits += menu && !inMenu;
+        inMenu = menu;
+        return campaign.frame(s, sv, i);
+    };
+    ASSERT_TRUE(rig.host->load(scene_number::kFirst));
+    SceneHost::FrameResult r = SceneHost::FrameResult::Continue;
+    for (int i = 0; i < 200000 && r == SceneHost::FrameResult::Continue; ++i) r = rig.step();
+    ASSERT_EQ(r, SceneHost::FrameResult::Stop);
+    ASSERT_EQ(campaign.lines().size(), 2u);
+    // Into the menu before the first run and back to it after the first.
+    EXPECT_EQ(menuVisits, 2);
+    int copperAfterFirst = 0;
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        auto line = JsonObject::parse(campaign.lines()[std::size_t(k)]);
+        ASSERT_TRUE(line.has_value());
+        EXPECT_EQ(line->getInt("run"), k + 1);
+        EXPECT_EQ(line->getString("ended"), "death");
+        int before = *line->getInt("copperBefore");
+        EXPECT_EQ(*line->getInt("copperAfter"), before + *line->getInt("coins"));
+        if (k == 1) {
+            EXPECT_EQ(before, copperAfterFirst);  // (nothing to spend on yet)
+        }
+        copperAfterFirst = *line->getInt("copperAfter");
+    }
+    EXPECT_EQ(out.str().size(), campaign.lines()[0].size() + campaign.lines()[1].size() + 2);
+}
+
+}  // namespace
+}  // namespace lf
