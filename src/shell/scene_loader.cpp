@@ -14,42 +14,40 @@ void SceneLoader::onCreate() {
 }
 
 void SceneLoader::LoadScene1() {
-    start(1);
+    LoadWithFade(1);
 }
 
 void SceneLoader::LoadScene2() {
-    start(2);
+    LoadWithFade(2);
 }
 
 void SceneLoader::LoadScene3() {
-    start(3);
+    LoadWithFade(3);
 }
 
-void SceneLoader::start(int index) {
+void SceneLoader::LoadWithFade(int index) {
     TimedSequence seq = LoadScene(index);
     if (!seq.done()) startSequence(std::move(seq));
 }
 
 bool SceneLoader::loading() const {
-    return anim && anim->loading;
+    return loading_ || (anim && anim->loading);
 }
 
 TimedSequence SceneLoader::LoadScene(int index) {
-    if (!anim) {
-        // No fade to hide it behind: the scene changes once this frame ends.
-        if (services().loadScene) services().loadScene(index);
-        co_return;
-    }
-    if (anim->loading) co_return;
+    if (loading()) co_return;
+    loading_ = true;
     ScreenFade* fade = anim;
-    fade->loading = true;
-    fade->seconds = fadeSeconds;
-    fade->setFadeIn(true);
-    fade->setFadeOut(false);
+    if (fade) {
+        fade->loading = true;
+        fade->seconds = fadeSeconds;
+        fade->setFadeIn(true);
+        fade->setFadeOut(false);
+    }
     co_await WaitSeconds{fadeSeconds};
     // This scene (and this sequence) end with the change; the fade carries on, and is told by
     // the loop when the next scene stands.
-    fade->onSceneLoaded = &SceneLoader::OnLoadedScene;
+    if (fade) fade->onSceneLoaded = &SceneLoader::OnLoadedScene;
     if (services().loadScene) services().loadScene(index);
 }
 

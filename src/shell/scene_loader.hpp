@@ -14,8 +14,8 @@ class ScreenFade;
 class SceneLoader : public Behaviour,
                     public SceneInstance<SceneLoader, SecondCopy::DestroyNewcomer> {
 public:
-    // The fade (from Services at creation; null where the loop keeps none, and then loads
-    // happen at once).
+    // The fade (from Services at creation; null where the loop keeps none: a load then waits
+    // the same half second uncovered).
     ScreenFade* anim = nullptr;
     // Seconds of each half of the fade.
     float fadeSeconds = 0.5f;
@@ -32,11 +32,14 @@ public:
     // Called by the loop once the new scene is built: FadeIn off, FadeOut on.
     static void OnLoadedScene(ScreenFade& fade);
 
-    // A load through the fade is under way (from this scene or one before it).
+    // Starts LoadScene(index) on this loader (what the menus' start buttons do).
+    void LoadWithFade(int index);
+
+    // A load is under way (from this scene, or through the fade from one before it).
     bool loading() const;
 
 private:
-    void start(int index);
+    bool loading_ = false;
 };
 
 }  // namespace lf

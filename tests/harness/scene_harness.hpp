@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/app/screen_fade.hpp"
 #include "platform/audio/null_audio_device.hpp"
 #include "platform/input/input_state.hpp"
 #include "platform/os/log.hpp"
@@ -32,6 +33,9 @@ public:
     NullRenderBackend render;
     Log log{false};
     FixedDateOs os;
+    // The loop's fade: moved by every step, it withholds taps while it covers the screen and
+    // is told when a load replaces the scene, as the loops do.
+    ScreenFade fade;
 
     // Builds the scene with builder inside one build batch (onCreate runs after it returns).
     Scene& build(const std::function<void(Scene&)>& builder);
