@@ -195,7 +195,7 @@ TEST(MigrationCrash, KilledAtAnyMomentTheSaveIsBeforeOrAfterAStepAndIsRefundedOn
                 UpdateCtrl::Migrate(store, nullptr);
             }
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(2000 + rng() % 40000));
+        std::this_thread::sleep_for(std::chrono::microseconds(5000 + rng() % 75000));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
