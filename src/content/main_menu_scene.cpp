@@ -5,6 +5,7 @@
 
 #include "art/ui/ui_kit.hpp"
 #include "content/handbook_panel.hpp"
+#include "content/hub_b_panels.hpp"
 #include "content/menu_backdrop.hpp"
 #include "content/options_panel.hpp"
 #include "content/scene_managers.hpp"
@@ -119,12 +120,8 @@ void buildMainMenuScene(Scene& s) {
 
     // The panels, over the menu.
     menu.monsterHandbook = &buildHandbookPanel(canvas).gameObject();
-    // The achievements and gift panels come with the hub's progression; until then they say so.
-    menu.achievement =
-        &noticePanel(canvas, "achievement", "成就", "十八项成就正在誊录之中，不日开放。",
-                     {860, 520}, [m] { m->OpenAchievement(); });
-    menu.gift = &noticePanel(canvas, "gift", "礼包", "礼包尚未备好，请道长稍候。", {860, 520},
-                             [m] { m->CloseGift(); });
+    menu.achievement = &buildAchievementPanel(s, canvas);
+    menu.gift = &buildGiftPanel(s, canvas);
     Options1& options = buildOptionsPanel(canvas);
     menu.option = &options.gameObject();
     menu.about = &aboutPanel(canvas);

@@ -5,6 +5,7 @@
 
 #include "art/sprite_bank.hpp"
 #include "content/enemy_wiring.hpp"
+#include "content/hub_b_panels.hpp"
 #include "content/player_attack_templates.hpp"
 #include "content/role_templates.hpp"
 #include "content/run_buttons.hpp"
@@ -134,6 +135,7 @@ void buildRunScene(Scene& s) {
     buildSkillBar(s, hud);
     buildHudControls(s, gm, hud);
     buildRunMenus(s, &gm);
+    buildTaskTracker(s);
 
     // The player and the camera.
     GameObject& start = s.createObject("RolePoint");

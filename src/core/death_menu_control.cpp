@@ -11,14 +11,16 @@
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
+#include "progression/run_difficulty.hpp"
 
 namespace lf {
 
 DeathMenuControl::Coins DeathMenuControl::CoinsFor(int gameMode, int killNumber, int minute,
-                                                   int second) {
+                                                   int second, float difficultyFactor) {
     Coins c;
     double base = double(killNumber) + double(minute) * 60.0 + double(second);
     double factor = gameMode == 0 ? 1.0 : gameMode == 1 ? 0.5 : gameMode == 2 ? 1.5 : 0.0;
+    factor *= double(difficultyFactor);
     if (factor == 0.0) return c;
     double value = base * factor;
     auto toInt = [](double v) {
@@ -44,7 +46,10 @@ void DeathMenuControl::onFirstFrame() {
 
     PrefStore* store = services().store;
     int mode = store ? store->getInt("GameMode", 0) : 0;
-    Coins result = CoinsFor(mode, gm->killNumber, gm->minute, gm->second);
+    Coins result =
+        CoinsFor(mode, gm->killNumber, gm->minute, gm->second, difficultyCopperFactor(*gm));
+    if (!result.credited && gm->difficultyNum == difficulty_values::kCustom && coingopperCoinNum)
+        coingopperCoinNum->text = "0";
     if (!result.credited) return;
     coin = result.coin;
     int credit = coin;

@@ -28,13 +28,15 @@ public:
     void onFirstFrame() override;
 
     // The coins of a result: one per kill and per game second, halved in the fast mode and
-    // half again in eternal night; shown is the figure on the label. Nothing for other modes.
+    // half again in eternal night, times the difficulty's factor (0 for custom: nothing paid);
+    // shown is the figure on the label. Nothing for other modes.
     struct Coins {
         bool credited = false;
         int coin = 0;
         int shown = 0;
     };
-    static Coins CoinsFor(int gameMode, int killNumber, int minute, int second);
+    static Coins CoinsFor(int gameMode, int killNumber, int minute, int second,
+                          float difficultyFactor = 1.f);
 };
 
 }  // namespace lf

@@ -18,11 +18,11 @@
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "player/player_controller.hpp"
+#include "progression/run_difficulty.hpp"
 #include "shell/audio_manager.hpp"
 
 namespace lf {
 
-Globalmanager* Globalmanager::instance = nullptr;
 PlayerController* Globalmanager::player = nullptr;
 
 namespace {
@@ -71,25 +71,12 @@ constexpr StageRow kStageRows[11] = {
 
 }  // namespace
 
-Globalmanager::~Globalmanager() {
-    if (instance == this) {
-        instance = nullptr;
-        player = nullptr;
-    }
-}
-
 void Globalmanager::onCreate() {
-    if (instance && instance != this) {
-        gameObject().destroy();
-    } else {
-        instance = this;
-        // The player belongs to this scene: once it is gone nobody may reach it any more.
-        scene().addUnloadHook([] {
-            if (!instance) player = nullptr;
-        });
-    }
+    // A second run manager destroys itself, yet still applies the stage level and game mode.
+    claimInstance();
     GameLevel();
     GameMode();
+    if (services().store) applyDifficulty(*this, *services().store);
 }
 
 void Globalmanager::onFirstFrame() {
@@ -346,6 +333,7 @@ void Globalmanager::GameData() {
         else
             store->setInt("GameLevelEnd", 1);
     }
+    unlockDifficulties(*this, *store);
 }
 
 // ---- Day and night -----------------------------------------------------------------------
@@ -370,7 +358,7 @@ void Globalmanager::SceneTimer() {
         if (SunUp()) {
             sceneTimeClock = 1;
             setText(clockText, "天黑了，怪物开始暴躁");
-            enemy_NgihtAttack = 0.1f;
+            enemy_NgihtAttack = 0.1f + difficulty.nightAttack;
             if (AudioManager::instance) AudioManager::instance->NightMusic();
         } else {
             sceneTimeClock = 0;
@@ -391,7 +379,7 @@ void Globalmanager::SceneTimer() {
         showClock("本场游戏只有黑夜");
         sceneTimeClock = 1;
         if (sky) sky->TimeSwitch();
-        enemy_NgihtAttack = 0.1f;
+        enemy_NgihtAttack = 0.1f + difficulty.nightAttack;
         isSetting = true;
     }
 }

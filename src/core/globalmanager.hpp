@@ -6,7 +6,9 @@
 
 #include <vector>
 
+#include "content/values/difficulty_values.hpp"
 #include "platform/scene/behaviour.hpp"
+#include "platform/scene/scene_instance.hpp"
 
 namespace lf {
 
@@ -22,10 +24,9 @@ class FloatingJoystick;
 class PlayerController;
 class PlayerAttackDefend;
 
-class Globalmanager : public Behaviour {
+class Globalmanager : public Behaviour,
+                      public SceneInstance<Globalmanager, SecondCopy::DestroyNewcomer> {
 public:
-    static Globalmanager* instance;
-
     Transform* _canvas = nullptr;
     int minute = 0;
     int second = 0;
@@ -102,6 +103,7 @@ public:
     FloatingJoystick* joystick = nullptr;
     PlayerAttackDefend* attackDefendBox = nullptr;
     bool isAutoAttack = false;
+    // The live player; cleared by the player itself when it is destroyed.
     static PlayerController* player;
     bool isReborn = false;
     GameObject* sceneTimeManager = nullptr;
@@ -115,11 +117,13 @@ public:
     int useNum = 3;
     bool fristHarm = false;
     bool expReduction = false;
+    // The difficulty in force (0 easy .. 4 custom) and its modifiers, added to the stage
+    // level's when enemies are made; set at creation from the hub's choice.
+    int difficultyNum = 0;
+    difficulty_values::Effect difficulty{};
 
     // Where the compass needle sits under _canvas.
     static constexpr const char* kNeedlePath = "时间罗盘/指针";
-
-    ~Globalmanager() override;
 
     void onCreate() override;
     void onFirstFrame() override;

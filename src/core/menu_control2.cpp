@@ -13,8 +13,6 @@
 
 namespace lf {
 
-MenuControl2* MenuControl2::instance = nullptr;
-
 namespace {
 
 void show(GameObject* o, bool on) {
@@ -23,16 +21,8 @@ void show(GameObject* o, bool on) {
 
 }  // namespace
 
-MenuControl2::~MenuControl2() {
-    if (instance == this) instance = nullptr;
-}
-
 void MenuControl2::onCreate() {
-    if (instance && instance != this) {
-        gameObject().destroy();
-        return;
-    }
-    instance = this;
+    claimInstance();
 }
 
 void MenuControl2::onFrame() {

@@ -4,16 +4,15 @@
 // back to 1. Also the two ways out of the run: restart and back to the main menu.
 #pragma once
 
-#include "platform/scene/behaviour.hpp"
+#include "platform/scene/scene_instance.hpp"
 
 namespace lf {
 
 class GameObject;
 
-class MenuControl2 : public Behaviour {
+class MenuControl2 : public Behaviour,
+                     public SceneInstance<MenuControl2, SecondCopy::DestroyNewcomer> {
 public:
-    static MenuControl2* instance;
-
     GameObject* pauseMenu = nullptr;
     GameObject* upgradeMenu = nullptr;
     GameObject* deathMenu = nullptr;
@@ -34,7 +33,6 @@ public:
     // The run was ended at the twenty-minute prompt rather than by death.
     bool endedByLoop = false;
 
-    ~MenuControl2() override;
     void onCreate() override;
     // The pause key (Escape, a gamepad's Start) opens the pause menu during play and closes it.
     void onFrame() override;

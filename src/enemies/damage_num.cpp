@@ -10,6 +10,7 @@
 #include "platform/render/text_renderer.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
+#include "platform/scene/scene_instance.hpp"
 #include "platform/time/time.hpp"
 
 namespace lf {
@@ -34,13 +35,22 @@ constexpr Style kStyles[] = {
 
 }  // namespace
 
-// One per scene: the idle numbers of each template, kept for the next hits.
-class DamageNumPool : public Behaviour {
+// One per scene, made by the first number the scene asks for: the idle numbers of each
+// template, kept for the next hits. It lives on an object of its scene, so the idle numbers
+// and their pool go together.
+class DamageNumPool : public Behaviour,
+                      public SceneInstance<DamageNumPool, SecondCopy::DestroyNewcomer> {
 public:
-    static DamageNumPool* instance;
-    ~DamageNumPool() override {
-        if (instance == this) instance = nullptr;
+    // The pool of `scene`, made there on first use. Registered at once, so a number asked
+    // for inside a build batch (onCreate held back) finds the same pool the next time.
+    static DamageNumPool& of(Scene& scene) {
+        if (DamageNumPool* p = scene.context().find<DamageNumPool>()) return *p;
+        DamageNumPool& p = scene.createObject("DamageNumPool").addComponent<DamageNumPool>();
+        p.claimInstance();
+        return p;
     }
+    void onCreate() override { claimInstance(); }
+
     struct Entry {
         const Template* numberTemplate;
         std::unique_ptr<ReusePool<GameObject*>> pool;
@@ -69,11 +79,10 @@ public:
     }
 };
 
-DamageNumPool* DamageNumPool::instance = nullptr;
-
 DamageNum::DamageNum() {
     registerOperation("DestroySelf", [this] {
-        if (pool_ && DamageNumPool::instance == pool_)
+        // The pool may have gone before the number (its object destroyed on its own).
+        if (pool_ && scene().context().find<DamageNumPool>() == pool_)
             pool_->giveBack(*this);
         else
             gameObject().destroy();
@@ -81,11 +90,7 @@ DamageNum::DamageNum() {
 }
 
 DamageNum* DamageNum::Spawn(Scene& scene, const Template& t, Vec2 at) {
-    if (!DamageNumPool::instance) {
-        GameObject& holder = scene.createObject("DamageNumPool");
-        DamageNumPool::instance = &holder.addComponent<DamageNumPool>();
-    }
-    DamageNumPool& pools = *DamageNumPool::instance;
+    DamageNumPool& pools = DamageNumPool::of(scene);
     GameObject* o = pools.poolFor(t).get();
     o->transform().setPosition(at);
     auto* n = o->getComponent<DamageNum>();

@@ -215,11 +215,14 @@ void Enemy::WriteStartStats(float baseHealth, float baseAttack, float baseSpeed,
                             float defendBase) {
     const PrefStore* s = services().store;
     auto key = [s](const char* k) { return s ? s->getFloat(k, 0.f) : 0.f; };
-    health = baseHealth * (1.f + key("D_EnemyHealth"));
-    attackPower = baseAttack * (1.f + key("D_EnemyAttack"));
-    speed = baseSpeed * (1.f + key("D_EnemySpeed"));
+    // The difficulty's modifiers add to the stage level's.
+    difficulty_values::Effect d{};
+    if (Globalmanager::instance) d = Globalmanager::instance->difficulty;
+    health = baseHealth * (1.f + key("D_EnemyHealth") + d.health);
+    attackPower = baseAttack * (1.f + key("D_EnemyAttack") + d.attack);
+    speed = baseSpeed * (1.f + key("D_EnemySpeed") + d.speed);
     exp = baseExp;
-    defend = defendBase + key("D_EnemyDefend");
+    defend = defendBase + key("D_EnemyDefend") + d.defend;
 }
 
 int Enemy::DrawWhole(int a, int b) {

@@ -4,18 +4,8 @@
 
 namespace lf {
 
-EnemyAttackPool* EnemyAttackPool::instance = nullptr;
-
-EnemyAttackPool::~EnemyAttackPool() {
-    if (instance == this) instance = nullptr;
-}
-
 void EnemyAttackPool::onCreate() {
-    if (instance && instance != this) {
-        gameObject().destroy();
-        return;
-    }
-    instance = this;
+    if (!claimInstance()) return;
     witchAttackPool = EnemyManagerPool::MakePool(*this, witchAttack, witchAttackParent);
     brideAttackPool = EnemyManagerPool::MakePool(*this, brideAttack, brideAttackParent);
 }

@@ -5,13 +5,13 @@
 #include <memory>
 
 #include "enemies/enemy_manager_pool.hpp"
+#include "platform/scene/scene_instance.hpp"
 
 namespace lf {
 
-class EnemyAttackPool : public Behaviour {
+class EnemyAttackPool : public Behaviour,
+                        public SceneInstance<EnemyAttackPool, SecondCopy::DestroyNewcomer> {
 public:
-    static EnemyAttackPool* instance;
-
     std::unique_ptr<ObjectPool> witchAttackPool;
     std::unique_ptr<ObjectPool> brideAttackPool;
     const Template* witchAttack = nullptr;
@@ -19,7 +19,6 @@ public:
     Transform* witchAttackParent = nullptr;
     Transform* brideAttackParent = nullptr;
 
-    ~EnemyAttackPool() override;
     void onCreate() override;
     void onFirstFrame() override;
 };

@@ -4,12 +4,6 @@
 
 namespace lf {
 
-EnemyManagerPool* EnemyManagerPool::instance = nullptr;
-
-EnemyManagerPool::~EnemyManagerPool() {
-    if (instance == this) instance = nullptr;
-}
-
 std::unique_ptr<ObjectPool> EnemyManagerPool::MakePool(Behaviour& owner,
                                                        const Template* const& templ,
                                                        Transform* const& parent) {
@@ -30,11 +24,7 @@ std::unique_ptr<ObjectPool> EnemyManagerPool::MakePool(Behaviour& owner,
 }
 
 void EnemyManagerPool::onCreate() {
-    if (instance && instance != this) {
-        gameObject().destroy();
-        return;
-    }
-    instance = this;
+    if (!claimInstance()) return;
     zombiePool = MakePool(*this, zombie, zombieParent);
     witchPool = MakePool(*this, witch, witchParent);
     ghostPool = MakePool(*this, ghost, ghostParent);

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/pool/reuse_pool.hpp"
-#include "platform/scene/behaviour.hpp"
+#include "platform/scene/scene_instance.hpp"
 
 namespace lf {
 
@@ -16,10 +16,9 @@ struct Template;
 
 using ObjectPool = ReusePool<GameObject*>;
 
-class EnemyManagerPool : public Behaviour {
+class EnemyManagerPool : public Behaviour,
+                         public SceneInstance<EnemyManagerPool, SecondCopy::DestroyNewcomer> {
 public:
-    static EnemyManagerPool* instance;
-
     std::unique_ptr<ObjectPool> zombiePool;
     std::unique_ptr<ObjectPool> witchPool;
     std::unique_ptr<ObjectPool> ghostPool;
@@ -33,7 +32,6 @@ public:
     Transform* ghostParent = nullptr;
     Transform* stoneParent = nullptr;
 
-    ~EnemyManagerPool() override;
     void onCreate() override;
     void onFirstFrame() override;
 

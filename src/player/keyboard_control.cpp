@@ -15,8 +15,6 @@
 
 namespace lf {
 
-KeyboardControl* KeyboardControl::instance = nullptr;
-
 namespace {
 
 void show(GameObject* o, bool on) {
@@ -36,13 +34,8 @@ void writeTenths(ui::Label* label, float value, float& shown) {
 
 }  // namespace
 
-KeyboardControl::~KeyboardControl() {
-    if (instance == this) instance = nullptr;
-}
-
 void KeyboardControl::onCreate() {
-    if (instance && instance != this) instance->gameObject().destroy();
-    instance = this;
+    claimInstance();
 }
 
 void KeyboardControl::onFirstFrame() {

@@ -2,7 +2,7 @@
 // or its active skill, and show each cool-down as a sweep and a countdown.
 #pragma once
 
-#include "platform/scene/behaviour.hpp"
+#include "platform/scene/scene_instance.hpp"
 
 namespace lf {
 
@@ -13,10 +13,9 @@ class Image;
 class Label;
 }  // namespace ui
 
-class KeyboardControl : public Behaviour {
+class KeyboardControl : public Behaviour,
+                        public SceneInstance<KeyboardControl, SecondCopy::DestroyOld> {
 public:
-    static KeyboardControl* instance;
-
     Animator* attack_btn = nullptr;
     Animator* skill_btn = nullptr;
     GameObject* timer1 = nullptr;
@@ -29,8 +28,6 @@ public:
     ui::Label* noSkillTimeNum = nullptr;
     float attackTime = 0.f;
     float skillTime = 0.f;
-
-    ~KeyboardControl() override;
 
     void onCreate() override;
     void onFirstFrame() override;

@@ -5,17 +5,9 @@
 
 namespace lf {
 
-PlayerAttackPool* PlayerAttackPool::instance = nullptr;
-
-PlayerAttackPool::~PlayerAttackPool() {
-    if (instance == this) instance = nullptr;
-}
-
 void PlayerAttackPool::onCreate() {
-    if (!instance)
-        instance = this;
-    else if (instance != this)
-        enabled = false;  // a second keeper steps aside; its object stays
+    // A second keeper steps aside (its object stays) and still builds its pools.
+    claimInstance();
     playerAttackPool =
         std::make_unique<Pool>(Pool::Callbacks{[this] { return createFunc1(); },
                                                [this](GameObject*& o) { actionOnGet1(o); },

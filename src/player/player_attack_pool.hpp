@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/pool/reuse_pool.hpp"
-#include "platform/scene/behaviour.hpp"
+#include "platform/scene/scene_instance.hpp"
 
 namespace lf {
 
@@ -14,11 +14,10 @@ class GameObject;
 class Transform;
 struct Template;
 
-class PlayerAttackPool : public Behaviour {
+class PlayerAttackPool : public Behaviour,
+                         public SceneInstance<PlayerAttackPool, SecondCopy::DisableNewcomer> {
 public:
     using Pool = ReusePool<GameObject*>;
-
-    static PlayerAttackPool* instance;
 
     std::unique_ptr<Pool> playerAttackPool;
     std::unique_ptr<Pool> playerPetAttackPool;
@@ -29,7 +28,6 @@ public:
     Transform* playerParent = nullptr;
     Transform* playerPetParent = nullptr;
 
-    ~PlayerAttackPool() override;
     void onCreate() override;
     void onFirstFrame() override;
 

@@ -18,6 +18,12 @@
 
 namespace lf {
 
+// Whoever set the pointer (the role point, a test), the player's own end clears it: a scene
+// without a run manager must not leave it behind.
+PlayerController::~PlayerController() {
+    if (Globalmanager::player == this) Globalmanager::player = nullptr;
+}
+
 void PlayerController::BaseFirstFrame() {
     coll = gameObject().getComponent<Collider2D>();
     anim = gameObject().getComponent<Animator>();

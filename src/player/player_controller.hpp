@@ -68,6 +68,9 @@ public:
     float defendBuff = 0.f;
     FloatingJoystick* joystick = nullptr;
 
+    // The registered player (Globalmanager::player) unregisters itself when it goes.
+    ~PlayerController() override;
+
     // The only way enemies damage the player; callers pass their attack with the night bonus.
     void PlayerHurt(float enemyAttack);
     TimedSequence IsBlinking(int flashes, float duration);

@@ -12,20 +12,14 @@
 
 namespace lf {
 
-TreasurePanel* TreasurePanel::instance = nullptr;
-
 namespace {
 void cue() {
     if (AudioManager::instance) AudioManager::instance->MenuAudio();
 }
 }  // namespace
 
-TreasurePanel::~TreasurePanel() {
-    if (instance == this) instance = nullptr;
-}
-
 void TreasurePanel::onCreate() {
-    instance = this;
+    claimInstance();
 }
 
 void TreasurePanel::onFirstFrame() {

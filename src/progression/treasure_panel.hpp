@@ -3,7 +3,7 @@
 // Single live instance.
 #pragma once
 
-#include "platform/scene/behaviour.hpp"
+#include "platform/scene/scene_instance.hpp"
 
 namespace lf {
 
@@ -15,10 +15,8 @@ namespace ui {
 class Label;
 }
 
-class TreasurePanel : public Behaviour {
+class TreasurePanel : public Behaviour, public SceneInstance<TreasurePanel, SecondCopy::Replace> {
 public:
-    static TreasurePanel* instance;
-
     const TreasureList* treasureList = nullptr;
     // The list's container and the template of one entry (carrying a TreasureItem).
     Transform* _canvas = nullptr;
@@ -31,7 +29,6 @@ public:
     // A treasure has been tapped since the panel was made.
     bool isSelect = false;
 
-    ~TreasurePanel() override;
     void onCreate() override;
     void onFirstFrame() override;
 

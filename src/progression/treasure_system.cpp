@@ -12,18 +12,8 @@
 
 namespace lf {
 
-TreasureSystem* TreasureSystem::instance = nullptr;
-
 void TreasureSystem::onCreate() {
-    if (instance && instance != this) {
-        gameObject().destroy();
-        return;
-    }
-    instance = this;
-}
-
-TreasureSystem::~TreasureSystem() {
-    if (instance == this) instance = nullptr;
+    claimInstance();
 }
 
 std::string TreasureSystem::PowerText(float power) {
@@ -31,7 +21,7 @@ std::string TreasureSystem::PowerText(float power) {
 }
 
 void TreasureSystem::onFirstFrame() {
-    if (instance != this) return;
+    if (!isInstance()) return;
     int treasure = services().store ? services().store->getInt("Treasure") : 0;
     switch (treasure) {
         case 0:

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "content/values/treasure_values.hpp"
-#include "platform/scene/behaviour.hpp"
+#include "platform/scene/scene_instance.hpp"
 
 namespace lf {
 
@@ -16,10 +16,9 @@ namespace ui {
 class Label;
 }
 
-class TreasureSystem : public Behaviour {
+class TreasureSystem : public Behaviour,
+                       public SceneInstance<TreasureSystem, SecondCopy::DestroyNewcomer> {
 public:
-    static TreasureSystem* instance;
-
     // 0, 1 or 2 for those treasures; 999 for any other (their rules live elsewhere or nowhere).
     int num = 999;
     float attackPower_Treasure00 = treasure_values::kAttackPower00;
@@ -38,7 +37,6 @@ public:
     void onCreate() override;
     void onFirstFrame() override;
     void onFrame() override;
-    ~TreasureSystem() override;
 
     // The power shown as a whole number ("0": halves away from zero).
     static std::string PowerText(float power);

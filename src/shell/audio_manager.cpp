@@ -9,18 +9,8 @@
 
 namespace lf {
 
-AudioManager* AudioManager::instance = nullptr;
-
-AudioManager::~AudioManager() {
-    if (instance == this) instance = nullptr;
-}
-
 void AudioManager::onCreate() {
-    if (instance && instance != this) {
-        gameObject().destroy();
-        return;
-    }
-    instance = this;
+    if (!claimInstance()) return;
     GameObject& o = gameObject();
     AudioSource** voices[] = {&attackSource,       &attackSource2,      &role01_SkillSource,
                               &role02_SkillSource, &role04_SkillSource, &goodsSource,

@@ -4,16 +4,15 @@
 #pragma once
 
 #include "platform/audio/audio_device.hpp"
-#include "platform/scene/behaviour.hpp"
+#include "platform/scene/scene_instance.hpp"
 
 namespace lf {
 
 class AudioSource;
 
-class AudioManager : public Behaviour {
+class AudioManager : public Behaviour,
+                     public SceneInstance<AudioManager, SecondCopy::DestroyNewcomer> {
 public:
-    static AudioManager* instance;
-
     // Clips (scene data); any left unset is found on the audio device by its cue name at
     // creation, and the game's sound bank is generated once if the device has none.
     ClipId attackAudio, attackAudio2, role01_SkillAudio, role02_SkillAudio, role04_SkillAudio,
@@ -35,7 +34,6 @@ public:
     AudioSource* lightingSource = nullptr;
     AudioSource* bellSource = nullptr;
 
-    ~AudioManager() override;
     void onCreate() override;
     void onFirstFrame() override;
 

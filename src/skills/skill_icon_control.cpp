@@ -7,14 +7,8 @@
 
 namespace lf {
 
-SkillIconControl* SkillIconControl::instance = nullptr;
-
-SkillIconControl::~SkillIconControl() {
-    if (instance == this) instance = nullptr;
-}
-
 void SkillIconControl::onCreate() {
-    instance = this;
+    claimInstance();
 }
 
 void SkillIconControl::AddIcon(int skillNum) {

@@ -4,17 +4,16 @@
 
 #include <vector>
 
-#include "platform/scene/behaviour.hpp"
+#include "platform/scene/scene_instance.hpp"
 
 namespace lf {
 
 class Transform;
 struct Template;
 
-class SkillIconControl : public Behaviour {
+class SkillIconControl : public Behaviour,
+                         public SceneInstance<SkillIconControl, SecondCopy::Replace> {
 public:
-    static SkillIconControl* instance;
-
     // The bar the icons are created under.
     Transform* skill_parent = nullptr;
     // The seven icon templates, indexed by skill number.
@@ -31,7 +30,6 @@ public:
     float skillTime6 = 0.f;
     float skillTime7 = 0.f;
 
-    ~SkillIconControl() override;
     void onCreate() override;
 
     // Shows the icon of skill 0..6 and appends its number to skillNums; the caller then

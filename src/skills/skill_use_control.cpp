@@ -11,20 +11,11 @@
 
 namespace lf {
 
-SkillUseControl* SkillUseControl::instance = nullptr;
-
 SkillUseControl::SkillUseControl() = default;
-
-SkillUseControl::~SkillUseControl() {
-    if (instance == this) instance = nullptr;
-}
+SkillUseControl::~SkillUseControl() = default;
 
 void SkillUseControl::onCreate() {
-    if (instance && instance != this) {
-        gameObject().destroy();
-        return;
-    }
-    instance = this;
+    claimInstance();
 }
 
 void SkillUseControl::onFirstFrame() {
@@ -50,7 +41,7 @@ Vec2 SkillUseControl::CastPoint() {
 }
 
 void SkillUseControl::onFrame() {
-    if (instance != this) return;  // a second scheduler, on its way out
+    if (!isInstance()) return;  // a second scheduler, on its way out
     FlySword();
     Shield();
     Fire();

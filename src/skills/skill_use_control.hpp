@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "content/values/skill_values.hpp"
-#include "platform/scene/behaviour.hpp"
 #include "platform/scene/handle.hpp"
 #include "platform/scene/math.hpp"
+#include "platform/scene/scene_instance.hpp"
 
 namespace lf {
 
@@ -24,10 +24,9 @@ class SkillObjectPool;
 class Transform;
 struct Template;
 
-class SkillUseControl : public Behaviour {
+class SkillUseControl : public Behaviour,
+                        public SceneInstance<SkillUseControl, SecondCopy::DestroyNewcomer> {
 public:
-    static SkillUseControl* instance;
-
     // The player's transform: every skill spawns at or around it (set at the first frame).
     Transform* playerPos = nullptr;
 

@@ -10,18 +10,12 @@
 
 namespace lf {
 
-UpgradeOptions* UpgradeOptions::instance = nullptr;
-
 namespace {
 constexpr std::size_t kOfferSize = 4;
 }
 
-UpgradeOptions::~UpgradeOptions() {
-    if (instance == this) instance = nullptr;
-}
-
 void UpgradeOptions::onCreate() {
-    instance = this;
+    claimInstance();
 }
 
 void UpgradeOptions::onActiveChanged(bool active) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/behaviour.hpp"
+#include "platform/scene/scene_instance.hpp"
 
 namespace lf {
 
@@ -17,10 +17,8 @@ class GameObject;
 class Transform;
 struct Template;
 
-class UpgradeOptions : public Behaviour {
+class UpgradeOptions : public Behaviour, public SceneInstance<UpgradeOptions, SecondCopy::Replace> {
 public:
-    static UpgradeOptions* instance;
-
     // The card row of the panel: the offered cards are its children.
     Transform* upgradeOption = nullptr;
     // The panel's refresh button (one free reroll per level-up).
@@ -38,7 +36,6 @@ public:
     // take taps, so a thumb that was tapping the game when the panel appeared picks nothing.
     float tapDelay = 0.4f;
 
-    ~UpgradeOptions() override;
     void onCreate() override;
     void onFrame() override;
 

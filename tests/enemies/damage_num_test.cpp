@@ -79,6 +79,43 @@ TEST(DamageNum, RisesStraightUpAndRemovesItselfAfterItsLife) {
     EXPECT_FALSE(ref.get());
 }
 
+int poolsIn(const Scene& s) {
+    int n = 0;
+    for (const GameObject* o : s.roots()) n += o->name() == "DamageNumPool";
+    return n;
+}
+
+// Hits come many per second: spent numbers go back to their scene's pool and are taken again.
+TEST(DamageNum, SpentNumbersAreTakenAgainFromTheScenesOwnPool) {
+    test::SceneHarness h;
+    const Template& t = enemyTemplates().damageNum;
+    DamageNum* first = nullptr;
+    DamageNum* second = nullptr;
+    h.build([&](Scene& s) {  // asked for while the scene is being built: still one pool
+        first = DamageNum::Spawn(s, t, {1.f, 2.f});
+        second = DamageNum::Spawn(s, t, {});
+    });
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(poolsIn(h.scene()), 1);
+    EXPECT_EQ(first->transform().position(), (Vec2{1.f, 2.f}));
+
+    const std::size_t objects = h.scene().objectCount();
+    h.stepSeconds(first->lifeTimer + 0.1f);
+    EXPECT_FALSE(first->gameObject().activeSelf());  // idle in the pool, not destroyed
+    DamageNum* again = DamageNum::Spawn(h.scene(), t, {});
+    EXPECT_TRUE(again == first || again == second);
+    EXPECT_TRUE(again->gameObject().activeSelf());
+    EXPECT_EQ(h.scene().objectCount(), objects);
+
+    // A number that outlives its pool removes itself instead of going back to it.
+    ObjectRef ref = again->gameObject().ref();
+    h.scene().find("DamageNumPool")->destroy();
+    h.stepSeconds(again->lifeTimer + 0.1f);
+    EXPECT_FALSE(ref.get());
+    EXPECT_EQ(poolsIn(h.scene()), 0);
+}
+
 TEST(DamageNum, IsDrawnAsWorldTextOnceItHasSomethingToShow) {
     test::SceneHarness h;
     DamageNum* num = nullptr;

@@ -98,7 +98,6 @@ public:
 
     ~EnemyWorld() {
         h.build([](Scene&) {});  // the run's objects go while the blackboard is still set
-        Globalmanager::player = nullptr;
     }
 
     Scene& scene() { return h.scene(); }

@@ -44,6 +44,17 @@ TEST(SceneContext, OwnsItsEntriesUntilTheSceneGoesAndStartsEmptyInTheNext) {
     EXPECT_EQ(next.context().find<Counter>(), nullptr);
 }
 
+// Managers are found through one static pointer each: a second live scene would mix them up.
+TEST(SceneDeathTest, ASecondLiveSceneAbortsWithAMessage) {
+    EXPECT_DEATH(
+        {
+            Scene first{Services{}};
+            Scene second{Services{}};
+        },
+        "a second scene was created while another is alive");
+    Scene after{Services{}};  // one at a time is fine
+}
+
 TEST(SceneInstance, SecondCopyFollowsTheClassRule) {
     Scene scene{Services{}};
     auto& a = scene.createObject("a").addComponent<KeepFirst>();

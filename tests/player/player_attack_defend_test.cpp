@@ -58,7 +58,6 @@ struct CounterWorld {
     }
     ~CounterWorld() {
         h.build([](Scene&) {});
-        Globalmanager::player = nullptr;
         Globalmanager::instance = nullptr;
     }
 

@@ -61,12 +61,13 @@ TEST(PlayerAttackPool, ShotsAreMadeOnDemandUnderTheirParentsAndReused) {
 
 TEST(PlayerAttackPool, ASecondKeeperStepsAsideAndAMissingTemplateMakesNothing) {
     PoolWorld w;
-    PlayerAttackPool* second = nullptr;
-    w.h.build([&](Scene& s) { second = &buildPlayerAttackPool(s); });
+    PlayerAttackPool& second = buildPlayerAttackPool(w.h.scene());  // beside the first
     w.h.step();
     EXPECT_EQ(PlayerAttackPool::instance, w.keeper);
-    ASSERT_NE(second->playerAttackPool, nullptr);         // its pools exist all the same
-    EXPECT_EQ(second->playerAttackPool->get(), nullptr);  // role 3's shot not given
+    EXPECT_FALSE(second.enabled);
+    EXPECT_FALSE(second.gameObject().isDestroyed());     // its object stays
+    ASSERT_NE(second.playerAttackPool, nullptr);         // and its pools exist all the same
+    EXPECT_EQ(second.playerAttackPool->get(), nullptr);  // role 3's shot not given
 }
 
 }  // namespace

@@ -35,7 +35,6 @@ TEST(PlayerAttackRange, ScalesToTheAttackRangeWithTheRolesCap) {
         h.step();
         EXPECT_FLOAT_EQ(area->transform().localScale().x, c.scale);
         EXPECT_FLOAT_EQ(area->transform().localScale().y, c.scale);
-        Globalmanager::player = nullptr;
     }
 }
 

@@ -90,6 +90,24 @@ TEST(PlayerCore, EachRoleStartsFromItsValuesAndTheStoredTalents) {
     }
 }
 
+// The role point registers the player; no run manager is needed for it to be forgotten.
+TEST(PlayerCore, TheLivePlayerIsForgottenWhenItGoesWithItsObjectOrItsScene) {
+    {
+        PlayerFixture f;
+        PlayerController& p = f.start();
+        ASSERT_EQ(Globalmanager::player, &p);
+        p.gameObject().destroy();
+        f.h.step();
+        EXPECT_EQ(Globalmanager::player, nullptr);
+    }
+    {
+        PlayerFixture f;
+        f.start();
+        ASSERT_NE(Globalmanager::player, nullptr);
+    }
+    EXPECT_EQ(Globalmanager::player, nullptr);
+}
+
 TEST(PlayerCore, TheStoredRoleIsPlayedOnlyWhenUnlocked) {
     struct Case {
         int role, role2, role3, role4;

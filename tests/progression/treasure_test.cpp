@@ -71,7 +71,6 @@ struct RunWithTreasure {
     }
     ~RunWithTreasure() {
         h.build([](Scene&) {});
-        Globalmanager::player = nullptr;
     }
 };
 
@@ -112,15 +111,17 @@ TEST(TreasureRun, TheEquippedTreasureAddsItsBonusesOnceAfterTheRolesStartValues)
 }
 
 TEST(TreasureRun, TheWeaponsPowerIsShownAsAWholeNumberEveryFrame) {
-    RunWithTreasure run(0);
-    EXPECT_EQ(run.power->text, "20");
-    for (auto [power, shown] :
-         {std::pair{21.5f, "22"}, {20.49f, "20"}, {137.f, "137"}, {24.5f, "25"}}) {
-        run.treasure->attackPower_Treasure00 = power;
-        run.h.step();
-        EXPECT_EQ(run.power->text, shown) << power;
+    {
+        RunWithTreasure run(0);
+        EXPECT_EQ(run.power->text, "20");
+        for (auto [power, shown] :
+             {std::pair{21.5f, "22"}, {20.49f, "20"}, {137.f, "137"}, {24.5f, "25"}}) {
+            run.treasure->attackPower_Treasure00 = power;
+            run.h.step();
+            EXPECT_EQ(run.power->text, shown) << power;
+        }
     }
-    // Any other treasure leaves the read-out alone.
+    // Any other treasure leaves the read-out alone (a run of its own, after the first).
     RunWithTreasure other(3);
     other.power->text = "x";
     other.h.step(3);

@@ -75,7 +75,6 @@ public:
 
     ~LevelUpWorld() {
         h.build([](Scene&) {});
-        Globalmanager::player = nullptr;
     }
 
     void frames(int n) { h.step(n, kDt); }

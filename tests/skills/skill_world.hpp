@@ -96,7 +96,6 @@ public:
 
     ~SkillWorld() {
         h.build([](Scene&) {});  // the run's objects go while the blackboard is still set
-        Globalmanager::player = nullptr;
         Globalmanager::instance = nullptr;
     }
 

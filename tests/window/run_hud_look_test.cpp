@@ -97,7 +97,6 @@ protected:
     }
     void TearDown() override {
         scene.reset();
-        Globalmanager::player = nullptr;
         art::SpriteBank::forgetAll();
         backend = nullptr;
         canvas.reset();

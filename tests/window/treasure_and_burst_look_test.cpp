@@ -125,7 +125,6 @@ TEST(TreasureAndBurstLook, TheBurstRingsThePlayerAndEachTreasureHasItsPicture) {
         EXPECT_GT(count(pictures[3]->screenRect(), goldish), 300);
         s.build([] {});
     }
-    Globalmanager::player = nullptr;
     Globalmanager::instance = nullptr;
     art::SpriteBank::forgetAll();
     offscreen.reset();

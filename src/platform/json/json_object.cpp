@@ -1,5 +1,7 @@
 #include "platform/json/json_object.hpp"
 
+#include <string>
+
 #include "platform/json/detail/json_node.hpp"
 #include "platform/json/json_array.hpp"
 
@@ -42,9 +44,14 @@ JsonNode& JsonObject::node() {
     return *node_;
 }
 
-std::optional<JsonObject> JsonObject::parse(std::string_view text, std::string* error) {
+std::optional<JsonObject> JsonObject::parse(std::string_view text, std::string* error,
+                                            const JsonLimits& limits) {
+    if (text.size() > limits.maxBytes) {
+        if (error) *error = "text of " + std::to_string(text.size()) + " bytes is too long";
+        return std::nullopt;
+    }
     auto node = std::make_unique<JsonNode>();
-    if (!detail::parseTree(text, node->tree, error)) return std::nullopt;
+    if (!detail::parseTree(text, node->tree, error, limits.maxDepth)) return std::nullopt;
     if (!node->tree.is_object()) {
         if (error) *error = "not a JSON object";
         return std::nullopt;

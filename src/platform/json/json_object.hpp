@@ -11,6 +11,13 @@
 
 namespace lf {
 
+// Bounds on text read from places a player or another program can write to: longer text or
+// deeper nesting is refused before it costs memory or stack.
+struct JsonLimits {
+    std::size_t maxBytes = std::size_t(64) << 20;
+    int maxDepth = 512;
+};
+
 class JsonArray;
 namespace detail {
 struct JsonNode;
@@ -31,7 +38,8 @@ public:
     JsonObject& operator=(JsonObject&& other) noexcept;
 
     // The text must hold one JSON object; otherwise nullopt, with the reason in error.
-    static std::optional<JsonObject> parse(std::string_view text, std::string* error = nullptr);
+    static std::optional<JsonObject> parse(std::string_view text, std::string* error = nullptr,
+                                           const JsonLimits& limits = {});
     // indent < 0: one line, no white space; otherwise pretty-printed with that indent.
     std::string dump(int indent = -1) const;
 

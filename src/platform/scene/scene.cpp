@@ -1,6 +1,8 @@
 #include "platform/scene/scene.hpp"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/physics/physics_world.hpp"
 
@@ -8,6 +10,25 @@ namespace lf {
 
 namespace {
 constexpr double kTimeEpsilon = 1e-6;  // float deltas summed in double must still meet a wait
+int gLiveScenes = 0;
+}  // namespace
+
+// Managers keep one static instance each, cleared only when their scene is destroyed: two
+// live scenes would hand one scene's managers to the other's objects. Checked in every build
+// type (the tests run optimised), and before any member is made.
+Scene::OnlyLiveScene::OnlyLiveScene() {
+    if (gLiveScenes > 0) {
+        std::fputs(
+            "scene: a second scene was created while another is alive; destroy the old "
+            "scene before building the next\n",
+            stderr);
+        std::abort();
+    }
+    ++gLiveScenes;
+}
+
+Scene::OnlyLiveScene::~OnlyLiveScene() {
+    --gLiveScenes;
 }
 
 Scene::Scene(Services services)

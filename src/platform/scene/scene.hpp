@@ -38,6 +38,8 @@ struct Template {
     std::function<void(GameObject& root)> build;
 };
 
+// One scene is alive at a time: constructing a second one while another lives aborts with a
+// message. Whoever replaces a scene destroys the old one first.
 class Scene {
 public:
     explicit Scene(Services services);
@@ -77,8 +79,7 @@ public:
     void noteChange() { ++changes_; }
     std::uint64_t changeCount() const { return changes_; }
 
-    // Called when the scene is unloaded, after its objects are gone (managers clear their
-    // instance).
+    // Called when the scene is unloaded, after its objects and its context are gone.
     void addUnloadHook(std::function<void()> f) { unloadHooks_.push_back(std::move(f)); }
 
     // Internal plumbing used by GameObject and Behaviour.
@@ -125,6 +126,14 @@ private:
     void scheduleSequence(Sequence& s);
     void compact();
 
+    struct OnlyLiveScene {
+        OnlyLiveScene();
+        ~OnlyLiveScene();
+        OnlyLiveScene(const OnlyLiveScene&) = delete;
+        OnlyLiveScene& operator=(const OnlyLiveScene&) = delete;
+    };
+
+    OnlyLiveScene onlyLive_;  // first member: counted before anything is made, last to go
     Services services_;
     Time time_;
     Random random_;

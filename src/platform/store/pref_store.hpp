@@ -43,6 +43,8 @@ public:
     // all of them hold or none does (a migration that refunds and marks itself done in one go).
     // This default applies them one by one, which is all a store without a disk needs.
     virtual bool applyBatch(const PrefBatch& batch);
+    // Several writes made durable as one (a reward paid and marked paid in one go).
+    bool setMany(const std::vector<PrefEntry>& writes) { return applyBatch({{}, writes}); }
 
     // Makes everything written so far durable (retrying writes that failed) and tidies the
     // backing file; false while something is still only in memory.

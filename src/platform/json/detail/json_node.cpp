@@ -9,14 +9,30 @@ std::string dumpTree(const JsonTree& tree, int indent) {
     return tree.dump(indent, ' ', false, nlohmann::detail::error_handler_t::replace);
 }
 
-bool parseTree(std::string_view text, JsonTree& out, std::string* error) {
+namespace {
+struct TooDeep {};
+}  // namespace
+
+bool parseTree(std::string_view text, JsonTree& out, std::string* error, int maxDepth) {
+    // The parser itself keeps its own stack, but what it builds is freed and copied by
+    // recursion: refuse a tree deeper than asked for while it is being read.
+    auto depthCheck = [maxDepth](int depth, JsonTree::parse_event_t event, JsonTree&) {
+        if ((event == JsonTree::parse_event_t::object_start ||
+             event == JsonTree::parse_event_t::array_start) &&
+            depth >= maxDepth)
+            throw TooDeep{};
+        return true;
+    };
     try {
-        out = JsonTree::parse(text.begin(), text.end());
+        out = JsonTree::parse(text.begin(), text.end(), depthCheck);
         return true;
     } catch (const nlohmann::json::exception& e) {
         if (error) *error = e.what();
-        return false;
+    } catch (const TooDeep&) {
+        if (error) *error = "nested deeper than " + std::to_string(maxDepth);
     }
+    out = JsonTree();
+    return false;
 }
 
 std::optional<std::int32_t> treeToInt(const JsonTree& t) {

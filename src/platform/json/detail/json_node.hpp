@@ -22,8 +22,9 @@ struct JsonNode {
 };
 
 std::string dumpTree(const JsonTree& tree, int indent);
-// Parses text; on malformed input returns false with a one-line reason in error.
-bool parseTree(std::string_view text, JsonTree& out, std::string* error);
+// Parses text; on malformed input, or arrays and objects nested deeper than maxDepth,
+// returns false with a one-line reason in error.
+bool parseTree(std::string_view text, JsonTree& out, std::string* error, int maxDepth = 512);
 
 std::optional<std::int32_t> treeToInt(const JsonTree& t);
 std::optional<float> treeToFloat(const JsonTree& t);

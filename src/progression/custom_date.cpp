@@ -1,0 +1,286 @@
+#include "progression/custom_date.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "content/values/difficulty_values.hpp"
+#include "platform/json/json_array.hpp"
+#include "platform/json/json_object.hpp"
+#include "platform/os/number_parse.hpp"
+#include "platform/store/pref_store.hpp"
+
+namespace lf {
+
+namespace dv = difficulty_values;
+
+namespace {
+
+struct Kind {
+    const char* field;  // "zombie"
+    const char* key;    // "Zombie"
+    CustomList list;
+    float reset[10];
+};
+
+// One default per value, equal to its reset value (the witch's base experience 50 and attack
+// growth 5 on screen, in the reset and in a saved preset alike).
+constexpr Kind kKinds[5] = {
+    {"zombie", "Zombie", CustomList::Zombie, {30, 20, 1, 10, 5, 3, 0.1f, 1, 70, 0}},
+    {"witch", "Witch", CustomList::Witch, {40, 20, 1, 50, 5, 5, 0.1f, 5, 10, 180}},
+    {"ghost", "Ghost", CustomList::Ghost, {20, 30, 1, 30, 3, 5, 0.1f, 3, 10, 300}},
+    {"stone", "Stone", CustomList::Stone, {200, 20, 1, 50, 10, 2, 0.1f, 5, 10, 600}},
+    {"bride", "Bride", CustomList::Bride, {1000, 50, 1, 1000, 500, 25, 0.1f, 500, 1, 300}},
+};
+constexpr const char* kSuffixes[10] = {"BaseHealth", "BaseAttack",    "BaseSpeed", "BaseExp",
+                                       "GrowHealth", "GrowAttack",    "GrowSpeed", "GrowExp",
+                                       "Num",        "GeneratingNode"};
+
+std::vector<CustomField> makeFields() {
+    std::vector<CustomField> f;
+    auto add = [&f](std::string name, std::string key, bool isInt, float reset, float max,
+                    CustomList list, int index, CustomShown shown) {
+        CustomField c;
+        c.name = std::move(name);
+        c.storeKey = std::move(key);
+        c.isInt = isInt;
+        c.reset = reset;
+        c.max = max;
+        c.list = list;
+        c.index = index;
+        c.shown = shown;
+        f.push_back(std::move(c));
+    };
+    add("sceneTime", "Z_SceneTime", true, 0, 2, CustomList::SceneTime, 0, CustomShown::Toggle);
+    add("gameSpeed", "Z_GameSpeed", true, 0, 1, CustomList::GameSpeed, 0, CustomShown::Toggle);
+    add("goodsGeneratingTime", "Z_GoodsGeneratingTime", true, 60, dv::kMaxSecond, CustomList::Other,
+        0, CustomShown::EverySeconds);
+    const char* enemy[6] = {"Health", "Attack", "Defend", "Speed", "NightAttack", "GenerateSpeed"};
+    for (int i = 0; i < 6; ++i) {
+        bool defend = i == 2;
+        add(std::string("enemy") + enemy[i], std::string("Z_Enemy") + enemy[i], false, 0,
+            defend ? dv::kMaxDefend : dv::kMaxModifier, CustomList::Enemy, i,
+            defend ? CustomShown::Whole : CustomShown::Percent);
+    }
+    for (const Kind& k : kKinds)
+        for (int i = 0; i < 10; ++i) {
+            bool isInt = i >= 8;
+            float max = i == 8 ? dv::kMaxCount : i == 9 ? dv::kMaxSecond : dv::kMaxStat;
+            CustomShown shown = i == 8   ? CustomShown::Count
+                                : i == 9 ? CustomShown::AtSecond
+                                         : CustomShown::OneDecimal;
+            add(std::string(k.field) + kSuffixes[i], std::string("Z_") + k.key + kSuffixes[i],
+                isInt, k.reset[i], max, k.list, i, shown);
+            if (i == 0) f.back().minExclusive = true;
+        }
+    return f;
+}
+
+const std::vector<CustomField>& fields() {
+    static const std::vector<CustomField> f = makeFields();
+    return f;
+}
+
+std::string whole(double v) {
+    double r = std::round(v);
+    if (r == 0.0) r = 0.0;  // never "-0"
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.0f", r);
+    return buf;
+}
+
+}  // namespace
+
+std::span<const CustomField> customFields() {
+    return fields();
+}
+
+const CustomField* customField(CustomList list, int index) {
+    for (const CustomField& f : fields())
+        if (f.list == list && f.index == index) return &f;
+    return nullptr;
+}
+
+int customFieldIndex(std::string_view name) {
+    const auto& f = fields();
+    for (std::size_t i = 0; i < f.size(); ++i)
+        if (f[i].name == name) return int(i);
+    return -1;
+}
+
+bool customAccepts(const CustomField& f, float v) {
+    if (!std::isfinite(v)) return false;
+    if (f.isInt && v != std::floor(v)) return false;
+    if (f.minExclusive ? !(v > f.min) : !(v >= f.min)) return false;
+    return v <= f.max;
+}
+
+std::optional<float> parseCustomInput(const CustomField& f, std::string_view text) {
+    if (text.size() > std::size_t(dv::kMaxNumberText)) return std::nullopt;
+    float v = 0.f;
+    if (f.isInt) {
+        std::int32_t i = 0;
+        if (!parseIntStrict(text, i)) return std::nullopt;
+        if (i < -(1 << 24) || i > (1 << 24)) return std::nullopt;
+        v = float(i);
+    } else if (!parseFloatStrict(text, v)) {
+        return std::nullopt;
+    }
+    if (!customAccepts(f, v)) return std::nullopt;
+    return v;
+}
+
+std::string customShownText(const CustomField& f, float v) {
+    char buf[64];
+    switch (f.shown) {
+        case CustomShown::Toggle:
+            return {};
+        case CustomShown::EverySeconds:
+            return "每" + whole(v) + "秒生成";
+        case CustomShown::Percent:
+            return whole(double(v) * 100.0) + "%";
+        case CustomShown::Whole:
+        case CustomShown::Count:
+            return whole(v);
+        case CustomShown::OneDecimal: {
+            double r = std::round(double(v) * 10.0) / 10.0;  // halves away from zero
+            if (r == 0.0) r = 0.0;
+            std::snprintf(buf, sizeof buf, "%.1f", r);
+            return buf;
+        }
+        case CustomShown::AtSecond:
+            return "第" + whole(v) + "秒";
+    }
+    return {};
+}
+
+CustomDate CustomDate::resetValues() {
+    CustomDate d;
+    const auto& f = fields();
+    for (std::size_t i = 0; i < f.size(); ++i) d.values[i] = f[i].reset;
+    return d;
+}
+
+float CustomDate::value(std::string_view name) const {
+    int i = customFieldIndex(name);
+    return i < 0 ? 0.f : values[std::size_t(i)];
+}
+
+std::string CustomDate::toJson() const {
+    JsonObject o;
+    o.setString("gameModeName", gameModeName);
+    const auto& f = fields();
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        if (f[i].isInt)
+            o.setInt(f[i].name, std::int32_t(values[i]));
+        else
+            o.setFloat(f[i].name, values[i]);
+    }
+    return o.dump();
+}
+
+std::optional<CustomDate> CustomDate::fromJson(std::string_view text, std::string* why) {
+    JsonLimits limits;
+    limits.maxBytes = std::size_t(dv::kMaxPresetBytes);
+    limits.maxDepth = dv::kMaxPresetDepth;
+    std::string error;
+    auto o = JsonObject::parse(text, &error, limits);
+    if (!o) {
+        if (why) *why = error;
+        return std::nullopt;
+    }
+    CustomDate d = resetValues();
+    if (o->has("gameModeName")) {
+        auto name = o->getString("gameModeName");
+        if (!name) {
+            if (why) *why = "gameModeName is not text";
+            return std::nullopt;
+        }
+        d.gameModeName = *name;
+    }
+    const auto& f = fields();
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        if (!o->has(f[i].name)) continue;
+        // Any JSON number is a number here (ints read as floats, then checked whole);
+        // text, true or a list is the wrong kind and the record is not trusted.
+        auto v = o->getFloat(f[i].name);
+        if (!v) {
+            auto asInt = o->getInt(f[i].name);
+            if (!asInt) {
+                // A number too large for a float is still a number: out of range below.
+                if (o->getString(f[i].name) || o->getBool(f[i].name) || o->getObject(f[i].name) ||
+                    o->getArray(f[i].name)) {
+                    if (why) *why = f[i].name + " is not a number";
+                    return std::nullopt;
+                }
+                continue;
+            }
+            v = float(*asInt);
+        }
+        if (customAccepts(f[i], *v)) d.values[i] = *v;
+    }
+    return d;
+}
+
+void CustomDate::writeWorking(PrefStore& store) const {
+    const auto& f = fields();
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        if (f[i].isInt)
+            store.setInt(f[i].storeKey, std::int32_t(values[i]));
+        else
+            store.setFloat(f[i].storeKey, values[i]);
+    }
+}
+
+CustomDate CustomDate::fromWorking(const PrefStore& store) {
+    CustomDate d = resetValues();
+    const auto& f = fields();
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        float v = f[i].isInt ? float(store.getInt(f[i].storeKey, std::int32_t(f[i].reset)))
+                             : store.getFloat(f[i].storeKey, f[i].reset);
+        if (customAccepts(f[i], v)) d.values[i] = v;
+    }
+    return d;
+}
+
+void CustomDate::resetWorking(PrefStore& store) {
+    resetValues().writeWorking(store);
+}
+
+std::string cleanPresetName(std::string_view name, int slot) {
+    auto isSpace = [](std::string_view s, std::size_t at, std::size_t& len) {
+        unsigned char c = static_cast<unsigned char>(s[at]);
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f') {
+            len = 1;
+            return true;
+        }
+        if (s.substr(at, 3) == "\xE3\x80\x80") {  // the ideographic space
+            len = 3;
+            return true;
+        }
+        return false;
+    };
+    std::size_t len = 0;
+    while (!name.empty() && isSpace(name, 0, len)) name.remove_prefix(len);
+    for (bool cut = true; cut && !name.empty();) {
+        cut = false;
+        if (std::size_t at = name.size() - 1; isSpace(name, at, len)) {
+            name.remove_suffix(1);
+            cut = true;
+        } else if (name.size() >= 3 && isSpace(name, name.size() - 3, len) && len == 3) {
+            name.remove_suffix(3);
+            cut = true;
+        }
+    }
+    // At most the cap in characters, cut at a character boundary.
+    std::size_t end = 0;
+    for (int chars = 0; end < name.size() && chars < dv::kMaxNameChars; ++chars) {
+        ++end;
+        while (end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) ++end;
+    }
+    name = name.substr(0, end);
+    if (name.empty()) return "模式" + std::to_string(slot + 1);
+    return std::string(name);
+}
+
+}  // namespace lf

@@ -1,0 +1,46 @@
+#include "progression/gift_system.hpp"
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "platform/services.hpp"
+#include "platform/store/pref_store.hpp"
+#include "platform/ui/label.hpp"
+#include "progression/hub_audio.hpp"
+#include "progression/hub_keys.hpp"
+
+namespace lf {
+
+namespace {
+constexpr const char* kRetired[] = {"AdvCount1", "AdvCount2", "EnemyNum", "LifeTime",
+                                    "Gift",      "Gift1",     "Gift2",    "Gift3",
+                                    "Gift4",     "Gift5",     "Gift6"};
+constexpr int kGiftIngots = 5;
+}  // namespace
+
+void GiftSystem::onFirstFrame() {
+    if (PrefStore* s = services().store)
+        for (const char* k : kRetired)
+            if (s->hasKey(k)) s->deleteKey(k);
+}
+
+void GiftSystem::onFrame() {
+    PrefStore* s = services().store;
+    if (!s || !text) return;
+    const char* want = s->getInt(hub_keys::kGift7, 0) != 0 ? "已领取" : "领取奖励";
+    if (text->text != want) text->text = want;
+}
+
+void GiftSystem::GetGift() {
+    PrefStore* s = services().store;
+    if (!s || s->getInt(hub_keys::kGift7, 0) != 0) return;
+    std::int64_t ingots = std::int64_t(s->getInt("GoldIngot", 0)) + kGiftIngots;
+    if (ingots > std::numeric_limits<std::int32_t>::max())
+        ingots = std::numeric_limits<std::int32_t>::max();
+    s->setMany({{"GoldIngot", std::int32_t(ingots)}, {hub_keys::kGift7, std::int32_t(1)}});
+    if (text) text->text = "已领取";
+    menuCue();
+}
+
+}  // namespace lf

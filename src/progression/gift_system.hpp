@@ -1,0 +1,21 @@
+// The one-off gift: 5 gold ingots taken once (Gift7); clears the keys of earlier gift schemes.
+#pragma once
+
+#include "platform/scene/behaviour.hpp"
+
+namespace lf {
+
+namespace ui {
+class Label;
+}
+
+class GiftSystem : public Behaviour {
+public:
+    ui::Label* text = nullptr;
+
+    void onFirstFrame() override;
+    void onFrame() override;
+    void GetGift();
+};
+
+}  // namespace lf

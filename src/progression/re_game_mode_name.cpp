@@ -1,0 +1,20 @@
+#include "progression/re_game_mode_name.hpp"
+
+#include "platform/ui/input_field.hpp"
+#include "progression/custom_panel.hpp"
+#include "progression/hub_audio.hpp"
+
+namespace lf {
+
+void ReGameModeName::onCreate() {
+    claimInstance();
+}
+
+void ReGameModeName::ReName() {
+    menuCue();
+    if (!gameModeText) return;
+    if (CustomPanel::instance) CustomPanel::instance->SaveByPrefStore(gameModeText->text());
+    gameModeText->setText(" ");
+}
+
+}  // namespace lf

@@ -1,0 +1,97 @@
+#include "progression/task_panel.hpp"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/os/log.hpp"
+#include "platform/os/os.hpp"
+#include "platform/os/random.hpp"
+#include "platform/services.hpp"
+#include "platform/store/pref_store.hpp"
+#include "platform/ui/label.hpp"
+#include "progression/hub_audio.hpp"
+#include "progression/hub_keys.hpp"
+#include "progression/task_day.hpp"
+#include "progression/task_list.hpp"
+
+namespace lf {
+
+namespace hk = hub_keys;
+
+std::string taskProgressKey(int task) {
+    return std::string("task0") + char('0' + (task >= 0 && task < 10 ? task : 0));
+}
+
+namespace {
+std::int32_t plus(std::int32_t stored, std::int32_t add) {
+    std::int64_t s = std::int64_t(stored) + add;
+    return s > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
+                                                        : std::int32_t(s);
+}
+}  // namespace
+
+void TaskPanel::onCreate() {
+    CheckDay();
+}
+
+void TaskPanel::onFirstFrame() {
+    if (PrefStore* s = services().store) taskNum = s->getInt(hk::kTaskNum, 0);
+}
+
+void TaskPanel::RandomTask() {
+    if (PrefStore* s = services().store) s->setInt(hk::kTaskNum, random().range(0, kTaskCount));
+}
+
+void TaskPanel::CheckDay() {
+    PrefStore* s = services().store;
+    if (!s) return;
+    auto fresh = [&](std::vector<PrefEntry> extra) {
+        extra.push_back({hk::kTaskNum, std::int32_t(random().range(0, kTaskCount))});
+        extra.push_back({hk::kTaskEnd, std::int32_t(0)});
+        extra.push_back({hk::kTaskReward, std::int32_t(0)});
+        s->setMany(extra);
+    };
+    if (!s->hasKey(hk::kTaskNum)) fresh({});
+    if (Os* os = services().os) {
+        taskDateTime = dayText(os->now());
+        if (startsNewDay(s->getString(hk::kTaskDate), taskDateTime))
+            fresh({{hk::kTaskDate, taskDateTime}});
+    }
+    taskNum = s->getInt(hk::kTaskNum, 0);
+}
+
+void TaskPanel::onFrame() {
+    PrefStore* s = services().store;
+    if (!s || !taskContent) return;
+    std::string text = tasklist && taskNum >= 0 && std::size_t(taskNum) < tasklist->Datalist.size()
+                           ? tasklist->Datalist[std::size_t(taskNum)].content
+                           : std::string();
+    if (s->getInt(hk::kTaskEnd, 0) == 1)
+        text += s->getInt(hk::kTaskReward, 0) != 0 ? "\r\n任务进度：完成(已领取)"
+                                                   : "\r\n任务进度：完成";
+    else
+        text += "\r\n任务进度：未完成";
+    if (taskContent->text != text) taskContent->text = text;
+}
+
+void TaskPanel::GetReward() {
+    PrefStore* s = services().store;
+    if (!s) return;
+    if (s->getInt(hk::kTaskEnd, 0) != 1 || s->getInt(hk::kTaskReward, 0) != 0) {
+        if (Log* log = services().log) log->info("任务未完成");
+        return;
+    }
+    menuCue();
+    if (taskNum < 0 || taskNum >= kTaskCount) return;
+    const TaskRule& r = kTaskRules[taskNum];
+    // Paid and marked paid in one write: a crash in between can neither pay twice nor lose it.
+    std::vector<PrefEntry> claim;
+    if (r.copper) claim.push_back({"CopperCoin", plus(s->getInt("CopperCoin", 0), r.copper)});
+    if (r.ingots) claim.push_back({"GoldIngot", plus(s->getInt("GoldIngot", 0), r.ingots)});
+    claim.push_back({hk::kTaskReward, std::int32_t(1)});
+    s->setMany(claim);
+}
+
+}  // namespace lf

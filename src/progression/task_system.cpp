@@ -1,0 +1,104 @@
+#include "progression/task_system.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "core/globalmanager.hpp"
+#include "core/menu_control2.hpp"
+#include "platform/os/os.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/services.hpp"
+#include "platform/store/pref_store.hpp"
+#include "progression/hub_keys.hpp"
+#include "progression/task_day.hpp"
+#include "progression/task_list.hpp"
+
+namespace lf {
+
+namespace hk = hub_keys;
+
+void TaskSystem::onFirstFrame() {
+    PrefStore* s = services().store;
+    if (!s) return;
+    taskNum = s->getInt(hk::kTaskNum, 0);
+    // A task of an earlier day is not today's: finishing it here would be wiped when the hub
+    // draws today's. No task drawn yet tracks nothing either.
+    if (Os* os = services().os)
+        if (!s->hasKey(hk::kTaskNum) ||
+            startsNewDay(s->getString(hk::kTaskDate), dayText(os->now())))
+            isTask = false;
+}
+
+void TaskSystem::onFrame() {
+    PrefStore* s = services().store;
+    if (!s || !isTask || s->getInt(hk::kTaskEnd, 0) != 0) return;
+    Tasking(taskNum);
+}
+
+bool TaskSystem::deathMenuShown() const {
+    MenuControl2* m = MenuControl2::instance;
+    return m && m->deathMenu && m->deathMenu->activeInHierarchy();
+}
+
+void TaskSystem::Tasking(int num) {
+    PrefStore* s = services().store;
+    Globalmanager* gm = Globalmanager::instance;
+    if (!s || !gm || num < 0 || num >= kTaskCount) return;
+    const TaskRule& rule = kTaskRules[num];
+    const std::string key = taskProgressKey(num);
+    auto finish = [&] {
+        TaskEnd();
+        s->deleteKey(key);
+    };
+    int run = 0;
+    switch (rule.counts) {
+        case TaskRule::Counts::Runs:
+            if (!deathMenuShown()) return;
+            s->setInt(key, s->getInt(key, 0) + 1);
+            isTask = false;
+            if (s->getInt(key, 0) >= rule.goal) finish();
+            return;
+        case TaskRule::Counts::BrideKills:
+            if (gm->brideDeathNum + s->getInt(key, 0) > 0)
+                finish();
+            else if (deathMenuShown())
+                isTask = false;
+            return;
+        case TaskRule::Counts::Minutes:
+            if (gm->minute >= rule.goal)
+                finish();
+            else if (deathMenuShown())
+                isTask = false;
+            return;
+        case TaskRule::Counts::Kills:
+            run = gm->killNumber;
+            break;
+        case TaskRule::Counts::WitchKills:
+            run = gm->witchDeathNum;
+            break;
+        case TaskRule::Counts::GhostKills:
+            run = gm->ghostDeathNum;
+            break;
+        case TaskRule::Counts::StoneKills:
+            run = gm->stoneDeathNum;
+            break;
+    }
+    std::int64_t total = std::int64_t(run) + s->getInt(key, 0);
+    if (total >= rule.goal) {
+        finish();
+    } else if (deathMenuShown()) {
+        s->setInt(key, std::int32_t(std::min<std::int64_t>(
+                           total, std::numeric_limits<std::int32_t>::max())));
+        isTask = false;
+    }
+}
+
+void TaskSystem::TaskEnd() {
+    if (PrefStore* s = services().store) s->setInt(hk::kTaskEnd, 1);
+    // Shown, never toggled: only its close hides it.
+    if (TaskTips) TaskTips->setActive(true);
+}
+
+}  // namespace lf

@@ -1,0 +1,204 @@
+// The hub's stage and difficulty panel, custom editor and naming window, daily task, prize draw
+// with its result, achievements, gift and the run's task pop-up, drawn for real (SDL software
+// renderer off screen, CJK font) at 1920x1080 and on a tall phone (2400x1080). Each is written
+// as a PNG to look at, and every one-line text shown is checked to fit its box.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "art/sprite_bank.hpp"
+#include "content/hub_b_panels.hpp"
+#include "look_shot.hpp"
+#include "platform/audio/null_audio_device.hpp"
+#include "platform/input/input_state.hpp"
+#include "platform/os/log.hpp"
+#include "platform/os/os.hpp"
+#include "platform/render/png_file.hpp"
+#include "platform/render/sdl_render_backend.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/store/memory_pref_store.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/dropdown.hpp"
+#include "platform/ui/label.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/scroll_view.hpp"
+#include "platform/ui/ui.hpp"
+#include "progression/custom_date.hpp"
+#include "progression/difficulty_option.hpp"
+#include "progression/prize_panel.hpp"
+
+namespace lf {
+namespace {
+
+struct Size {
+    int w, h;
+    const char* tag;
+};
+
+class HubBLook : public ::testing::TestWithParam<Size> {
+protected:
+    Log log{false};
+    MemoryPrefStore store;
+    NullAudioDevice audio;
+    InputState input;
+    FixedDateOs os;
+    std::unique_ptr<test::OffscreenBackend> canvas;
+    SdlRenderBackend* backend = nullptr;
+    std::unique_ptr<Scene> scene;
+
+    void SetUp() override {
+        canvas = std::make_unique<test::OffscreenBackend>(log, GetParam().w, GetParam().h);
+        backend = canvas->backend();
+        ASSERT_NE(backend, nullptr) << SDL_GetError();
+        os.date = LocalDate{2026, 12, 24, 10, 0, 0};
+        // A profile part-way: some stages and difficulties open, a preset saved, kills.
+        store.setInt("GameLevelMax", 4);
+        store.setInt("GameLevel", 3);
+        store.setInt("GameMode", 1);
+        store.setInt("Difficulty2", 1);
+        store.setInt("Difficulty3", 1);
+        store.setInt("Difficulty5", 1);
+        store.setInt("Difficulty", 4);
+        store.setInt("KillNumber", 12345);
+        store.setInt("GameLevelEnd", 0);
+        store.setInt("Achievement01", 1);
+        CustomDate d = CustomDate::resetValues();
+        d.gameModeName = "百鬼夜行";
+        d.values[std::size_t(customFieldIndex("brideBaseHealth"))] = 12345.6f;
+        d.values[std::size_t(customFieldIndex("enemyHealth"))] = 2.5f;
+        store.setString("GameMode01", d.toJson());
+        store.setInt("CustomSlot", 1);
+        store.setInt("TaskNum", 4);
+        store.setString("TaskDate", "2026-12-24");
+        store.setInt("TaskEnd", 1);
+
+        Services sv;
+        sv.store = &store;
+        sv.audio = &audio;
+        sv.input = &input;
+        sv.render = backend;
+        sv.log = &log;
+        sv.os = &os;
+        scene = std::make_unique<Scene>(sv);
+        Scene& s = *scene;
+        s.build([&] {
+            GameObject& c = s.createObject("HubCanvas");
+            c.addComponent<ui::Canvas>();
+            c.addComponent<ui::RectTransform>().fill();
+            buildDifficultyPanel(s, c);
+            buildTaskPanel(s, c);
+            buildPrizePanel(s, c);
+            buildAchievementPanel(s, c);
+            buildGiftPanel(s, c);
+            buildTaskTracker(s);
+        });
+    }
+    void TearDown() override {
+        scene.reset();
+        art::SpriteBank::forgetAll();
+        backend = nullptr;
+        canvas.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    GameObject* at(const std::string& path) { return ui::findObject(*scene, path); }
+    void frames(int n) {
+        Vec2 window{float(GetParam().w), float(GetParam().h)};
+        for (int i = 0; i < n; ++i) {
+            ui::update(*scene, input, window);
+            scene->frame(1.f / 60.f);
+            input.endFrame();
+        }
+        ui::update(*scene, input, window);
+    }
+    // Draws, writes the PNG and checks that every shown one-line text under root fits.
+    void shoot(const std::string& root, const std::string& name) {
+        frames(3);
+        backend->beginFrame({30, 40, 38, 255});
+        ui::drawAll(*scene, *backend);
+        backend->endFrame();
+        std::string png = test::outPath("hub_b_" + name + "_" + GetParam().tag + ".png");
+        ASSERT_TRUE(backend->saveScreenshot(png));
+        GameObject* r = at(root);
+        ASSERT_NE(r, nullptr) << root;
+        int checked = 0;
+        checkFits(*r, checked);
+        EXPECT_GT(checked, 0) << root;
+    }
+    void checkFits(GameObject& o, int& checked) {
+        if (!o.activeInHierarchy()) return;
+        auto* l = o.getComponent<ui::Label>();
+        auto* rt = o.getComponent<ui::RectTransform>();
+        if (l && rt && !l->wrap && !l->bestFit && !l->text.empty()) {
+            Rect box = rt->screenRect();
+            std::string text = l->text;
+            for (std::size_t start = 0; start <= text.size();) {
+                std::size_t end = text.find('\n', start);
+                std::string line = text.substr(start, end == std::string::npos ? end : end - start);
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                Vec2 size = backend->measureText(line, l->fontSize * rt->screenScale());
+                EXPECT_LE(size.x, box.w + 2.f) << o.name() << ": " << line;
+                ++checked;
+                if (end == std::string::npos) break;
+                start = end + 1;
+            }
+        }
+        for (Transform* t : o.transform().children()) checkFits(t->gameObject(), checked);
+    }
+};
+
+TEST_P(HubBLook, EveryPanelFitsItsText) {
+    at("HubCanvas/difficulty")->setActive(true);
+    shoot("HubCanvas/difficulty", "difficulty");
+    ui::find<DifficultyOption>(*scene, "HubCanvas/difficulty/面板/level")->Difficulty3();
+    shoot("HubCanvas/difficulty", "difficulty_hard");
+    at("HubCanvas/difficulty/custom")->setActive(true);
+    shoot("HubCanvas/difficulty/custom", "custom");
+    auto* slots = ui::find<ui::Dropdown>(*scene, "HubCanvas/difficulty/custom/面板/gameModeList");
+    slots->show();
+    shoot("HubCanvas/difficulty/custom", "custom_slots");
+    slots->hide();
+    at("HubCanvas/difficulty/custom/naming")->setActive(true);
+    shoot("HubCanvas/difficulty/custom/naming", "naming");
+    at("HubCanvas/difficulty")->setActive(false);
+
+    at("HubCanvas/task")->setActive(true);
+    shoot("HubCanvas/task", "task");
+    at("HubCanvas/task")->setActive(false);
+
+    at("HubCanvas/prize")->setActive(true);
+    shoot("HubCanvas/prize", "prize");
+    store.setInt("Treasure03", 1);
+    ui::find<PrizePanel>(*scene, "HubCanvas/prize/面板")->OpenPrizeContent();
+    ui::labelText(*scene, "HubCanvas/prize/面板/result/框/prizeText");
+    ui::find<ui::Label>(*scene, "HubCanvas/prize/面板/result/框/prizeText")->text =
+        ui::find<PrizePanel>(*scene, "HubCanvas/prize/面板")->Pay(92, 15000, 0);
+    shoot("HubCanvas/prize", "prize_result");
+    at("HubCanvas/prize")->setActive(false);
+
+    at("HubCanvas/achievement")->setActive(true);
+    shoot("HubCanvas/achievement", "achievement");
+    ui::find<ui::ScrollView>(*scene, "HubCanvas/achievement/面板/背景板1/ScrollView")
+        ->setVerticalNormalizedPosition(0.f);
+    shoot("HubCanvas/achievement", "achievement_end");
+    at("HubCanvas/achievement")->setActive(false);
+
+    at("HubCanvas/gift")->setActive(true);
+    shoot("HubCanvas/gift", "gift");
+    at("HubCanvas/gift")->setActive(false);
+
+    at("TaskCanvas/taskTips")->setActive(true);
+    shoot("TaskCanvas", "task_tips");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HubBLook,
+                         ::testing::Values(Size{1920, 1080, "1920x1080"},
+                                           Size{2400, 1080, "2400x1080"}),
+                         [](const ::testing::TestParamInfo<Size>& p) {
+                             return std::string(p.param.tag);
+                         });
+
+}  // namespace
+}  // namespace lf
