@@ -55,6 +55,7 @@ bool CampaignAutopilot::frame(Scene& scene, Services& services, long) {
     if (runsDone_ >= options_.runs) return false;
     Where at = where(scene);
     if (at != Where::Run) runBot_.reset();
+    if (at != Where::MainMenu) menuStep_ = 0;
     // The run plays on through its own fade-in: the run autopilot steers by the same input,
     // which the fade withholds, so it simply waits with the player.
     if (at == Where::Run) {
@@ -71,7 +72,7 @@ bool CampaignAutopilot::frame(Scene& scene, Services& services, long) {
             if (tap(scene, services, start_scene::kStartButton)) wait_ = kTapGap;
             break;
         case Where::MainMenu:
-            if (tap(scene, services, main_menu::kStart)) wait_ = kTapGap;
+            mainMenu(scene, services);
             break;
         case Where::Hub:
             hub(scene, services);
@@ -80,6 +81,31 @@ bool CampaignAutopilot::frame(Scene& scene, Services& services, long) {
             break;
     }
     return true;
+}
+
+void CampaignAutopilot::mainMenu(Scene& scene, Services& services) {
+    const std::string gift = main_menu::kGiftPanel;
+    bool tapped = false;
+    switch (menuStep_) {
+        case 0:
+            // A gift not yet taken is taken first, as a player would on the way to the hub.
+            menuStep_ = services.store && services.store->getInt("Gift7", 0) == 0 ? 1 : 3;
+            tapped = menuStep_ == 1 && tap(scene, services, main_menu::kGift);
+            if (menuStep_ == 1 && !tapped) menuStep_ = 3;
+            break;
+        case 1:
+            menuStep_ = 2;
+            if ((tapped = tap(scene, services, gift + "/面板/GetGift"))) visit_.giftClaimed = true;
+            break;
+        case 2:
+            menuStep_ = 3;
+            tapped = tap(scene, services, gift + "/面板/关闭");
+            break;
+        default:
+            tapped = tap(scene, services, main_menu::kStart);
+            break;
+    }
+    if (tapped) wait_ = kTapGap;
 }
 
 void CampaignAutopilot::run(Scene& scene, Services& services) {
@@ -120,7 +146,8 @@ void CampaignAutopilot::finishRun(Services& services) {
         .setInt("copperAfter", copperAfter)
         .setArray("talentsBought", talents)
         .setString("roleUnlocked", visit_.unlocked)
-        .setArray("goodsBought", goods);
+        .setArray("goodsBought", goods)
+        .setBool("giftClaimed", visit_.giftClaimed);
     lines_.push_back(line.dump());
     *out_ << lines_.back() << std::endl;
     visit_ = {};

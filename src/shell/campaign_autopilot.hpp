@@ -3,7 +3,8 @@
 // the hub it spends the copper by a stated preference (talents first, then a role to
 // unlock, then goods), starts a run, lets the run autopilot play it to its end, takes the
 // settlement back through the main menu, and prints one JSON line per run: the run's summary
-// with the run number, the role, the copper before and after and the talents bought.
+// with the run number, the role, the copper before and after and the talents bought. In the
+// main menu it takes the one-off gift while there is one.
 #pragma once
 
 #include <iosfwd>
@@ -30,7 +31,8 @@ struct HubVisit {
     std::vector<std::string> talentsBought;  // names of the talent levels bought, in order
     std::string unlocked;                    // the role unlocked, if any
     std::vector<std::string> goodsBought;
-    bool done = false;  // spent what it would, and pressed start
+    bool giftClaimed = false;  // the one-off gift taken in the main menu on the way
+    bool done = false;         // spent what it would, and pressed start
 };
 
 class CampaignAutopilot {
@@ -51,6 +53,7 @@ public:
 private:
     enum class Where { Unknown, Start, MainMenu, Hub, Run };
     Where where(Scene& scene) const;
+    void mainMenu(Scene& scene, Services& services);
     void hub(Scene& scene, Services& services);
     void run(Scene& scene, Services& services);
     void finishRun(Services& services);
@@ -64,7 +67,8 @@ private:
     int role_ = 0;
     HubVisit visit_;
     bool runEnded_ = false;
-    int wait_ = 0;  // frames to let a tap land before the next
+    int wait_ = 0;      // frames to let a tap land before the next
+    int menuStep_ = 0;  // in the main menu: 0 look at the gift, 1 claim it, 2 close it, 3 start
     std::vector<std::string> lines_;
 };
 
