@@ -8,6 +8,7 @@
 #include "platform/app/app_loop.hpp"
 #include "prefs_cli.hpp"
 #include "shell/command_line.hpp"
+#include "shell/save_notice.hpp"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -37,8 +38,12 @@ int main(int argc, char** argv) {
     config.screenshotPath = cl.screenshotPath;
     config.firstScene = cl.scene;
     config.seed = cl.seed;
+    config.describeStoreReport = lf::saveNoticeLine;
     lf::SceneFactory factory = lf::makeSceneFactory();
-    lf::FrameHook hook = lf::makeFrameHook(cl);
-    return cl.mode == Mode::Headless ? lf::runHeadless(config, factory, hook)
-                                     : lf::runWindow(config, factory, hook);
+    std::function<void()> atEnd;
+    lf::FrameHook hook = lf::makeFrameHook(cl, &atEnd);
+    int status = cl.mode == Mode::Headless ? lf::runHeadless(config, factory, hook)
+                                           : lf::runWindow(config, factory, hook);
+    if (atEnd) atEnd();
+    return status;
 }

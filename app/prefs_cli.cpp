@@ -11,8 +11,10 @@ namespace lf {
 
 int runPrefsCli(const std::vector<std::string>& args, const std::string& savePath) {
     Log log;
-    SqlitePrefStore store(savePath.empty() ? defaultSavePath() : savePath, log);
-    return runPrefsCommand(args, store, std::cout, std::cerr);
+    const std::string path = savePath.empty() ? defaultSavePath() : savePath;
+    SqlitePrefStore store(path, log);
+    return runPrefsCommand(args, store, std::cout, std::cerr,
+                           store.isPersistent() ? std::string() : path);
 }
 
 }  // namespace lf

@@ -6,6 +6,7 @@
 #include "art/sprite_bank.hpp"
 #include "art/ui/ui_kit.hpp"
 #include "art/ui_sprite.hpp"
+#include "content/values/notice_values.hpp"
 #include "content/values/run_values.hpp"
 #include "core/fade_control.hpp"
 #include "core/globalmanager.hpp"
@@ -16,6 +17,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "shell/save_notice.hpp"
 
 namespace lf {
 
@@ -208,6 +210,20 @@ GameObject& buildRunHud(Scene& s, Globalmanager& gm) {
     look.moon = &moon;
     boardObject.setActive(false);
     gm.clockDisplay = &boardObject;
+
+    // Bottom centre, between the stick and the skill button: what happened to the save file.
+    GameObject& notice = makeGroup(hud, "存档提示", {Anchor::Bottom, {0, -24}, {760, 124}});
+    Image& noticePanel = makePanel(notice, "panel", {Anchor::StretchAll, {0, 0}, {0, 0}});
+    noticePanel.raycastTarget = false;
+    Label& noticeText = makeLabel(noticePanel.gameObject(), "text", "",
+                                  {Anchor::StretchAll, {0, 0}, {-48, -16}}, 28, TextAlign::Center);
+    noticeText.color = art::palette::kUiPaper;
+    noticeText.verticalAlign = VerticalAlign::Middle;
+    noticeText.wrap = true;
+    auto& toast = notice.addComponent<SaveNoticeToast>();
+    toast.panel = &noticePanel.gameObject();
+    toast.text = &noticeText;
+    toast.seconds = notice_values::kSaveNoticeSeconds;
 
     return hud;
 }

@@ -1,6 +1,7 @@
 // The run's head-up display: bars of health and experience with their numbers, the level
 // medallion, the clock and the run's mode, the kill count, the time compass with its needle,
-// the day-and-night announcement and the diagnostic read-outs, wired into the run manager.
+// the day-and-night announcement and the diagnostic read-outs, wired into the run manager;
+// and the notice about the save file.
 #pragma once
 
 namespace lf {
@@ -28,6 +29,8 @@ constexpr const char* kFpsDisplay = "HUD/fpsNumDisplay";
 constexpr const char* kEnemyDisplay = "HUD/enemyNumDisplay";
 constexpr const char* kClockDisplay = "HUD/clockDisplay";
 constexpr const char* kClockText = "HUD/clockDisplay/clockText";
+constexpr const char* kSaveNotice = "HUD/存档提示/panel";
+constexpr const char* kSaveNoticeText = "HUD/存档提示/panel/text";
 }  // namespace run_hud
 
 // Builds the HUD canvas (its root is named run_hud::kCanvas) and sets the run manager's

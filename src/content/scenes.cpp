@@ -35,7 +35,7 @@ SceneFactory makeSceneFactory() {
     };
 }
 
-FrameHook makeFrameHook(const CommandLine& cl) {
+FrameHook makeFrameHook(const CommandLine& cl, std::function<void()>* atEnd) {
     if (cl.runs) {
         CampaignOptions o;
         o.runs = *cl.runs;
@@ -54,6 +54,11 @@ FrameHook makeFrameHook(const CommandLine& cl) {
     o.frames = cl.frames;
     o.summary = cl.summary;
     auto bot = std::make_shared<RunAutopilot>(o);
+    // A run that ended before its first frame (--frames 0) still owes its summary line.
+    if (atEnd && o.summary)
+        *atEnd = [bot] {
+            if (!bot->printed()) bot->printSummary(std::cout);
+        };
     return [bot](Scene& scene, Services& services, long frameIndex) {
         bool more = bot->frame(scene, services, frameIndex);
         bool last = !more || (bot->options().frames && frameIndex + 1 >= *bot->options().frames);

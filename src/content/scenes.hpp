@@ -13,7 +13,9 @@ struct CommandLine;
 // first). Until the menus and the hub exist, every number opens the run.
 SceneFactory makeSceneFactory();
 
-// The hook a command line asks for (the autopilot and --summary); empty when none.
-FrameHook makeFrameHook(const CommandLine& cl);
+// The hook a command line asks for (the autopilot and --summary); empty when none. atEnd,
+// when given, is set to what must run once the loop has ended (the summary line, if the
+// hook has not printed it).
+FrameHook makeFrameHook(const CommandLine& cl, std::function<void()>* atEnd = nullptr);
 
 }  // namespace lf

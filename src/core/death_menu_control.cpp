@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/globalmanager.hpp"
+#include "core/saved_data.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
@@ -45,7 +46,8 @@ void DeathMenuControl::onFirstFrame() {
     if (enemyNum) enemyNum->text = std::to_string(gm->killNumber);
 
     PrefStore* store = services().store;
-    int mode = store ? store->getInt("GameMode", 0) : 0;
+    SavedData saved(services());
+    int mode = saved.getInt("GameMode");
     Coins result =
         CoinsFor(mode, gm->killNumber, gm->minute, gm->second, difficultyCopperFactor(*gm));
     if (!result.credited && gm->difficultyNum == difficulty_values::kCustom && coingopperCoinNum)
@@ -61,7 +63,7 @@ void DeathMenuControl::onFirstFrame() {
     }
     credited = credit;
     if (store) {
-        std::int64_t wallet = std::int64_t(store->getInt("CopperCoin", 0)) + credit;
+        std::int64_t wallet = std::int64_t(saved.getInt("CopperCoin")) + credit;
         if (wallet > std::numeric_limits<std::int32_t>::max())
             wallet = std::numeric_limits<std::int32_t>::max();
         store->setInt("CopperCoin", std::int32_t(wallet));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/menu_control2.hpp"
+#include "core/saved_data.hpp"
 #include "core/scene_time_manager.hpp"
 #include "platform/os/log.hpp"
 #include "platform/scene/game_object.hpp"
@@ -209,7 +210,7 @@ void Globalmanager::GoodsPoint() {
 
 void Globalmanager::PlayerLifeRecover() {
     if (!player) return;
-    int treasure = services().store ? services().store->getInt("Treasure") : 0;
+    int treasure = SavedData(services()).getInt("Treasure");
     PlayerController& p = *player;
     if (p.maxHealth - p.currentHealth < p.lifeRecover)
         p.currentHealth = p.maxHealth;
@@ -220,7 +221,7 @@ void Globalmanager::PlayerLifeRecover() {
 }
 
 void Globalmanager::TestSwitch() {
-    bool on = services().store && services().store->getInt("TestSwitch", 0) != 0;
+    bool on = SavedData(services()).getInt("TestSwitch") != 0;
     show(fpsNumDisplay, on);
     show(enemyNumDisplay, on);
 }
@@ -230,8 +231,10 @@ void Globalmanager::TestSwitch() {
 void Globalmanager::GameLevel() {
     PrefStore* store = services().store;
     if (!store) return;
-    int level = store->getInt("GameLevel", 0);
-    if (level < 0 || level > 10) return;  // keys keep what the previous run wrote
+    // A level outside the table writes nothing: the keys keep what the previous run wrote.
+    std::optional<int> found = SavedData(services()).findInt("GameLevel");
+    if (!found) return;
+    int level = *found;
     const StageRow& row = kStageRows[level];
     store->setFloat("D_EnemyHealth", row.health);
     store->setFloat("D_EnemyAttack", row.attack);
@@ -244,8 +247,9 @@ void Globalmanager::GameLevel() {
 }
 
 void Globalmanager::GameMode() {
-    PrefStore* store = services().store;
-    int mode = store ? store->getInt("GameMode", 0) : 0;
+    // An unusable mode is none of the three: the clock, the sky and the label stay as they are.
+    SavedData saved(services());
+    int mode = saved.findInt("GameMode").value_or(-1);
     const char* name = nullptr;
     switch (mode) {
         case 0:
@@ -263,9 +267,7 @@ void Globalmanager::GameMode() {
         default:
             break;
     }
-    if (name)
-        setText(gameModeText,
-                name + std::to_string(store ? store->getInt("GameLevel", 0) : 0) + "阶");
+    if (name) setText(gameModeText, name + std::to_string(saved.getInt("GameLevel")) + "阶");
     if (AudioManager* audio = AudioManager::instance) {
         if (sceneTimeSetting >= 2)
             audio->NightMusic();
@@ -325,11 +327,13 @@ void Globalmanager::BrideGrowth() {
 void Globalmanager::GameData() {
     PrefStore* store = services().store;
     if (!store) return;
-    store->setInt("KillNumber", addClamped(store->getInt("KillNumber", 0), killNumber));
-    int level = store->getInt("GameLevel", 0);
-    if (level == store->getInt("GameLevelMax", 0) && minute >= 20) {
-        if (level < 10)
-            store->setInt("GameLevelMax", level + 1);
+    SavedData saved(services());
+    store->setInt("KillNumber", addClamped(saved.getInt("KillNumber"), killNumber));
+    // A run on a stage level the game cannot read unlocks nothing.
+    std::optional<int> level = saved.findInt("GameLevel");
+    if (level && *level == saved.getInt("GameLevelMax") && minute >= 20) {
+        if (*level < 10)
+            store->setInt("GameLevelMax", *level + 1);
         else
             store->setInt("GameLevelEnd", 1);
     }

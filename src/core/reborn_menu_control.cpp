@@ -5,6 +5,7 @@
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
 #include "core/play_animation.hpp"
+#include "core/saved_data.hpp"
 #include "platform/os/log.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/services.hpp"
@@ -20,7 +21,7 @@ void RebornMenuControl::onFirstFrame() {
 
 void RebornMenuControl::ReadStock() {
     stockRead_ = true;
-    rebornNum = services().store ? services().store->getInt("RebornNum", 0) : 0;
+    rebornNum = SavedData(services()).getInt("RebornNum");
     if (reborn) reborn->text = std::to_string(rebornNum);
 }
 

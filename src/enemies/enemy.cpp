@@ -2,6 +2,7 @@
 
 #include "content/values/enemy_values.hpp"
 #include "core/globalmanager.hpp"
+#include "core/saved_data.hpp"
 #include "enemies/damage_num.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/os/random.hpp"
@@ -9,7 +10,6 @@
 #include "platform/physics/rigidbody2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/scene/scene.hpp"
-#include "platform/store/pref_store.hpp"
 #include "player/player_controller.hpp"
 #include "progression/treasure_system.hpp"
 #include "shell/audio_manager.hpp"
@@ -128,7 +128,7 @@ void Enemy::EnemyHurt(float playerAttack, int id) {
             IsHurt();
             PlayHurtSound();
             Vec2 at = NumberSpot();
-            int treasure = services().store ? services().store->getInt("Treasure", 0) : 0;
+            int treasure = SavedData(services()).getInt("Treasure");
             float base = enemyTrait == 2 ? playerAttack * 0.5f : playerAttack;
             if (treasure == 4 && enemyType == 2) base = base * 2.f;
             float damage = base - defend;
@@ -192,7 +192,7 @@ void Enemy::Death() {
         if (gm && gm->expReduction) gain = gain * 0.6f;
         p->currentExp += gain;
     }
-    int treasure = services().store ? services().store->getInt("Treasure", 0) : 0;
+    int treasure = SavedData(services()).getInt("Treasure");
     if (treasure == 0 && TreasureSystem::instance)
         TreasureSystem::instance->attackPower_Treasure00 += 1.f;
 }
@@ -213,16 +213,15 @@ void Enemy::onContactEnter(Collider2D& other) {
 
 void Enemy::WriteStartStats(float baseHealth, float baseAttack, float baseSpeed, float baseExp,
                             float defendBase) {
-    const PrefStore* s = services().store;
-    auto key = [s](const char* k) { return s ? s->getFloat(k, 0.f) : 0.f; };
+    SavedData saved(services());
     // The difficulty's modifiers add to the stage level's.
     difficulty_values::Effect d{};
     if (Globalmanager::instance) d = Globalmanager::instance->difficulty;
-    health = baseHealth * (1.f + key("D_EnemyHealth") + d.health);
-    attackPower = baseAttack * (1.f + key("D_EnemyAttack") + d.attack);
-    speed = baseSpeed * (1.f + key("D_EnemySpeed") + d.speed);
+    health = baseHealth * (1.f + saved.getFloat("D_EnemyHealth") + d.health);
+    attackPower = baseAttack * (1.f + saved.getFloat("D_EnemyAttack") + d.attack);
+    speed = baseSpeed * (1.f + saved.getFloat("D_EnemySpeed") + d.speed);
     exp = baseExp;
-    defend = defendBase + key("D_EnemyDefend") + d.defend;
+    defend = defendBase + saved.getFloat("D_EnemyDefend") + d.defend;
 }
 
 int Enemy::DrawWhole(int a, int b) {

@@ -11,12 +11,14 @@ class AudioDevice;    // platform/audio
 class InputState;     // platform/input
 class PrefStore;      // platform/store
 class RenderBackend;  // platform/render
+class SaveNotes;      // platform/store
 class Log;            // platform/os
 class Os;             // platform/os
 class ScreenFade;     // platform/app
 
 struct Services {
     PrefStore* store = nullptr;
+    SaveNotes* saveNotes = nullptr;  // null: bad values are logged at every read, no notices
     AudioDevice* audio = nullptr;
     InputState* input = nullptr;
     RenderBackend* render = nullptr;  // null when nothing is drawn

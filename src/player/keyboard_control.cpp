@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "core/globalmanager.hpp"
+#include "core/saved_data.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/input/input_state.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
-#include "platform/store/pref_store.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "player/player_controller.hpp"
@@ -46,7 +46,7 @@ void KeyboardControl::startCountdowns() {
     PlayerController* p = Globalmanager::player;
     if (!p) return;
     startPending_ = false;
-    bool role3 = services().store->getInt("Role", 0) == 2;
+    bool role3 = SavedData(services()).getInt("Role") == 2;
     attackTime = p->afterAttackTime + (role3 ? 1.0f : 0.2f);
     skillTime = p->noSkillTime + p->skillingTime;
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/globalmanager.hpp"
+#include "core/saved_data.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
-#include "platform/store/pref_store.hpp"
 #include "player/player_controller.hpp"
 
 namespace lf {
@@ -17,7 +17,7 @@ float PlayerAttackRange::ScaleFor(int role, float attackRange) {
 void PlayerAttackRange::onFrame() {
     PlayerController* p = Globalmanager::player;
     if (!p) return;
-    int role = services().store ? services().store->getInt("Role", 0) : 0;
+    int role = SavedData(services()).getInt("Role");
     float s = ScaleFor(role, p->attackRange);
     transform().setLocalScale({s, s});
 }

@@ -3,6 +3,7 @@
 #include "content/values/layers.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
+#include "core/saved_data.hpp"
 #include "enemies/damage_num.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/physics/collider2d.hpp"
@@ -10,7 +11,6 @@
 #include "platform/physics/rigidbody2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/scene/scene.hpp"
-#include "platform/store/pref_store.hpp"
 #include "player/player_attack_defend.hpp"
 #include "progression/treasure_system.hpp"
 #include "shell/audio_manager.hpp"
@@ -48,9 +48,9 @@ void PlayerController::BaseFrame() {
 
 void PlayerController::PlayerHurt(float enemyAttack) {
     if (AudioManager::instance) AudioManager::instance->PlayerHurtAudio();
-    PrefStore& store = *services().store;
+    SavedData saved(services());
     // The counter-attack box bursts on every hit, absorbed and ignored ones too.
-    if (store.getFloat("T_AttackDefendNum", 0.f) > 0.f && Globalmanager::instance)
+    if (saved.getFloat("T_AttackDefendNum") > 0.f && Globalmanager::instance)
         if (PlayerAttackDefend* box = Globalmanager::instance->attackDefendBox)
             if (box->anim) box->anim->setBool("attacking", true);
     SkillUseControl* skills = SkillUseControl::instance;
@@ -73,7 +73,7 @@ void PlayerController::PlayerHurt(float enemyAttack) {
         if (damageNum)
             if (DamageNum* d = DamageNum::Spawn(scene(), *damageNum, transform().position()))
                 d->ShowUIDamage(shown, 1);
-        if (store.getInt("Treasure") == 0 && TreasureSystem::instance) {
+        if (saved.getInt("Treasure") == 0 && TreasureSystem::instance) {
             float& power = TreasureSystem::instance->attackPower_Treasure00;
             power = power * 0.8f > 20.f ? power * 0.8f : 20.f;
         }
@@ -96,7 +96,7 @@ TimedSequence PlayerController::IsBlinking(int flashCount, float length) {
 void PlayerController::DeathDetection() {
     if (currentHealth > 0.f) return;
     Globalmanager* gm = Globalmanager::instance;
-    int reborn = services().store->getInt("RebornNum", 0);
+    int reborn = SavedData(services()).getInt("RebornNum");
     if (!gm || gm->isReborn || reborn <= 0 || gm->useNum <= 0) {
         if (anim) anim->setBool("death", true);
         if (!deathStarted_) {

@@ -1,13 +1,13 @@
 #include "player/player_role01.hpp"
 
 #include "content/values/layers.hpp"
+#include "core/saved_data.hpp"
 #include "enemies/enemy.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigidbody2d.hpp"
 #include "platform/scene/scene.hpp"
-#include "platform/store/pref_store.hpp"
 #include "player/keyboard_control.hpp"
 #include "player/role_frame.hpp"
 #include "progression/treasure_system.hpp"
@@ -119,8 +119,7 @@ void Player_role01::onSensorEnter(Collider2D& other) {
     if (!other.gameObject().compareTag("Enemy")) return;
     Enemy* enemy = other.gameObject().getComponent<Enemy>();
     if (!enemy) return;
-    PrefStore& store = *services().store;
-    int treasure = store.getInt("Treasure", 0);
+    int treasure = SavedData(services()).getInt("Treasure");
     if (treasure != 0) {
         enemy->EnemyHurt(attackPower * (1.f + attackBuff), 1);
         float m = magicPower * 0.5f;
@@ -131,7 +130,7 @@ void Player_role01::onSensorEnter(Collider2D& other) {
         enemy->EnemyHurt(power, 6);
     }
     if (rb) rb->setVelocity({-2.f * static_cast<float>(x_direction), 0.f});
-    currentHealth += store.getInt("Treasure", 0) == 3 ? 2.f * suckBlood : suckBlood;
+    currentHealth += treasure == 3 ? 2.f * suckBlood : suckBlood;
 }
 
 }  // namespace lf

@@ -1,36 +1,36 @@
 #include "player/role_frame.hpp"
 
 #include "core/globalmanager.hpp"
+#include "core/saved_data.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/input/floating_joystick.hpp"
 #include "platform/input/input_state.hpp"
 #include "platform/physics/rigidbody2d.hpp"
 #include "platform/scene/scene.hpp"
-#include "platform/store/pref_store.hpp"
 #include "player/player_controller.hpp"
 
 namespace lf {
 
 void roleStartUp(PlayerController& p, const RoleConstants& c) {
-    PrefStore& s = *p.services().store;
-    float attackSpeedBonus = s.getFloat("T_AttackSpeedNum", 0.f);
+    SavedData s(p.services());
+    float attackSpeedBonus = s.getFloat("T_AttackSpeedNum");
     p.upExp = 1.f;
     p.currentExp = 0.f;
     p.maxExp = 100.f;
-    p.maxHealth = c.health + static_cast<float>(s.getInt("T_HealthNum", 0));
+    p.maxHealth = c.health + static_cast<float>(s.getInt("T_HealthNum"));
     p.currentHealth = p.maxHealth;
-    p.attackPower = c.attack + static_cast<float>(s.getInt("T_AttackNum", 0));
-    p.defend = c.defend + static_cast<float>(s.getInt("T_DefendNum", 0));
-    p.speed = (1.f + s.getFloat("T_SpeedNum", 0.f)) * c.speedFactor;
-    p.lifeRecover = s.getFloat("T_LifeNum", 0.f);
-    p.magicPower = static_cast<float>(s.getInt("T_MagicNum", 0));
-    p.addExp = s.getFloat("T_ExpNum", 0.f);
-    p.petAttackSpeed = 1.f + s.getFloat("T_PetAttackSpeedNum", 0.f);
+    p.attackPower = c.attack + static_cast<float>(s.getInt("T_AttackNum"));
+    p.defend = c.defend + static_cast<float>(s.getInt("T_DefendNum"));
+    p.speed = (1.f + s.getFloat("T_SpeedNum")) * c.speedFactor;
+    p.lifeRecover = s.getFloat("T_LifeNum");
+    p.magicPower = static_cast<float>(s.getInt("T_MagicNum"));
+    p.addExp = s.getFloat("T_ExpNum");
+    p.petAttackSpeed = 1.f + s.getFloat("T_PetAttackSpeedNum");
     p.attackSpeed = c.attackSpeedFactor * (1.f + attackSpeedBonus);
     p.afterAttackTime = c.attackCooldown / (1.f + attackSpeedBonus);
-    p.attackRange = c.attackRange + s.getFloat("T_AttackRangeNum", 0.f);
-    p.suckBlood = c.suckBlood + s.getFloat("T_SuckBloodNum", 0.f);
-    p.attackDefend = s.getFloat("T_AttackDefendNum", 0.f);
+    p.attackRange = c.attackRange + s.getFloat("T_AttackRangeNum");
+    p.suckBlood = c.suckBlood + s.getFloat("T_SuckBloodNum");
+    p.attackDefend = s.getFloat("T_AttackDefendNum");
 
     Globalmanager* gm = Globalmanager::instance;
     if (gm && gm->fristHarm) {

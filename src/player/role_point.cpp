@@ -1,6 +1,7 @@
 #include "player/role_point.hpp"
 
 #include "core/globalmanager.hpp"
+#include "core/saved_data.hpp"
 #include "platform/os/log.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
@@ -9,17 +10,18 @@
 
 namespace lf {
 
-int RolePoint::chooseRole(PrefStore& store) {
-    int role = store.getInt("Role", 0);
-    if (role == 1 && store.getInt("Role2", 0) == 1) return 1;
-    if (role == 2 && store.getInt("Role3", 0) == 1) return 2;
-    if (role == 3 && store.getInt("Role4", 0) == 1) return 3;
+int RolePoint::chooseRole(PrefStore& store, Log* log) {
+    SavedData saved(&store, log);
+    int role = saved.getInt("Role");
+    if (role == 1 && saved.getInt("Role2") == 1) return 1;
+    if (role == 2 && saved.getInt("Role3") == 1) return 2;
+    if (role == 3 && saved.getInt("Role4") == 1) return 3;
     store.setInt("Role", 0);
     return 0;
 }
 
 void RolePoint::onCreate() {
-    int index = chooseRole(*services().store);
+    int index = chooseRole(*services().store, services().log);
     const Template* chosen = roles[std::size_t(index)] ? roles[std::size_t(index)] : roles[0];
     if (!chosen) {
         if (services().log) services().log->error("role point: no role template");
@@ -28,7 +30,7 @@ void RolePoint::onCreate() {
     Vec2 at = transform().position();
     GameObject& player = scene().instantiate(*chosen, at);
     Globalmanager::player = player.getComponent<PlayerController>();
-    if (services().store->getFloat("T_AttackDefendNum", 0.f) > 0.f && attackDefendBox)
+    if (SavedData(services()).getFloat("T_AttackDefendNum") > 0.f && attackDefendBox)
         scene().instantiate(*attackDefendBox, at);
 }
 

@@ -20,7 +20,7 @@ public:
 
     // The role index to start for the stored values; writes Role = 0 when the stored role
     // cannot be played (out of range or not unlocked).
-    static int chooseRole(class PrefStore& store);
+    static int chooseRole(class PrefStore& store, class Log* log = nullptr);
 };
 
 }  // namespace lf

@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/saved_data.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/transform.hpp"
 #include "platform/services.hpp"
@@ -60,9 +61,14 @@ std::string Achievement::KeyOf(int n) {
 bool Achievement::Unlocked(const PrefStore& store, int n) {
     if (n < 1 || n > 18) return false;
     const Row& r = kRows[n - 1];
-    if (r.kills > 0) return store.getInt("KillNumber", 0) >= r.kills;
-    if (r.levelMax < 0) return store.getInt("GameLevelEnd", 0) == 1;
-    return store.getInt("GameLevelMax", 0) >= r.levelMax;
+    if (r.kills > 0) return SavedData(&store, nullptr).getInt("KillNumber") >= r.kills;
+    if (r.levelMax < 0) return SavedData(&store, nullptr).getInt("GameLevelEnd") == 1;
+    return SavedData(&store, nullptr).getInt("GameLevelMax") >= r.levelMax;
+}
+
+bool Achievement::Claimed(int n) const {
+    auto key = IntKey::named(KeyOf(n));
+    return key && SavedData(services()).getInt(*key) != 0;
 }
 
 void Achievement::onFirstFrame() {
@@ -80,7 +86,7 @@ void Achievement::onFirstFrame() {
 void Achievement::onFrame() {
     AchievementLock();
     if (PrefStore* s = services().store; s && killNumber) {
-        std::string text = "杀敌数：" + std::to_string(s->getInt("KillNumber", 0));
+        std::string text = "杀敌数：" + std::to_string(SavedData(services()).getInt("KillNumber"));
         if (killNumber->text != text) killNumber->text = text;
     }
 }
@@ -92,7 +98,7 @@ void Achievement::AchievementLock() {
         GameObject* lock = achievementLocks[std::size_t(n - 1)];
         if (lock && lock->activeSelf() && Unlocked(*s, n)) lock->setActive(false);
         GameObject* mark = claimedMarks[std::size_t(n - 1)];
-        bool claimed = s->getInt(KeyOf(n), 0) != 0;
+        bool claimed = Claimed(n);
         if (mark && mark->activeSelf() != claimed) mark->setActive(claimed);
     }
 }
@@ -103,8 +109,7 @@ void Achievement::Select(int n) {
     achievementNum = n;
     const Row& r = kRows[n - 1];
     if (achievementName) achievementName->text = r.name;
-    PrefStore* s = services().store;
-    bool claimed = s && s->getInt(KeyOf(n), 0) != 0;
+    bool claimed = Claimed(n);
     if (achievementInfo) achievementInfo->text = std::string(r.info) + (claimed ? "(已领取)" : "");
 }
 
@@ -112,11 +117,13 @@ void Achievement::GetReward() {
     menuCue();
     PrefStore* s = services().store;
     int n = achievementNum;
-    if (!s || !Unlocked(*s, n) || s->getInt(KeyOf(n), 0) != 0) return;
+    if (!s || !Unlocked(*s, n) || Claimed(n)) return;
     const Row& r = kRows[n - 1];
     std::vector<PrefEntry> claim;
-    if (r.copper) claim.push_back({"CopperCoin", plus(s->getInt("CopperCoin", 0), r.copper)});
-    if (r.ingots) claim.push_back({"GoldIngot", plus(s->getInt("GoldIngot", 0), r.ingots)});
+    if (r.copper)
+        claim.push_back({"CopperCoin", plus(SavedData(services()).getInt("CopperCoin"), r.copper)});
+    if (r.ingots)
+        claim.push_back({"GoldIngot", plus(SavedData(services()).getInt("GoldIngot"), r.ingots)});
     claim.push_back({KeyOf(n), std::int32_t(1)});
     s->setMany(claim);
     Select(n);

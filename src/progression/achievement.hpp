@@ -38,6 +38,8 @@ public:
     };
     static const Row& RowOf(int n);  // 1..18
     static bool Unlocked(const PrefStore& store, int n);
+    // Whether achievement n's reward has been taken.
+    bool Claimed(int n) const;
     static std::string KeyOf(int n);  // "Achievement01".."Achievement18"
 
     void onFirstFrame() override;

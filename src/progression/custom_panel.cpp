@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/saved_data.hpp"
 #include "platform/os/log.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
@@ -36,7 +37,8 @@ void CustomPanel::onCreate() {
 void CustomPanel::onFirstFrame() {
     PrefStore* s = services().store;
     if (!s) return;
-    int chosen = s->getInt(hub_keys::kCustomSlot, 0);
+    SavedData saved(services());
+    int chosen = saved.getInt(hub_keys::kCustomSlot);
     if (chosen >= 1 && chosen <= 3) {
         int slot = chosen - 1;
         bool loaded = LoadFromPrefStore(slot);
@@ -45,7 +47,8 @@ void CustomPanel::onFirstFrame() {
         SelectGameMode();
     }
     for (int slot = 0; slot < 3; ++slot) {
-        if (!s->hasKey(kSlotKeys[slot]) || !gameModeList) continue;
+        if (!SavedData(services()).has(StringKey::named(kSlotKeys[slot]).value()) || !gameModeList)
+            continue;
         gameModeList->setOptionText(slot,
                                     LoadFromPrefStore(slot) ? customizeDate.gameModeName : kEmpty);
     }
@@ -55,7 +58,7 @@ void CustomPanel::onFrame() {
     PrefStore* s = services().store;
     if (!s) return;
     // The toggles follow the stored option; the silent setter keeps them from writing back.
-    int t = s->getInt("Z_SceneTime", 0);
+    int t = s->getInt("Z_SceneTime", 0);  // the editor's values: checked by customAccepts
     if (t >= 0 && t < 3 && sceneTimeList[std::size_t(t)])
         sceneTimeList[std::size_t(t)]->setIsOnWithoutNotify(true);
     int g = s->getInt("Z_GameSpeed", 0);
@@ -75,7 +78,7 @@ void CustomPanel::onFrame() {
 bool CustomPanel::LoadFromPrefStore(int slot) {
     PrefStore* s = services().store;
     const char* key = SlotKey(slot);
-    if (!s || !key || !s->hasKey(key)) return false;
+    if (!s || !key || !SavedData(services()).has(StringKey::named(key).value())) return false;
     std::string text = SaveSystem::LoadFromPrefStore(*s, key);
     std::string why;
     auto record = CustomDate::fromJson(text, &why);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/saved_data.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/transform.hpp"
 #include "platform/services.hpp"
@@ -59,7 +60,8 @@ const char* DifficultyOption::FlagOf(int entry) {
 bool DifficultyOption::Unlocked(const PrefStore& store, int entry) {
     if (entry == 0) return true;
     const char* flag = FlagOf(entry);
-    return flag && store.getInt(flag, 0) == 1;
+    auto key = flag ? IntKey::named(flag) : std::nullopt;
+    return key && SavedData(&store, nullptr).getInt(*key) == 1;
 }
 
 void DifficultyOption::onFirstFrame() {
@@ -83,7 +85,7 @@ void DifficultyOption::onFirstFrame() {
         if (auto* b = zdyBtn->getComponent<ui::Button>())
             b->onClick.addListener(gameObject(), [this] { OpenCustomizeDifficulty(); });
     }
-    if (PrefStore* s = services().store; s && !s->hasKey("Difficulty")) {
+    if (PrefStore* s = services().store; s && !SavedData(services()).has("Difficulty")) {
         s->setInt("Difficulty", 0);
         s->setInt("Difficulty1", 1);
     }
@@ -136,7 +138,7 @@ void DifficultyOption::showEntry(int entry) {
 
 void DifficultyOption::InitialDifficulty() {
     PrefStore* s = services().store;
-    int d = s ? s->getInt("Difficulty", 0) : 0;
+    int d = SavedData(services()).getInt("Difficulty");
     showEntry(d >= 1 && d <= 4 && Unlocked(*s, d) ? d : 0);
 }
 

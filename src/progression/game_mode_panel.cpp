@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/saved_data.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/transform.hpp"
 #include "platform/services.hpp"
@@ -60,7 +61,7 @@ void GameModePanel::onFirstFrame() {
     connect(kLeft, &GameModePanel::GameLevelFall);
     connect(kRight, &GameModePanel::GameLevelRise);
     readStore();
-    if (PrefStore* s = services().store) showMode(s->getInt("GameMode", 0));
+    if (services().store) showMode(SavedData(services()).getInt("GameMode"));
 }
 
 void GameModePanel::onActiveChanged(bool active) {
@@ -69,9 +70,10 @@ void GameModePanel::onActiveChanged(bool active) {
 }
 
 void GameModePanel::readStore() {
-    if (PrefStore* s = services().store) {
-        levelNum = s->getInt("GameLevel", 0);
-        levelNumMax = s->getInt("GameLevelMax", 0);
+    if (services().store) {
+        SavedData saved(services());
+        levelNum = saved.getInt("GameLevel");
+        levelNumMax = saved.getInt("GameLevelMax");
     }
 }
 
@@ -84,7 +86,7 @@ void GameModePanel::onFrame() {
 void GameModePanel::GameLevelRise() {
     menuCue();
     PrefStore* s = services().store;
-    if (s) levelNumMax = s->getInt("GameLevelMax", 0);
+    if (s) levelNumMax = SavedData(services()).getInt("GameLevelMax");
     levelNum = levelNum < levelNumMax ? levelNum + 1 : 0;
     if (s) s->setInt("GameLevel", levelNum);
 }
@@ -92,7 +94,7 @@ void GameModePanel::GameLevelRise() {
 void GameModePanel::GameLevelFall() {
     menuCue();
     PrefStore* s = services().store;
-    if (s) levelNumMax = s->getInt("GameLevelMax", 0);
+    if (s) levelNumMax = SavedData(services()).getInt("GameLevelMax");
     // From a stored stage above the maximum, the left button steps down by one.
     levelNum = levelNum != 0 ? levelNum - 1 : levelNumMax;
     if (s) s->setInt("GameLevel", levelNum);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/saved_data.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
@@ -28,14 +29,14 @@ void GiftSystem::onFirstFrame() {
 void GiftSystem::onFrame() {
     PrefStore* s = services().store;
     if (!s || !text) return;
-    const char* want = s->getInt(hub_keys::kGift7, 0) != 0 ? "已领取" : "领取奖励";
+    const char* want = SavedData(services()).getInt(hub_keys::kGift7) != 0 ? "已领取" : "领取奖励";
     if (text->text != want) text->text = want;
 }
 
 void GiftSystem::GetGift() {
     PrefStore* s = services().store;
-    if (!s || s->getInt(hub_keys::kGift7, 0) != 0) return;
-    std::int64_t ingots = std::int64_t(s->getInt("GoldIngot", 0)) + kGiftIngots;
+    if (!s || SavedData(services()).getInt(hub_keys::kGift7) != 0) return;
+    std::int64_t ingots = std::int64_t(SavedData(services()).getInt("GoldIngot")) + kGiftIngots;
     if (ingots > std::numeric_limits<std::int32_t>::max())
         ingots = std::numeric_limits<std::int32_t>::max();
     s->setMany({{"GoldIngot", std::int32_t(ingots)}, {hub_keys::kGift7, std::int32_t(1)}});

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/saved_data.hpp"
 #include "platform/os/random.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
@@ -60,10 +61,10 @@ void PrizePanel::GetPrize(int num) {
         if (prizeText) prizeText->text = t;
     };
     if (num == 1) {
-        if (s->getInt("CopperCoin", 0) < kDrawCopper) return say("铜钱不足");
+        if (SavedData(services()).getInt("CopperCoin") < kDrawCopper) return say("铜钱不足");
         say(Pay(random().range(0, 100), kDrawCopper, 0));
     } else if (num == 0) {
-        if (s->getInt("GoldIngot", 0) <= 0) return say("元宝不足");
+        if (SavedData(services()).getInt("GoldIngot") <= 0) return say("元宝不足");
         say(Pay(random().range(0, 100), 0, kDrawIngots));
     }
 }
@@ -71,15 +72,18 @@ void PrizePanel::GetPrize(int num) {
 std::string PrizePanel::Pay(int roll, int spentCopper, int spentIngots) {
     PrefStore* s = services().store;
     Prize p = prizeForRoll(roll);
-    std::int64_t copper = std::int64_t(s->getInt("CopperCoin", 0)) - spentCopper + p.copper;
-    std::int64_t ingots = std::int64_t(s->getInt("GoldIngot", 0)) - spentIngots + p.ingots;
+    std::int64_t copper =
+        std::int64_t(SavedData(services()).getInt("CopperCoin")) - spentCopper + p.copper;
+    std::int64_t ingots =
+        std::int64_t(SavedData(services()).getInt("GoldIngot")) - spentIngots + p.ingots;
     std::string text;
     if (prizeList && p.text >= 0 && std::size_t(p.text) < prizeList->DataList.size())
         text = prizeList->DataList[std::size_t(p.text)].content;
     // The price, the prize and the treasure mark in one write: a crash leaves all or nothing.
     std::vector<PrefEntry> claim;
     if (p.treasure >= 0) {
-        if (s->getInt(treasureKey(p.treasure), 0) != 1) {
+        auto owned = IntKey::named(treasureKey(p.treasure));
+        if (!owned || SavedData(services()).getInt(*owned) != 1) {
             claim.push_back({treasureKey(p.treasure), std::int32_t(1)});
         } else {
             copper += kOwnedTreasureCopper;

@@ -4,6 +4,7 @@
 
 #include "content/values/difficulty_values.hpp"
 #include "core/globalmanager.hpp"
+#include "core/saved_data.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
 #include "progression/custom_date.hpp"
@@ -16,7 +17,7 @@ namespace lf {
 namespace dv = difficulty_values;
 
 int effectiveDifficulty(const PrefStore& store) {
-    int d = store.getInt(hub_keys::kDifficulty, 0);
+    int d = SavedData(&store, nullptr).getInt(hub_keys::kDifficulty);
     return d >= 1 && d <= 4 && DifficultyOption::Unlocked(store, d) ? d : 0;
 }
 
@@ -67,7 +68,8 @@ void applyCustom(Globalmanager& gm, const PrefStore& store) {
     }
     // The mode label names the custom run, not the stage panel's mode it overrides.
     if (gm.gameModeText)
-        gm.gameModeText->text = "自定义" + std::to_string(store.getInt("GameLevel", 0)) + "阶";
+        gm.gameModeText->text =
+            "自定义" + std::to_string(SavedData(&store, nullptr).getInt("GameLevel")) + "阶";
     if (AudioManager* audio = AudioManager::instance) {
         if (gm.sceneTimeSetting >= 2 && before < 2) audio->NightMusic();
         if (gm.sceneTimeSetting < 2 && before >= 2) audio->DayMusic();
@@ -93,10 +95,11 @@ void unlockDifficulties(const Globalmanager& gm, PrefStore& store) {
     const int d = gm.difficultyNum;
     if (gm.minute >= dv::kUnlockMinutes && d < dv::kCustom) {
         const char* next = DifficultyOption::FlagOf(d + 1);
-        if (next && store.getInt(next, 0) != 1) store.setInt(next, 1);
+        if (next && !DifficultyOption::Unlocked(store, d + 1)) store.setInt(next, 1);
     }
     const char* custom = DifficultyOption::FlagOf(dv::kCustom);
-    if (store.getInt("KillNumber", 0) >= dv::kCustomUnlockKills && store.getInt(custom, 0) != 1)
+    if (custom && SavedData(&store, nullptr).getInt("KillNumber") >= dv::kCustomUnlockKills &&
+        !DifficultyOption::Unlocked(store, dv::kCustom))
         store.setInt(custom, 1);
 }
 

@@ -1,5 +1,6 @@
 #include "progression/save_system.hpp"
 
+#include "core/saved_data.hpp"
 #include "platform/store/pref_store.hpp"
 #include "progression/custom_date.hpp"
 
@@ -11,7 +12,9 @@ void SaveSystem::SaveByPrefStore(PrefStore& store, std::string_view key, const C
 }
 
 std::string SaveSystem::LoadFromPrefStore(const PrefStore& store, std::string_view key) {
-    return store.getString(key);
+    // The three preset slots are the only texts read this way.
+    auto k = StringKey::named(key);
+    return k ? SavedData(&store, nullptr).getString(*k) : std::string();
 }
 
 }  // namespace lf

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/saved_data.hpp"
 #include "platform/os/log.hpp"
 #include "platform/os/os.hpp"
 #include "platform/os/random.hpp"
@@ -37,7 +38,7 @@ void TaskPanel::onCreate() {
 }
 
 void TaskPanel::onFirstFrame() {
-    if (PrefStore* s = services().store) taskNum = s->getInt(hk::kTaskNum, 0);
+    if (services().store) taskNum = SavedData(services()).getInt(hk::kTaskNum);
 }
 
 void TaskPanel::RandomTask() {
@@ -53,13 +54,14 @@ void TaskPanel::CheckDay() {
         extra.push_back({hk::kTaskReward, std::int32_t(0)});
         s->setMany(extra);
     };
-    if (!s->hasKey(hk::kTaskNum)) fresh({});
+    SavedData saved(services());
+    if (!saved.has(hk::kTaskNum)) fresh({});
     if (Os* os = services().os) {
         taskDateTime = dayText(os->now());
-        if (startsNewDay(s->getString(hk::kTaskDate), taskDateTime))
+        if (startsNewDay(saved.getString(hk::kTaskDate), taskDateTime))
             fresh({{hk::kTaskDate, taskDateTime}});
     }
-    taskNum = s->getInt(hk::kTaskNum, 0);
+    taskNum = saved.getInt(hk::kTaskNum);
 }
 
 void TaskPanel::onFrame() {
@@ -68,8 +70,9 @@ void TaskPanel::onFrame() {
     std::string text = tasklist && taskNum >= 0 && std::size_t(taskNum) < tasklist->Datalist.size()
                            ? tasklist->Datalist[std::size_t(taskNum)].content
                            : std::string();
-    if (s->getInt(hk::kTaskEnd, 0) == 1)
-        text += s->getInt(hk::kTaskReward, 0) != 0 ? "\r\n任务进度：完成(已领取)"
+    SavedData saved(services());
+    if (saved.getInt(hk::kTaskEnd) == 1)
+        text += saved.getInt(hk::kTaskReward) != 0 ? "\r\n任务进度：完成(已领取)"
                                                    : "\r\n任务进度：完成";
     else
         text += "\r\n任务进度：未完成";
@@ -79,7 +82,8 @@ void TaskPanel::onFrame() {
 void TaskPanel::GetReward() {
     PrefStore* s = services().store;
     if (!s) return;
-    if (s->getInt(hk::kTaskEnd, 0) != 1 || s->getInt(hk::kTaskReward, 0) != 0) {
+    SavedData saved(services());
+    if (saved.getInt(hk::kTaskEnd) != 1 || saved.getInt(hk::kTaskReward) != 0) {
         if (Log* log = services().log) log->info("任务未完成");
         return;
     }
@@ -88,8 +92,10 @@ void TaskPanel::GetReward() {
     const TaskRule& r = kTaskRules[taskNum];
     // Paid and marked paid in one write: a crash in between can neither pay twice nor lose it.
     std::vector<PrefEntry> claim;
-    if (r.copper) claim.push_back({"CopperCoin", plus(s->getInt("CopperCoin", 0), r.copper)});
-    if (r.ingots) claim.push_back({"GoldIngot", plus(s->getInt("GoldIngot", 0), r.ingots)});
+    if (r.copper)
+        claim.push_back({"CopperCoin", plus(SavedData(services()).getInt("CopperCoin"), r.copper)});
+    if (r.ingots)
+        claim.push_back({"GoldIngot", plus(SavedData(services()).getInt("GoldIngot"), r.ingots)});
     claim.push_back({hk::kTaskReward, std::int32_t(1)});
     s->setMany(claim);
 }

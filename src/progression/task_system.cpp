@@ -7,6 +7,7 @@
 
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
+#include "core/saved_data.hpp"
 #include "platform/os/os.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
@@ -22,18 +23,19 @@ namespace hk = hub_keys;
 void TaskSystem::onFirstFrame() {
     PrefStore* s = services().store;
     if (!s) return;
-    taskNum = s->getInt(hk::kTaskNum, 0);
+    SavedData saved(services());
+    taskNum = saved.getInt(hk::kTaskNum);
     // A task of an earlier day is not today's: finishing it here would be wiped when the hub
     // draws today's. No task drawn yet tracks nothing either.
     if (Os* os = services().os)
-        if (!s->hasKey(hk::kTaskNum) ||
-            startsNewDay(s->getString(hk::kTaskDate), dayText(os->now())))
+        if (!saved.has(hk::kTaskNum) ||
+            startsNewDay(saved.getString(hk::kTaskDate), dayText(os->now())))
             isTask = false;
 }
 
 void TaskSystem::onFrame() {
     PrefStore* s = services().store;
-    if (!s || !isTask || s->getInt(hk::kTaskEnd, 0) != 0) return;
+    if (!s || !isTask || SavedData(services()).getInt(hk::kTaskEnd) != 0) return;
     Tasking(taskNum);
 }
 
@@ -48,6 +50,8 @@ void TaskSystem::Tasking(int num) {
     if (!s || !gm || num < 0 || num >= kTaskCount) return;
     const TaskRule& rule = kTaskRules[num];
     const std::string key = taskProgressKey(num);
+    auto progressKey = IntKey::named(key);
+    auto progress = [&] { return progressKey ? SavedData(services()).getInt(*progressKey) : 0; };
     auto finish = [&] {
         TaskEnd();
         s->deleteKey(key);
@@ -56,12 +60,12 @@ void TaskSystem::Tasking(int num) {
     switch (rule.counts) {
         case TaskRule::Counts::Runs:
             if (!deathMenuShown()) return;
-            s->setInt(key, s->getInt(key, 0) + 1);
+            s->setInt(key, progress() + 1);
             isTask = false;
-            if (s->getInt(key, 0) >= rule.goal) finish();
+            if (progress() >= rule.goal) finish();
             return;
         case TaskRule::Counts::BrideKills:
-            if (gm->brideDeathNum + s->getInt(key, 0) > 0)
+            if (gm->brideDeathNum + progress() > 0)
                 finish();
             else if (deathMenuShown())
                 isTask = false;
@@ -85,7 +89,7 @@ void TaskSystem::Tasking(int num) {
             run = gm->stoneDeathNum;
             break;
     }
-    std::int64_t total = std::int64_t(run) + s->getInt(key, 0);
+    std::int64_t total = std::int64_t(run) + progress();
     if (total >= rule.goal) {
         finish();
     } else if (deathMenuShown()) {

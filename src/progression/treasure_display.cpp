@@ -1,6 +1,7 @@
 #include "progression/treasure_display.hpp"
 
 #include "art/ui_sprite.hpp"
+#include "core/saved_data.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
@@ -12,11 +13,12 @@ namespace lf {
 
 void TreasureDisplay::onFirstFrame() {
     PrefStore* store = services().store;
-    if (store && !store->hasKey("Treasure")) store->setInt("Treasure", 999);
+    if (store && !SavedData(services()).has("Treasure")) store->setInt("Treasure", 999);
 }
 
 void TreasureDisplay::onFrame() {
-    int treasure = services().store ? services().store->getInt("Treasure") : 999;
+    // A value the game cannot use shows as no treasure, as the missing key does here.
+    int treasure = services().store ? SavedData(services()).findInt("Treasure").value_or(999) : 999;
     const TreasureData* record =
         treasure >= 0 && treasure <= 4 && treasureList ? treasureList->At(treasure) : nullptr;
     if (record) {

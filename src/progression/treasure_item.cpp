@@ -1,8 +1,8 @@
 #include "progression/treasure_item.hpp"
 
+#include "core/saved_data.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
-#include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
 #include "progression/treasure_panel.hpp"
 #include "shell/audio_manager.hpp"
@@ -13,8 +13,14 @@ std::string TreasureItem::OwnedKey(int treasure) {
     return "Treasure" + std::string(treasure < 10 ? "0" : "") + std::to_string(treasure);
 }
 
+namespace {
+constexpr IntKey kOwnedKeys[] = {"Treasure00", "Treasure01", "Treasure02", "Treasure03",
+                                 "Treasure04"};
+}
+
 bool TreasureItem::Owned() const {
-    return services().store && services().store->getInt(OwnedKey(id), 0) == 1;
+    return id >= 0 && id < int(std::size(kOwnedKeys)) &&
+           SavedData(services()).getInt(kOwnedKeys[id]) == 1;
 }
 
 void TreasureItem::onFirstFrame() {
@@ -24,7 +30,7 @@ void TreasureItem::onFirstFrame() {
 }
 
 void TreasureItem::onFrame() {
-    if (services().store && services().store->getInt(OwnedKey(id), 0) == 0) gameObject().destroy();
+    if (services().store && !Owned()) gameObject().destroy();
 }
 
 void TreasureItem::SelectItem() {

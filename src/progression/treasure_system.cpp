@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/globalmanager.hpp"
+#include "core/saved_data.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
-#include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
 #include "player/player_controller.hpp"
 
@@ -22,7 +22,7 @@ std::string TreasureSystem::PowerText(float power) {
 
 void TreasureSystem::onFirstFrame() {
     if (!isInstance()) return;
-    int treasure = services().store ? services().store->getInt("Treasure") : 0;
+    int treasure = SavedData(services()).getInt("Treasure");
     switch (treasure) {
         case 0:
             num = 0;

@@ -1,11 +1,11 @@
 #include "shell/audio_manager.hpp"
 
 #include "art/sound/sound_bank.hpp"
+#include "core/saved_data.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/services.hpp"
-#include "platform/store/pref_store.hpp"
 
 namespace lf {
 
@@ -69,9 +69,9 @@ void AudioManager::findClips() {
 }
 
 void AudioManager::ApplyStoredVolumes() {
-    PrefStore* store = services().store;
-    SetEffectsVolume(store ? store->getFloat("E_Audio", 1.f) : 1.f);
-    SetMusicVolume(store ? store->getFloat("B_Audio", 1.f) : 1.f);
+    SavedData saved(services());
+    SetEffectsVolume(saved.getFloat("E_Audio"));
+    SetMusicVolume(saved.getFloat("B_Audio"));
 }
 
 void AudioManager::SetEffectsVolume(float volume) {

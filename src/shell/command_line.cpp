@@ -7,10 +7,19 @@ namespace lf {
 
 namespace {
 
+// Below a millisecond a frame moves the clocks by less than their rounding: time stands still.
+constexpr float kMinDt = 0.001f;
+
 template <class T>
 bool parseWhole(const std::string& s, T& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc{} && p == s.data() + s.size() && !s.empty();
+}
+
+// A file name that is another option was meant as one: "--save --save FILE" must not create
+// a file named "--save".
+bool isOption(const std::string& s) {
+    return s.size() > 1 && s[0] == '-';
 }
 
 bool parseFloat(const std::string& s, float& out) {
@@ -28,7 +37,7 @@ std::string usageText() {
            "  --save FILE            use FILE as the saved data\n"
            "  --headless             run with no window (null renderer and audio)\n"
            "  --frames N             stop after N frames\n"
-           "  --dt SECONDS           headless frame delta (default 1/60)\n"
+           "  --dt SECONDS           headless frame delta, 0.001 to 1 (default 1/60)\n"
            "  --screenshot FILE.png  render --frames N frames in the window, write a PNG, quit\n"
            "  --scene N              open scene N directly\n"
            "  --bot kite|idle        let the autopilot play (headless, or for a --screenshot)\n"
@@ -61,7 +70,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             // Everything after "prefs" belongs to it, except --save FILE.
             for (++i; i < args.size(); ++i) {
                 if (args[i] == "--save") {
-                    if (i + 1 >= args.size()) {
+                    if (i + 1 >= args.size() || isOption(args[i + 1])) {
                         fail("--save needs a file");
                         break;
                     }
@@ -78,7 +87,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--headless") {
             headless = true;
         } else if (a == "--save") {
-            if (auto v = value("a file")) c.savePath = *v;
+            if (auto v = value("a file"))
+                isOption(*v) ? fail("--save needs a file, not the option '" + *v + "'")
+                             : void(c.savePath = *v);
         } else if (a == "--frames") {
             long n = 0;
             if (auto v = value("a number of frames"))
@@ -88,9 +99,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--dt") {
             float d = 0;
             if (auto v = value("seconds"))
-                parseFloat(*v, d) && d > 0.f && d <= 1.f
+                parseFloat(*v, d) && d >= kMinDt&& d <= 1.f
                     ? void(c.dt = d)
-                    : fail("--dt wants seconds between 0 and 1, not '" + *v + "'");
+                    : fail("--dt wants seconds from 0.001 to 1, not '" + *v + "'");
         } else if (a == "--screenshot") {
             if (auto v = value("a PNG file")) c.screenshotPath = *v;
         } else if (a == "--scene") {

@@ -1,5 +1,6 @@
 #include "shell/options1.hpp"
 
+#include "core/saved_data.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
@@ -22,12 +23,10 @@ void show(GameObject* o, bool on) {
 }  // namespace
 
 void Options1::readSliders() {
-    PrefStore* store = services().store;
+    SavedData saved(services());
     // Showing the stored values is not a change: nothing is written back.
-    if (E_audioSlider)
-        E_audioSlider->setValueWithoutNotify(store ? store->getFloat("E_Audio", 1.f) : 1.f);
-    if (B_audioSlider)
-        B_audioSlider->setValueWithoutNotify(store ? store->getFloat("B_Audio", 1.f) : 1.f);
+    if (E_audioSlider) E_audioSlider->setValueWithoutNotify(saved.getFloat("E_Audio"));
+    if (B_audioSlider) B_audioSlider->setValueWithoutNotify(saved.getFloat("B_Audio"));
 }
 
 void Options1::onFirstFrame() {

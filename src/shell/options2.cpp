@@ -1,6 +1,7 @@
 #include "shell/options2.hpp"
 
 #include "core/globalmanager.hpp"
+#include "core/saved_data.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
@@ -19,13 +20,11 @@ void cue() {
 }  // namespace
 
 void Options2::onFirstFrame() {
-    PrefStore* store = services().store;
+    SavedData saved(services());
     // Showing the stored values is not a change: nothing is written back.
-    if (E_audioSlider)
-        E_audioSlider->setValueWithoutNotify(store ? store->getFloat("E_Audio", 1.f) : 1.f);
-    if (B_audioSlider)
-        B_audioSlider->setValueWithoutNotify(store ? store->getFloat("B_Audio", 1.f) : 1.f);
-    bool shown = store && store->getInt("TestSwitch", 0) != 0;
+    if (E_audioSlider) E_audioSlider->setValueWithoutNotify(saved.getFloat("E_Audio"));
+    if (B_audioSlider) B_audioSlider->setValueWithoutNotify(saved.getFloat("B_Audio"));
+    bool shown = saved.getInt("TestSwitch") != 0;
     if (testText) testText->text = shown ? "关闭参数" : "显示参数";
 }
 

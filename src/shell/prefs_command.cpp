@@ -84,10 +84,16 @@ const char* prefsUsage() {
 }
 
 int runPrefsCommand(const std::vector<std::string>& args, PrefStore& store, std::ostream& out,
-                    std::ostream& err) {
+                    std::ostream& err, const std::string& unreadable) {
     if (args.empty()) return usageError(err, "missing subcommand");
     const std::string& cmd = args[0];
     std::size_t n = args.size();
+    const bool wellFormed = (cmd == "dump" && n == 1) || (cmd == "get" && n == 2) ||
+                            (cmd == "set" && n == 4) || (cmd == "delete" && n == 2);
+    if (wellFormed && !unreadable.empty()) {
+        err << "prefs: cannot read " << unreadable << " (see the log line above); nothing done\n";
+        return 1;
+    }
     if (cmd == "dump" && n == 1) return dump(store, out);
     if (cmd == "get" && n == 2) return get(store, args[1], out, err);
     if (cmd == "set" && n == 4) return set(store, args[1], args[2], args[3], err);

@@ -17,8 +17,10 @@ class PrefStore;
 //   get KEY                        the bare value; floats as "%.7g"
 //   set KEY int|float|string VALUE
 //   delete KEY                     deleting an absent key is not an error
+// unreadable: the save file's name when the store could not read it; a well-formed command
+// then says so and does nothing (exit 1), rather than answer from an empty store.
 int runPrefsCommand(const std::vector<std::string>& args, PrefStore& store, std::ostream& out,
-                    std::ostream& err);
+                    std::ostream& err, const std::string& unreadable = {});
 
 // The usage lines of the command, for --help.
 const char* prefsUsage();

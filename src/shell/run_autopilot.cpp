@@ -6,11 +6,11 @@
 #include "content/values/run_layout.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
+#include "core/saved_data.hpp"
 #include "platform/input/input_state.hpp"
 #include "platform/json/json_object.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
-#include "platform/store/pref_store.hpp"
 #include "player/keyboard_control.hpp"
 #include "player/player_controller.hpp"
 #include "skills/skill_use_control.hpp"
@@ -60,7 +60,7 @@ Vec2 RunAutopilot::kiteDirection(Vec2 at, const std::vector<Vec2>& enemies, Rect
 bool RunAutopilot::frame(Scene& scene, Services& services, long frameIndex) {
     stats_.mark();
     frames_ = frameIndex + 1;
-    if (frameIndex == 0 && services.store) treasure_ = services.store->getInt("Treasure", 0);
+    if (frameIndex == 0) treasure_ = SavedData(services).getInt("Treasure");
     record(scene);
     if (!ended_.empty()) return false;
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/saved_data.hpp"
 #include "platform/os/log.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
@@ -54,11 +55,13 @@ PrefBatch UpdateCtrl::StepFrom(int version, const PrefStore& store) {
         for (const char* k : kTalentKeys) b.deletes.emplace_back(k);
         b.deletes.emplace_back("T_CoinCount");
         // The refund saturates: a wallet near the top keeps its coins rather than wrapping.
-        std::int64_t coins =
-            std::int64_t(store.getInt("CopperCoin", 0)) + store.getInt("T_CoinCount", 0);
+        const std::int32_t spent = store.getInt("T_CoinCount", 0);
+        std::int64_t coins = std::int64_t(store.getInt("CopperCoin", 0)) + spent;
         if (coins > std::numeric_limits<std::int32_t>::max())
             coins = std::numeric_limits<std::int32_t>::max();
-        b.writes.push_back({"CopperCoin", std::int32_t(coins)});
+        // Nothing spent, nothing to pay back: the wallet is left as it is (a fresh save keeps
+        // no key for it).
+        if (spent != 0) b.writes.push_back({"CopperCoin", std::int32_t(coins)});
         b.writes.push_back({"GoldIngot", std::int32_t(0)});
         b.writes.push_back({"Version", std::int32_t(1)});
     } else if (version == 1) {
@@ -69,11 +72,14 @@ PrefBatch UpdateCtrl::StepFrom(int version, const PrefStore& store) {
 }
 
 void UpdateCtrl::Migrate(PrefStore& store, Log* log) {
-    if (store.getInt("Version", 0) == 0) {
+    // A version that cannot be read (damaged, out of range) migrates nothing: a refund run on
+    // a guess would clear the ingots of a save that may well be current.
+    auto version = [&] { return SavedData(&store, log).findInt("Version"); };
+    if (version() == 0) {
         store.applyBatch(StepFrom(0, store));
         if (log) log->info("天赋已重置");
     }
-    if (store.getInt("Version", 0) == 1) store.applyBatch(StepFrom(1, store));
+    if (version() == 1) store.applyBatch(StepFrom(1, store));
 }
 
 void UpdateCtrl::onFirstFrame() {

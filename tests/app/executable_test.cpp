@@ -2,11 +2,15 @@
 // file, and a headless run on a machine with no display and no sound device.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "../platform/store_temp_dir.hpp"
 #include "child_process.hpp"
+#include "platform/os/log.hpp"
+#include "platform/store/sqlite_pref_store.hpp"
 
 namespace lf {
 namespace {
@@ -118,6 +122,100 @@ TEST(Executable, WithoutADisplayTheWindowModeSaysWhatToDoInstead) {
     auto r = runChild(LINGFU_EXE, {"--frames", "1", "--save", dir.file("s.db")}, bareMachine());
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("lingfu --headless"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace lf
+
+namespace lf {
+namespace {
+
+using test::runChild;
+
+// The summary line from the player's stats on (the frame times differ from run to run).
+std::string summaryOf(const std::string& out) {
+    std::size_t at = out.rfind("\"player\"");
+    return at == std::string::npos ? std::string() : out.substr(at);
+}
+
+// The stored talents not finite: the run used to abort in Box2D as soon as the player moved.
+TEST(ExecutableSaves, AHeadlessRunOnBadStoredValuesPlaysWithTheDefaults) {
+    test::StoreTempDir dir;
+    const std::string bad = dir.file("bad.db"), fresh = dir.file("fresh.db");
+    {
+        Log log(false);
+        SqlitePrefStore store(bad, log);
+        store.setFloat("T_SpeedNum", std::numeric_limits<float>::infinity());
+        store.setFloat("T_LifeNum", std::numeric_limits<float>::quiet_NaN());
+        store.setInt("T_HealthNum", -120);
+        store.setFloat("T_AttackSpeedNum", -1.f);
+        store.setFloat("E_Audio", std::numeric_limits<float>::quiet_NaN());
+    }
+    const std::vector<std::string> run = {"--headless", "--frames",  "600",   "--bot",
+                                          "kite",       "--summary", "--save"};
+    auto withSave = [&](const std::string& save) {
+        std::vector<std::string> args = run;
+        args.push_back(save);
+        return runChild(LINGFU_EXE, args);
+    };
+    auto r = withSave(bad);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("T_SpeedNum"), std::string::npos) << r.err;
+    auto f = withSave(fresh);
+    ASSERT_EQ(f.status, 0) << f.err;
+    EXPECT_EQ(summaryOf(r.out), summaryOf(f.out)) << "the same run as on a fresh save";
+    EXPECT_NE(summaryOf(r.out), "");
+    auto kept = runChild(LINGFU_EXE, {"prefs", "get", "T_HealthNum", "--save", bad});
+    EXPECT_EQ(kept.out, "-120\n") << "the bad value is left for the player to see";
+}
+
+TEST(ExecutableSaves, AHeadlessRunSaysWhatHappenedToADamagedSave) {
+    struct Case {
+        const char* name;
+        void (*damage)(std::string& bytes);
+        const char* told;
+        const char* coins;  // after the run ("" when the key is gone)
+    } cases[] = {
+        {"not a database", [](std::string& b) { b.assign(4096, 'Z'); }, "存档已损坏，原档另存为 ",
+         ""},
+        {"header byte", [](std::string& b) { b[18] = '\xfd'; }, "进度已尽数救回", "700\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::StoreTempDir dir;
+        const std::string save = dir.file("s.db");
+        ASSERT_EQ(runChild(LINGFU_EXE, {"prefs", "set", "CopperCoin", "int", "700", "--save", save})
+                      .status,
+                  0);
+        std::string bytes = test::readBytes(save);
+        c.damage(bytes);
+        test::writeBytes(save, bytes);
+        auto r = runChild(LINGFU_EXE, {"--headless", "--frames", "30", "--save", save});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.err.find(c.told), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(dir.file("s.db.corrupt-")), std::string::npos) << "where it went";
+        EXPECT_EQ(runChild(LINGFU_EXE, {"prefs", "get", "CopperCoin", "--save", save}).out,
+                  c.coins);
+    }
+}
+
+TEST(ExecutableSaves, SmallerCommandLineFaults) {
+    test::StoreTempDir dir;
+    // "--save --save FILE" names no file "--save".
+    auto twice =
+        runChild(LINGFU_EXE, {"prefs", "get", "CopperCoin", "--save", "--save", dir.file("s.db")});
+    EXPECT_EQ(twice.status, 2);
+    EXPECT_FALSE(std::filesystem::exists("--save"));
+    // A save that cannot be read says so, not "no key".
+    auto unreadable =
+        runChild(LINGFU_EXE, {"prefs", "get", "CopperCoin", "--save", dir.file("no/s.db")});
+    EXPECT_EQ(unreadable.status, 1);
+    EXPECT_NE(unreadable.err.find("cannot read"), std::string::npos) << unreadable.err;
+    EXPECT_EQ(unreadable.err.find("no key"), std::string::npos);
+    // A run of no frames still prints its summary.
+    auto none = runChild(LINGFU_EXE, {"--headless", "--frames", "0", "--summary"});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_NE(none.out.find("\"frames\":0"), std::string::npos) << none.out;
 }
 
 }  // namespace

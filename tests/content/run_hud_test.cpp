@@ -5,6 +5,7 @@
 
 #include "../core/run_core_fixture.hpp"
 #include "content/level_up_panel.hpp"
+#include "content/values/notice_values.hpp"
 #include "platform/input/floating_joystick.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
@@ -106,6 +107,38 @@ TEST(RunHud, PressesOnTheGameReachTheJoystickNotTheHud) {
     run.frames(1);
     EXPECT_TRUE(run.menu->pauseShowing());
     EXPECT_FALSE(stick->isHeld());
+}
+
+}  // namespace
+}  // namespace lf
+
+namespace lf {
+namespace {
+
+// What happened to the save file is told once, in the HUD, each line for a few seconds of
+// real time (a paused run counts too), one after the other, and never again in a later run.
+TEST(RunHud, TheSaveNoticeShowsEachLineOnceForItsSeconds) {
+    test::RunCore run;
+    run.h.saveNotes.post("存档已损坏，原档另存为 /x/lingfu.db.corrupt-1。");
+    run.start();
+    run.frames(1);
+    ASSERT_TRUE(run.shown(run_hud::kSaveNotice));
+    EXPECT_EQ(run.h.label(run_hud::kSaveNoticeText),
+              "存档已损坏，原档另存为 /x/lingfu.db.corrupt-1。");
+
+    run.menu->PauseGame();
+    run.h.saveNotes.post("进度已重新保存。");  // waits for the first to go
+    run.h.stepSeconds(notice_values::kSaveNoticeSeconds - 1.f, RunCore::kDt);
+    EXPECT_NE(run.h.label(run_hud::kSaveNoticeText), "进度已重新保存。");
+    run.h.stepSeconds(1.5f, RunCore::kDt);
+    EXPECT_TRUE(run.shown(run_hud::kSaveNotice));
+    EXPECT_EQ(run.h.label(run_hud::kSaveNoticeText), "进度已重新保存。");
+    run.h.stepSeconds(notice_values::kSaveNoticeSeconds + 0.5f, RunCore::kDt);
+    EXPECT_FALSE(run.shown(run_hud::kSaveNotice));
+
+    run.start();  // a new run in the same game: nothing is left to tell
+    run.frames(2);
+    EXPECT_FALSE(run.shown(run_hud::kSaveNotice));
 }
 
 }  // namespace

@@ -168,13 +168,13 @@ TEST(RunManager, HudNumbersAndBarsFollowThePlayerEveryFrame) {
 }
 
 TEST(RunManager, DiagnosticReadoutsFollowTheStoredSwitchAtTheFirstFrame) {
-    for (int stored : {0, 1, 7}) {
+    for (int stored : {0, 1, 7}) {  // 7 is no switch position: off, as when absent
         RunCore run;
         run.h.store.setInt("TestSwitch", stored);
         run.start();
         run.frames(1);
-        EXPECT_EQ(run.gm->fpsNumDisplay->activeSelf(), stored != 0);
-        EXPECT_EQ(run.gm->enemyNumDisplay->activeSelf(), stored != 0);
+        EXPECT_EQ(run.gm->fpsNumDisplay->activeSelf(), stored == 1);
+        EXPECT_EQ(run.gm->enemyNumDisplay->activeSelf(), stored == 1);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "core/saved_data.hpp"
 #include "platform/ui/label.hpp"
 #include "run_core_fixture.hpp"
 
@@ -44,6 +45,12 @@ TEST(StageLevel, EachLevelWritesItsModifiersAndFlags) {
         EXPECT_FLOAT_EQ(run.h.store.getFloat("D_EnemyDefend", -1.f), r.defend);
         EXPECT_FLOAT_EQ(run.h.store.getFloat("D_EnemySpeed", -1.f), r.speed);
         EXPECT_FLOAT_EQ(run.h.store.getFloat("D_EnemyGenerateSpeed", -1.f), r.generate);
+        // What the enemies read back: a row outside the key table's ranges would read as 0.
+        SavedData saved(&run.h.store, nullptr);
+        EXPECT_FLOAT_EQ(saved.getFloat("D_EnemyHealth"), r.health);
+        EXPECT_FLOAT_EQ(saved.getFloat("D_EnemyAttack"), r.attack);
+        EXPECT_FLOAT_EQ(saved.getFloat("D_EnemyDefend"), r.defend);
+        EXPECT_FLOAT_EQ(saved.getFloat("D_EnemySpeed"), r.speed);
         EXPECT_EQ(run.gm->fristHarm, r.fristHarm);
         EXPECT_EQ(run.gm->expReduction, r.expReduction);
         EXPECT_EQ(run.gm->useNum, r.useNum);

@@ -66,7 +66,7 @@ TEST(EnemyPoint, PlacesATakenEnemyNearThePointWithFreshStats) {
     s.w.gm->zombieBaseAttack = 21.f;
     s.w.gm->zombieBaseSpeed = 1.5f;
     s.w.gm->zombieBaseExp = 12.f;
-    s.w.h.store.setFloat("D_EnemyAttack", 0.5f);
+    s.w.h.store.setFloat("D_EnemyAttack", 0.4f);
     s.w.h.store.setFloat("D_EnemySpeed", 0.2f);
     ASSERT_GT(s.secondsUntil(s.w.gm->zombieNum, 1.f, 10.f), 0.f);
     EXPECT_EQ(s.w.pools->zombiePool->countActive(), 1);
@@ -79,7 +79,7 @@ TEST(EnemyPoint, PlacesATakenEnemyNearThePointWithFreshStats) {
     ASSERT_EQ(enemies.size(), 1u);
     auto* z = enemies[0]->getComponent<EnemyZombie>();
     EXPECT_FLOAT_EQ(z->health, 44.f);
-    EXPECT_FLOAT_EQ(z->attackPower, 31.5f);
+    EXPECT_FLOAT_EQ(z->attackPower, 21.f * 1.4f);
     EXPECT_FLOAT_EQ(z->speed, 1.8f);
     EXPECT_FLOAT_EQ(z->exp, 12.f);
 }

@@ -18,6 +18,7 @@ SceneHarness::~SceneHarness() {
 Services SceneHarness::services() {
     Services s;
     s.store = &store;
+    s.saveNotes = &saveNotes;
     s.audio = &audio;
     s.input = &input;
     s.render = &render;

@@ -18,6 +18,7 @@
 #include "platform/scene/scene.hpp"
 #include "platform/services.hpp"
 #include "platform/store/memory_pref_store.hpp"
+#include "platform/store/save_notes.hpp"
 
 namespace lf::test {
 
@@ -28,6 +29,7 @@ public:
 
     // Store values that the scene should find when it starts: set them before build().
     MemoryPrefStore store;
+    SaveNotes saveNotes;  // lives as long as the harness: one game's worth of notices
     NullAudioDevice audio;
     InputState input;
     NullRenderBackend render;

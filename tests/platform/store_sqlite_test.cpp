@@ -46,10 +46,13 @@ TEST(SqliteStoreCrash, AValueWhoseWriteReturnedSurvivesKill9) {
             }
         }
         close(fds[1]);
-        // From 0 to 30 ms after the fork: some rounds kill the child while it opens the file.
+        std::int32_t reported = stored, value = 0;
+        // From 0 to 30 ms after the fork in even rounds, so that some kill the child while it
+        // opens the file; after its first write in odd ones, so that a slow disk still sees
+        // kills in the middle of writing.
+        if (round % 2 == 1 && read(fds[0], &value, sizeof value) == sizeof value) reported = value;
         std::this_thread::sleep_for(std::chrono::microseconds(rng() % 30000));
         kill(child, SIGKILL);
-        std::int32_t reported = stored, value = 0;
         char* bytes = reinterpret_cast<char*>(&value);
         std::size_t have = 0;
         for (ssize_t got; (got = read(fds[0], bytes + have, sizeof value - have)) > 0;) {
@@ -249,6 +252,30 @@ TEST(SqliteStoreFailures, AFailingDiskKeepsValuesInMemoryAndFlushRetriesThem) {
     EXPECT_EQ(reopened.getInt("CopperCoin"), 250);
     EXPECT_EQ(reopened.getString("TaskDate"), "2026-12-23");
     EXPECT_FALSE(reopened.hasKey("Role2"));
+}
+
+TEST(SqliteStoreFailures, AFailingDiskIsReportedOnceAndTheNextChangeWritesWhatFailed) {
+    test::StoreTempDir dir;
+    const std::string path = dir.file("lingfu.db");
+    Log log(false);
+    auto store = std::make_unique<SqlitePrefStore>(path, log);
+    ASSERT_TRUE(store->setInt("CopperCoin", 100));
+    {
+        DiskFull full;
+        EXPECT_FALSE(store->setInt("CopperCoin", 250));
+        EXPECT_FALSE(store->setInt("GoldIngot", 2));
+    }
+    auto reports = store->takeReports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].kind, StoreReport::Kind::NotWritten);  // (the cause: an I/O error)
+    EXPECT_TRUE(store->setInt("KillNumber", 1));  // no flush: the change itself catches up
+    reports = store->takeReports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].kind, StoreReport::Kind::Written);
+    store.reset();
+    SqlitePrefStore reopened(path, log);
+    EXPECT_EQ(reopened.getInt("CopperCoin"), 250);
+    EXPECT_EQ(reopened.getInt("GoldIngot"), 2);
 }
 
 TEST(SqliteStoreFailures, AFailedDeleteAllIsRetriedWithoutLosingLaterWrites) {

@@ -86,9 +86,9 @@ TEST(CounterAttackBox, HurtsEachEnemyInReachOncePerHitByArmourTimesBonus) {
         int defendTalent;  // role 1's armour is 2 plus this
         float bonus, damage;
     } cases[] = {
-        {8, 0.5f, 5.f},  // 10 x 0.5
+        {4, 0.5f, 3.f},  // 6 x 0.5
         {0, 0.1f, 1.f},  // 0.2 is raised to 1
-        {3, 2.f, 10.f},
+        {5, 0.3f, 2.1f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("bonus " + std::to_string(c.bonus));
@@ -105,7 +105,7 @@ TEST(CounterAttackBox, HurtsEachEnemyInReachOncePerHitByArmourTimesBonus) {
 }
 
 TEST(CounterAttackBox, TheAreaIsOpenOnlyDuringTheBurst) {
-    CounterWorld w(0.5f, 8);
+    CounterWorld w(0.5f, 4);
     auto* box = w.gm->attackDefendBox;
     auto* area = box->gameObject().getComponent<Collider2D>();
     EXPECT_FALSE(area->enabled());
@@ -119,19 +119,19 @@ TEST(CounterAttackBox, TheAreaIsOpenOnlyDuringTheBurst) {
     EXPECT_FLOAT_EQ(second.health, 1000.f);
     // ... and the next hit reaches both.
     w.hitAndWait();
-    EXPECT_FLOAT_EQ(first.health, 990.f);
-    EXPECT_FLOAT_EQ(second.health, 995.f);
+    EXPECT_FLOAT_EQ(first.health, 994.f);
+    EXPECT_FLOAT_EQ(second.health, 997.f);
 }
 
 TEST(CounterAttackBox, AHitTheShieldTakesStillBursts) {
-    CounterWorld w(0.5f, 8);
+    CounterWorld w(0.5f, 4);
     StandInEnemy& e = w.enemy({1.f, 0.f});
     w.skills->shielding = true;
     w.skills->shieldNum = 1;
     const float health = w.player->currentHealth;
     w.hitAndWait();
     EXPECT_FLOAT_EQ(w.player->currentHealth, health);  // absorbed
-    EXPECT_FLOAT_EQ(e.health, 995.f);
+    EXPECT_FLOAT_EQ(e.health, 997.f);
 }
 
 TEST(CounterAttackBox, FollowsThePlayer) {

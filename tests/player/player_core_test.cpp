@@ -54,12 +54,12 @@ TEST(PlayerCore, EachRoleStartsFromItsValuesAndTheStoredTalents) {
         int role;
         float health, attack, defend, speed, attackSpeed, afterAttack, range, suck;
     } cases[] = {
-        // Talents: health +10, attack +2, defend +1, speed +0.2, attack speed +0.25,
+        // Talents: health +10, attack +2, defend +1, speed +0.15, attack speed +0.25,
         // range +0.5, life steal +0.5.
-        {0, 130, 17, 3, 2.5f * 1.2f, 0.5f * 1.25f, 1.6f / 1.25f, 1.5f, 0.5f},
-        {1, 160, 20, 4, 2.5f * 1.2f, 0.4f * 1.25f, 2.1f / 1.25f, 1.5f, 1.5f},
-        {2, 110, 14, 3, 2.5f * 1.2f, 0.4f * 1.25f, 2.0f / 1.25f, 1.5f, 0.5f},
-        {3, 110, 12, 3, 3.0f * 1.2f, 1.0f * 1.25f, 0.8f / 1.25f, 2.0f, 0.5f},
+        {0, 130, 17, 3, 2.5f * 1.15f, 0.5f * 1.25f, 1.6f / 1.25f, 1.5f, 0.5f},
+        {1, 160, 20, 4, 2.5f * 1.15f, 0.4f * 1.25f, 2.1f / 1.25f, 1.5f, 1.5f},
+        {2, 110, 14, 3, 2.5f * 1.15f, 0.4f * 1.25f, 2.0f / 1.25f, 1.5f, 0.5f},
+        {3, 110, 12, 3, 3.0f * 1.15f, 1.0f * 1.25f, 0.8f / 1.25f, 2.0f, 0.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("role " + std::to_string(c.role));
@@ -67,7 +67,7 @@ TEST(PlayerCore, EachRoleStartsFromItsValuesAndTheStoredTalents) {
         f.h.store.setInt("T_HealthNum", 10);
         f.h.store.setInt("T_AttackNum", 2);
         f.h.store.setInt("T_DefendNum", 1);
-        f.h.store.setFloat("T_SpeedNum", 0.2f);
+        f.h.store.setFloat("T_SpeedNum", 0.15f);
         f.h.store.setFloat("T_AttackSpeedNum", 0.25f);
         f.h.store.setFloat("T_AttackRangeNum", 0.5f);
         f.h.store.setFloat("T_SuckBloodNum", 0.5f);

@@ -52,6 +52,8 @@ TEST(CommandLineTest, WrongInputIsAnErrorWithAMessage) {
         {"--frames", "-3"},
         {"--dt", "0"},
         {"--dt", "nan"},
+        {"--dt", "1e-45"},  // a frame that moves no clock
+        {"--headless", "--save", "--frames", "3"},
         {"--scene", "7"},
         {"--headless", "--bot", "fast"},
         {"--bot", "kite"},          // the autopilot needs --headless
@@ -62,10 +64,11 @@ TEST(CommandLineTest, WrongInputIsAnErrorWithAMessage) {
         {"--headless", "--runs", "5"},  // the campaign needs the autopilot
         {"--headless", "--bot", "kite", "--runs", "0"},
         {"--headless", "--bot", "kite", "--runs", "2", "--scene", "3"},
+        {"prefs", "get", "--save", "--save", "s.db"},  // not a file named "--save"
     };
     for (auto& args : bad) {
         auto c = parse(args);
-        EXPECT_FALSE(c.error.empty()) << args[0];
+        EXPECT_FALSE(c.error.empty()) << args[0] << " " << args.back();
     }
 }
 

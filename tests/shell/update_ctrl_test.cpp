@@ -71,6 +71,7 @@ struct MigrationCase {
     int copper, ingots;
     bool refunded;      // talents deleted and paid back
     bool choicesReset;  // difficulty, modes and four achievements deleted
+    int finalVersion = 2;
 };
 
 const MigrationCase kCases[] = {
@@ -78,6 +79,8 @@ const MigrationCase kCases[] = {
     {"zero", 0, 3500, 0, true, true},
     {"one", 1, 500, 40, false, true},
     {"two", 2, 500, 40, false, false},
+    // A version no layout has (a damaged save) is left alone rather than refunded on a guess.
+    {"unknown", 7, 500, 40, false, false, 7},
 };
 
 class Migration : public ::testing::TestWithParam<MigrationCase> {};
@@ -89,7 +92,7 @@ TEST_P(Migration, EachVersionLosesItsStepsAndKeepsTheRestAndASecondRunChangesNot
     Log log(false);
     UpdateCtrl::Migrate(store, &log);
 
-    EXPECT_EQ(store.getInt("Version"), 2);
+    EXPECT_EQ(store.getInt("Version"), c.finalVersion);
     EXPECT_EQ(store.getInt("CopperCoin"), c.copper);
     EXPECT_EQ(store.getInt("GoldIngot"), c.ingots);
     EXPECT_EQ(talentsGone(store), c.refunded);

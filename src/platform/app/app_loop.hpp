@@ -11,6 +11,7 @@
 
 #include "platform/scene/scene.hpp"
 #include "platform/services.hpp"
+#include "platform/store/store_report.hpp"
 
 namespace lf {
 
@@ -21,6 +22,10 @@ struct AppConfig {
     std::string screenshotPath;  // window: write this PNG after the last frame, then quit
     int firstScene = 0;          // handed to the factory as it stands
     std::uint64_t seed = 1;
+    // The player's line for what the store reports about the save file (the game provides
+    // it); the lines reach the scenes through Services::saveNotes and headless runs print
+    // them. Empty: reports are only logged.
+    std::function<std::string(const StoreReport&)> describeStoreReport;
 };
 
 // Builds scene n with the services; the game side provides it and says what the numbers

@@ -5,12 +5,14 @@
 
 #include "platform/app/app_loop.hpp"
 #include "platform/app/scene_host.hpp"
+#include "platform/app/store_relay.hpp"
 #include "platform/audio/null_audio_device.hpp"
 #include "platform/input/input_state.hpp"
 #include "platform/os/log.hpp"
 #include "platform/os/os.hpp"
 #include "platform/render/null_render_backend.hpp"
 #include "platform/store/memory_pref_store.hpp"
+#include "platform/store/save_notes.hpp"
 #include "platform/store/sqlite_pref_store.hpp"
 
 namespace lf {
@@ -56,10 +58,18 @@ private:
 int runHeadless(const AppConfig& config, const SceneFactory& factory, const FrameHook& hook) {
     Log log;
     std::unique_ptr<PrefStore> store;
-    if (config.savePath.empty())
+    SqlitePrefStore* file = nullptr;
+    if (config.savePath.empty()) {
         store = std::make_unique<MemoryPrefStore>(&log);
-    else
-        store = std::make_unique<SqlitePrefStore>(config.savePath, log);
+    } else {
+        auto sqlite = std::make_unique<SqlitePrefStore>(config.savePath, log);
+        file = sqlite.get();
+        store = std::move(sqlite);
+    }
+    // With no screen to show them on, the player's lines are printed.
+    SaveNotes notes;
+    notes.onPost = [&log](const std::string& line) { log.info(line); };
+    relayStoreReports(file, notes, config);
     NullAudioDevice audio;
     NullRenderBackend backend;
     InputState input;
@@ -68,6 +78,7 @@ int runHeadless(const AppConfig& config, const SceneFactory& factory, const Fram
 
     Services services;
     services.store = store.get();
+    services.saveNotes = &notes;
     services.audio = &audio;
     services.input = &input;
     services.render = &backend;
@@ -87,6 +98,7 @@ int runHeadless(const AppConfig& config, const SceneFactory& factory, const Fram
             for (long i = 0; !config.frames || i < *config.frames; ++i) {
                 auto r = host.runFrame(config.dt, backend, nullptr, hook, i);
                 audio.advance(config.dt);
+                relayStoreReports(file, notes, config);
                 if (r == SceneHost::FrameResult::Error) status = 1;
                 if (r != SceneHost::FrameResult::Continue) break;
                 if (signals.caught()) {
@@ -100,6 +112,7 @@ int runHeadless(const AppConfig& config, const SceneFactory& factory, const Fram
         log.error("app: the saved data could not all be written");
         if (status == 0) status = 1;
     }
+    relayStoreReports(file, notes, config);
     return status;
 }
 

@@ -12,12 +12,14 @@
 #include "platform/app/renderer_choice.hpp"
 #include "platform/app/scene_host.hpp"
 #include "platform/app/sdl_event_input.hpp"
+#include "platform/app/store_relay.hpp"
 #include "platform/audio/mixer_audio_device.hpp"
 #include "platform/input/input_state.hpp"
 #include "platform/os/log.hpp"
 #include "platform/os/os.hpp"
 #include "platform/render/scene_renderer.hpp"
 #include "platform/render/sdl_render_backend.hpp"
+#include "platform/store/save_notes.hpp"
 #include "platform/store/save_path.hpp"
 #include "platform/store/sqlite_pref_store.hpp"
 
@@ -82,7 +84,9 @@ void flushStore(PrefStore& store, Log& log) {
 
 // The run between opening the store and flushing it for the last time.
 int runInWindow(const AppConfig& config, const SceneFactory& factory, const FrameHook& hook,
-                PrefStore& store, Log& log) {
+                SqlitePrefStore& store, Log& log) {
+    SaveNotes notes;
+    relayStoreReports(&store, notes, config);
     int status = 0;
     {
         std::unique_ptr<SDL_Window, WindowDeleter> window(
@@ -109,6 +113,7 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
 
         Services services;
         services.store = &store;
+        services.saveNotes = &notes;
         services.audio = &audio;
         services.input = &input;
         services.render = &backend;
@@ -179,6 +184,7 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
             std::uint64_t built = host.scenesBuilt();
             auto result = host.runFrame(dt, backend, &renderer, hook, framesRun);
             ++framesRun;
+            relayStoreReports(&store, notes, config);
             if (result == SceneHost::FrameResult::Error) status = 1;
             if (result != SceneHost::FrameResult::Continue) break;
             events.syncTextInput();

@@ -21,6 +21,7 @@ public:
         return table_.getString(key, defaultValue);
     }
     bool hasKey(std::string_view key) const override { return table_.has(key); }
+    const PrefValue* find(std::string_view key) const override { return table_.find(key); }
 
     bool setInt(std::string_view key, std::int32_t value) override;
     bool setFloat(std::string_view key, float value) override;

@@ -22,7 +22,7 @@ namespace lf {
 // no conversion worth trusting. The first such read of a key logs a debug line.
 //
 // Writes return false when the value could not be made durable (disk full, read-only file):
-// the value still holds in memory for this session and a later flush() retries it.
+// the value still holds in memory for this session, and the next write or flush() retries it.
 class PrefStore {
 public:
     virtual ~PrefStore() = default;
@@ -32,6 +32,8 @@ public:
     virtual std::string getString(std::string_view key,
                                   std::string_view defaultValue = {}) const = 0;
     virtual bool hasKey(std::string_view key) const = 0;
+    // The stored value as it is, with its type; null when absent. Valid until the next write.
+    virtual const PrefValue* find(std::string_view key) const = 0;
 
     virtual bool setInt(std::string_view key, std::int32_t value) = 0;
     virtual bool setFloat(std::string_view key, float value) = 0;

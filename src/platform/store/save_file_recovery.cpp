@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "platform/os/os.hpp"
@@ -45,6 +46,37 @@ std::string moveDamagedFileAside(const std::string& path, std::string& error) {
         }
     }
     return target;
+}
+
+bool mendedCopy(const std::string& path, const std::string& copy, std::string& error) {
+    removeCopy(copy);
+    std::error_code ec;
+    fs::copy_file(path, copy, fs::copy_options::overwrite_existing, ec);
+    const bool withLog = !ec && fs::exists(path + "-wal", ec);
+    if (!ec && withLog) fs::copy_file(path + "-wal", copy + "-wal", ec);
+    if (ec) {
+        error = "could not copy it: " + ec.message();
+        removeCopy(copy);
+        return false;
+    }
+    // Version 2 reads the write-ahead log beside the copy; 1 is the plain journal.
+    const char version = withLog ? 2 : 1;
+    std::fstream f(copy, std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(18);
+    f.put(version).put(version);
+    f.close();
+    if (!f) {
+        error = "could not mend the copy";
+        removeCopy(copy);
+        return false;
+    }
+    return true;
+}
+
+void removeCopy(const std::string& copy) {
+    std::error_code ec;
+    fs::remove(copy, ec);
+    for (const char* suffix : kSideSuffixes) fs::remove(copy + suffix, ec);
 }
 
 }  // namespace lf

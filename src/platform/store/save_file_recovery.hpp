@@ -19,4 +19,11 @@ std::string damagedFileName(const std::string& path, const LocalDate& when);
 // database may be opened at path.
 std::string moveDamagedFileAside(const std::string& path, std::string& error);
 
+// Copies path (and its write-ahead log, if any) to copy and mends the copy's format version
+// bytes, so SQLite reads the values of a file whose header alone is damaged. False, with
+// error set, when the copy cannot be made.
+bool mendedCopy(const std::string& path, const std::string& copy, std::string& error);
+// Removes copy and its side files.
+void removeCopy(const std::string& copy);
+
 }  // namespace lf

@@ -1,17 +1,22 @@
 #include "platform/store/sqlite_pref_store.hpp"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <bit>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <system_error>
+#include <thread>
+#include <utility>
 
 #include "platform/os/log.hpp"
 #include "platform/store/pref_table.hpp"
+#include "platform/store/save_file_check.hpp"
 #include "platform/store/save_file_recovery.hpp"
 
 namespace lf {
@@ -23,11 +28,18 @@ constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs("
     "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
     "ivalue INTEGER, fvalue REAL, svalue TEXT) WITHOUT ROWID";
+constexpr const char* kHasTable = "SELECT 1 FROM sqlite_master WHERE type='table' AND name='prefs'";
 constexpr const char* kSelectAll = "SELECT key, type, ivalue, fvalue, svalue FROM prefs";
 constexpr const char* kUpsert =
     "INSERT OR REPLACE INTO prefs(key, type, ivalue, fvalue, svalue) VALUES(?1, ?2, ?3, ?4, ?5)";
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
+
+// How long opening keeps trying while another process holds the file (it may be creating it
+// at the same moment: switching a new file to the write-ahead log can fail at once with
+// "locked" instead of waiting on the busy timeout).
+constexpr auto kBusyPatience = std::chrono::seconds(5);
+constexpr int kBusyTimeoutMs = 2000;
 
 enum class Opened { Ok, Damaged, Failed };
 
@@ -36,6 +48,11 @@ enum class Opened { Ok, Damaged, Failed };
 bool isDamage(int rc) {
     int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+}
+
+bool isBusy(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 struct Statement {
@@ -49,99 +66,207 @@ struct SqlitePrefStore::Impl {
     Impl(std::string p, Log& l, SyncMode s) : path(std::move(p)), log(l), sync(s), table(&l) {}
     ~Impl() { close(); }
 
+    // Writable: the file is ours to write. ReadOnly: its values are read, but it opened
+    // read-only; every change tries to open it for writing again. NotRead: it could not be
+    // read, so this session's values (built on defaults) must never overwrite it.
+    enum class Mode { Writable, ReadOnly, NotRead };
+
     std::string path;
     Log& log;
     SyncMode sync;
     PrefTable table;
+    Mode mode = Mode::NotRead;
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* removeAll = nullptr;
     std::string setAside;
-    // What is in memory but maybe not on disk, after failed writes: flush() retries it.
+    std::vector<StoreReport> reports;
+    // What is in memory but maybe not on disk: every change is first noted here, and every
+    // change writes all of it (so a value that failed is retried at the next change).
     std::set<std::string, std::less<>> pendingKeys;
     bool pendingClear = false;
-    bool failing = false;  // the last write failed; logged once per run of failures
+    bool failing = false;  // the last write failed; told once per run of failures
+    int lastRc = SQLITE_OK;
+    int lastErrno = 0;
+    std::string lastError;
 
     void open();
-    Opened tryOpen(std::string& why);
+    Opened tryOpen(const std::string& file, std::string& why);
+    Opened tryOpenOnce(const std::string& file, std::string& why, int& rc);
+    bool prepareWrites(int& rc);
     bool loadRows(std::string& why, int& rc);
+    void startFresh(const std::string& why);
+    void salvage();
+    void notRead(const std::string& why, StoreFault fault);
     void close();
-    std::string error() const { return db ? sqlite3_errmsg(db) : "cannot open"; }
+    void report(StoreReport::Kind kind, StoreFault fault = StoreFault::Other) {
+        reports.push_back({kind, fault, path, setAside});
+    }
+    void noteError(int rc) {
+        lastRc = rc;
+        lastErrno = db ? sqlite3_system_errno(db) : 0;
+        lastError = db ? sqlite3_errmsg(db) : "not open";
+    }
 
     bool writeRow(std::string_view key, const PrefValue& value);
     bool eraseRow(std::string_view key);
-    bool eraseAllRows();
     bool step(sqlite3_stmt* stmt);
     bool exec(const char* sql);
-    bool retryPending();
-    bool afterWrite(bool ok, std::string_view key, const char* what);
+    bool reopenForWriting();
+    bool commit(std::string_view key, const char* what);
 };
 
 void SqlitePrefStore::Impl::open() {
     std::string why;
-    Opened result = tryOpen(why);
-    if (result == Opened::Damaged) {
-        close();
-        table.clear();
-        std::string moveError;
-        setAside = moveDamagedFileAside(path, moveError);
-        if (setAside.empty()) {
-            log.error("store: " + path + " is damaged (" + why +
-                      ") and could not be moved aside (" + moveError +
-                      "); keeping saved data in memory only");
+    int sysErrno = 0;
+    switch (readHeader(path, sysErrno)) {
+        case SaveHeader::Unreadable:
+            notRead(std::strerror(sysErrno), faultOf(SQLITE_CANTOPEN, sysErrno));
             return;
-        }
-        log.error("store: " + path + " is damaged (" + why + "); moved it to " + setAside +
-                  " and starting from the defaults");
-        if (!moveError.empty()) {
-            log.error("store: " + moveError + "; keeping saved data in memory only");
+        case SaveHeader::NotSqlite:
+            startFresh("not a SQLite file");
             return;
-        }
-        result = tryOpen(why);
+        case SaveHeader::VersionDamaged:
+            salvage();
+            return;
+        case SaveHeader::New:
+        case SaveHeader::Sound:
+            clearStaleSideFiles(path);
+            break;
     }
-    if (result != Opened::Ok) {
-        close();
-        table.clear();
-        log.error("store: cannot open " + path + " (" + why +
-                  "); keeping saved data in memory only");
+    switch (tryOpen(path, why)) {
+        case Opened::Ok:
+            return;
+        case Opened::Damaged:
+            startFresh(why);
+            return;
+        case Opened::Failed:
+            notRead(why, faultOf(lastRc, lastErrno));
+            return;
     }
 }
 
-Opened SqlitePrefStore::Impl::tryOpen(std::string& why) {
-    std::error_code ec;
-    // An empty file is what a process killed while creating the store leaves: SQLite writes the
-    // first page before any write can return, so nothing was lost and the file opens as new.
-    // A main file that is not SQLite's is damaged even when a log beside it could stand in
-    // for its pages: that log belongs to some other file.
-    if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) > 0 &&
-        !ec) {
-        std::ifstream in(path, std::ios::binary);
-        char header[16] = {};
-        in.read(header, sizeof header);
-        if (in.gcount() < std::streamsize(sizeof header) ||
-            std::memcmp(header, "SQLite format 3", 16) != 0) {
-            why = "not a SQLite file";
-            return Opened::Damaged;
-        }
+void SqlitePrefStore::Impl::notRead(const std::string& why, StoreFault fault) {
+    close();
+    table.clear();
+    mode = Mode::NotRead;
+    log.error("store: cannot open " + path + " (" + why +
+              "); keeping saved data in memory only, and writing nothing to the file");
+    report(StoreReport::Kind::NotRead, fault);
+}
+
+// Sets the damaged file aside and opens a fresh one in its place.
+void SqlitePrefStore::Impl::startFresh(const std::string& why) {
+    close();
+    table.clear();
+    mode = Mode::NotRead;
+    std::string moveError;
+    setAside = moveDamagedFileAside(path, moveError);
+    if (setAside.empty()) {
+        log.error("store: " + path + " is damaged (" + why + ") and could not be moved aside (" +
+                  moveError + "); keeping saved data in memory only");
+        report(StoreReport::Kind::NotKept);
+        return;
     }
-    int rc =
-        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    log.error("store: " + path + " is damaged (" + why + "); moved it to " + setAside +
+              " and starting from the defaults");
+    if (!moveError.empty()) {
+        log.error("store: " + moveError + "; keeping saved data in memory only");
+        report(StoreReport::Kind::NotKept);
+        return;
+    }
+    std::string again;
+    if (tryOpen(path, again) != Opened::Ok) {
+        notRead(again, faultOf(lastRc, lastErrno));
+        return;
+    }
+    report(StoreReport::Kind::SetAside);
+}
+
+// The values of a file whose header alone is damaged are read from a mended copy, then the
+// file is set aside and a fresh one written with them.
+void SqlitePrefStore::Impl::salvage() {
+    const std::string copy = path + ".salvage";
+    std::string copyError;
+    std::string why = "damaged header";
+    bool read = false;
+    if (mendedCopy(path, copy, copyError)) {
+        std::string copyWhy;
+        read = tryOpen(copy, copyWhy) == Opened::Ok && mode == Mode::Writable;
+        if (!read) why = "damaged header; " + copyWhy;
+    } else {
+        why = "damaged header; " + copyError;
+    }
+    close();
+    removeCopy(copy);
+    if (!read) {
+        startFresh(why);
+        return;
+    }
+    std::vector<PrefEntry> values = table.entries();
+    std::string moveError;
+    setAside = moveDamagedFileAside(path, moveError);
+    if (setAside.empty() || !moveError.empty()) {
+        mode = Mode::NotRead;
+        log.error("store: " + path + " has a damaged header and could not be moved aside (" +
+                  moveError + "); keeping its values in memory only");
+        report(StoreReport::Kind::NotKept);
+        return;
+    }
+    std::string freshWhy;
+    if (tryOpen(path, freshWhy) != Opened::Ok) {
+        notRead(freshWhy, faultOf(lastRc, lastErrno));
+        return;
+    }
+    for (auto& e : values) {
+        table.set(e.key, e.value);
+        pendingKeys.insert(e.key);
+    }
+    log.error("store: " + path + " had a damaged header; its values (" +
+              std::to_string(values.size()) +
+              " keys) go into a fresh file, the old one was moved to " + setAside);
+    if (!commit("the salvaged values", "write")) return;
+    report(StoreReport::Kind::Salvaged);
+}
+
+Opened SqlitePrefStore::Impl::tryOpen(const std::string& file, std::string& why) {
+    const auto giveUp = std::chrono::steady_clock::now() + kBusyPatience;
+    for (;;) {
+        int rc = SQLITE_OK;
+        Opened result = tryOpenOnce(file, why, rc);
+        if (result == Opened::Ok) return result;
+        noteError(rc);
+        close();
+        table.clear();
+        if (!isBusy(rc) || std::chrono::steady_clock::now() >= giveUp) return result;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+Opened SqlitePrefStore::Impl::tryOpenOnce(const std::string& file, std::string& why, int& rc) {
+    rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [&](int code) {
-        why = error();
+        rc = code;
+        why = db ? sqlite3_errmsg(db) : "cannot open";
         return isDamage(code) ? Opened::Damaged : Opened::Failed;
     };
     if (rc != SQLITE_OK) return fail(rc);
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // A file the system lets us only read opens read-only: its values are read all the same,
+    // and nothing may be created in it.
+    const bool readOnly = sqlite3_db_readonly(db, "main") == 1;
 
-    if ((rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
-        return fail(rc);
-    const char* syncPragma =
-        sync == SyncMode::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL";
-    if ((rc = sqlite3_exec(db, syncPragma, nullptr, nullptr, nullptr)) != SQLITE_OK)
-        return fail(rc);
-
+    if (!readOnly) {
+        if ((rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr)) !=
+            SQLITE_OK)
+            return fail(rc);
+        const char* syncPragma =
+            sync == SyncMode::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL";
+        if ((rc = sqlite3_exec(db, syncPragma, nullptr, nullptr, nullptr)) != SQLITE_OK)
+            return fail(rc);
+    }
     {
         Statement check;
         if ((rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check.stmt, nullptr)) !=
@@ -155,27 +280,53 @@ Opened SqlitePrefStore::Impl::tryOpen(std::string& why) {
             return Opened::Damaged;
         }
     }
-
-    if ((rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK)
-        return fail(rc);
-    // A table "prefs" of another shape fails here: the file is not one of ours.
-    for (auto [sql, stmt] :
-         {std::pair{kUpsert, &upsert}, {kDelete, &remove}, {kDeleteAll, &removeAll}}) {
-        if ((rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr)) !=
-            SQLITE_OK) {
-            why = error();
-            return (rc & 0xff) == SQLITE_ERROR || isDamage(rc) ? Opened::Damaged : Opened::Failed;
+    if (readOnly) {
+        Statement has;
+        if ((rc = sqlite3_prepare_v2(db, kHasTable, -1, &has.stmt, nullptr)) != SQLITE_OK)
+            return fail(rc);
+        rc = sqlite3_step(has.stmt);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc);
+        if (rc == SQLITE_DONE) {  // no table yet: nothing stored
+            mode = Mode::ReadOnly;
+            rc = SQLITE_OK;
+            return Opened::Ok;
+        }
+    } else {
+        if ((rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK)
+            return fail(rc);
+        // A table "prefs" of another shape fails here: the file is not one of ours.
+        if (!prepareWrites(rc)) {
+            Opened r = fail(rc);
+            return (rc & 0xff) == SQLITE_ERROR ? Opened::Damaged : r;
         }
     }
     if (!loadRows(why, rc))
         return isDamage(rc) || (rc & 0xff) == SQLITE_ERROR ? Opened::Damaged : Opened::Failed;
+    mode = readOnly ? Mode::ReadOnly : Mode::Writable;
+    if (readOnly && file == path) {
+        failing = true;  // told here, not again at the first change
+        log.error("store: " + path +
+                  " opens read-only; its values are read, changes are kept in memory and "
+                  "written once it can be written again");
+        report(StoreReport::Kind::NotWritten, StoreFault::ReadOnly);
+    }
     return Opened::Ok;
+}
+
+bool SqlitePrefStore::Impl::prepareWrites(int& rc) {
+    for (auto [sql, stmt] :
+         {std::pair{kUpsert, &upsert}, {kDelete, &remove}, {kDeleteAll, &removeAll}}) {
+        if ((rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr)) !=
+            SQLITE_OK)
+            return false;
+    }
+    return true;
 }
 
 bool SqlitePrefStore::Impl::loadRows(std::string& why, int& rc) {
     Statement select;
     if ((rc = sqlite3_prepare_v2(db, kSelectAll, -1, &select.stmt, nullptr)) != SQLITE_OK) {
-        why = error();
+        why = sqlite3_errmsg(db);
         return false;
     }
     while ((rc = sqlite3_step(select.stmt)) == SQLITE_ROW) {
@@ -205,9 +356,10 @@ bool SqlitePrefStore::Impl::loadRows(std::string& why, int& rc) {
         }
     }
     if (rc != SQLITE_DONE) {
-        why = error();
+        why = sqlite3_errmsg(db);
         return false;
     }
+    rc = SQLITE_OK;
     return true;
 }
 
@@ -222,16 +374,18 @@ void SqlitePrefStore::Impl::close() {
 
 bool SqlitePrefStore::Impl::step(sqlite3_stmt* stmt) {
     int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_DONE) noteError(rc);
     sqlite3_reset(stmt);
     return rc == SQLITE_DONE;
 }
 
 bool SqlitePrefStore::Impl::exec(const char* sql) {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) noteError(rc);
+    return rc == SQLITE_OK;
 }
 
 bool SqlitePrefStore::Impl::writeRow(std::string_view key, const PrefValue& value) {
-    if (!db) return false;
     sqlite3_bind_text(upsert, 1, key.data(), int(key.size()), SQLITE_STATIC);
     sqlite3_bind_int(upsert, 2, int(prefTypeOf(value)));
     sqlite3_bind_null(upsert, 3);
@@ -251,56 +405,89 @@ bool SqlitePrefStore::Impl::writeRow(std::string_view key, const PrefValue& valu
 }
 
 bool SqlitePrefStore::Impl::eraseRow(std::string_view key) {
-    if (!db) return false;
     sqlite3_bind_text(remove, 1, key.data(), int(key.size()), SQLITE_STATIC);
     bool ok = step(remove);
     sqlite3_clear_bindings(remove);
     return ok;
 }
 
-bool SqlitePrefStore::Impl::eraseAllRows() {
-    return db && step(removeAll);
-}
-
-bool SqlitePrefStore::Impl::afterWrite(bool ok, std::string_view key, const char* what) {
-    if (ok) {
-        if (auto it = pendingKeys.find(key); it != pendingKeys.end()) pendingKeys.erase(it);
-        if (failing) log.info("store: writes to " + path + " work again");
-        failing = false;
+// A file that opened read-only is tried again for writing once the system allows it (asked
+// first, which costs one call, not an open).
+bool SqlitePrefStore::Impl::reopenForWriting() {
+    if (::access(path.c_str(), W_OK) != 0) {
+        lastRc = SQLITE_READONLY;
+        lastErrno = errno;
+        lastError = std::strerror(errno);
+        return false;
+    }
+    close();
+    clearStaleSideFiles(path);
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        if (sqlite3_db_readonly(db, "main") == 1) rc = SQLITE_READONLY;
+    }
+    const char* syncPragma =
+        sync == SyncMode::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL";
+    if (rc == SQLITE_OK && exec("PRAGMA journal_mode=WAL") && exec(syncPragma) &&
+        exec(kCreateTable) && prepareWrites(rc)) {
+        mode = Mode::Writable;
+        // Keys never changed in this session may be missing from a file that had no table.
+        for (auto& e : table.entries()) pendingKeys.insert(e.key);
         return true;
     }
-    pendingKeys.emplace(key);
-    if (!failing && db)
-        log.error("store: could not " + std::string(what) + " " + std::string(key) + " in " + path +
-                  " (" + error() + "); kept in memory for now");
-    failing = true;
+    noteError(rc == SQLITE_OK ? lastRc : rc);
+    close();
+    // Reading goes on from memory; the next change tries again.
     return false;
 }
 
-bool SqlitePrefStore::Impl::retryPending() {
-    if (!db) return false;
+bool SqlitePrefStore::Impl::commit(std::string_view key, const char* what) {
     if (pendingKeys.empty() && !pendingClear) return true;
-    if (!exec("BEGIN IMMEDIATE")) return false;
-    bool ok = true;
-    if (pendingClear) {
-        // The rows the failed clearing left are stale, including those of keys written
-        // since: write back the whole table.
-        ok = eraseAllRows();
-        for (auto& e : table.entries()) ok = ok && writeRow(e.key, e.value);
-    } else {
-        for (auto it = pendingKeys.begin(); ok && it != pendingKeys.end(); ++it) {
-            const PrefValue* v = table.find(*it);
-            ok = v ? writeRow(*it, *v) : eraseRow(*it);
+    if (mode == Mode::NotRead) return false;
+    bool ok = mode == Mode::Writable || reopenForWriting();
+    if (ok) {
+        const bool single = !pendingClear && pendingKeys.size() == 1;
+        if (single) {
+            const std::string& k = *pendingKeys.begin();
+            const PrefValue* v = table.find(k);
+            ok = v ? writeRow(k, *v) : eraseRow(k);
+        } else {
+            ok = exec("BEGIN IMMEDIATE");
+            if (ok && pendingClear) {
+                // The rows a failed clearing left are stale, including those of keys written
+                // since: write back the whole table.
+                ok = step(removeAll);
+                for (auto& e : table.entries()) ok = ok && writeRow(e.key, e.value);
+            } else {
+                for (auto it = pendingKeys.begin(); ok && it != pendingKeys.end(); ++it) {
+                    const PrefValue* v = table.find(*it);
+                    ok = v ? writeRow(*it, *v) : eraseRow(*it);
+                }
+            }
+            ok = ok && exec("COMMIT");
+            if (!ok) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         }
     }
-    if (ok && exec("COMMIT")) {
+    if (ok) {
         pendingKeys.clear();
         pendingClear = false;
-        if (failing) log.info("store: writes to " + path + " work again");
+        if (failing) {
+            log.info("store: writes to " + path + " work again");
+            report(StoreReport::Kind::Written);
+        }
         failing = false;
         return true;
     }
-    exec("ROLLBACK");
+    if (!failing) {
+        log.error("store: could not " + std::string(what) + " " + std::string(key) + " in " + path +
+                  " (" + lastError +
+                  (lastErrno ? std::string(": ") + std::strerror(lastErrno) : std::string()) +
+                  "); kept in memory, tried again at the next change");
+        report(StoreReport::Kind::NotWritten, faultOf(lastRc, lastErrno));
+    }
+    failing = true;
     return false;
 }
 
@@ -327,67 +514,65 @@ bool SqlitePrefStore::hasKey(std::string_view key) const {
     return impl_->table.has(key);
 }
 
+const PrefValue* SqlitePrefStore::find(std::string_view key) const {
+    return impl_->table.find(key);
+}
+
 bool SqlitePrefStore::setInt(std::string_view key, std::int32_t value) {
     impl_->table.set(key, value);
-    return impl_->afterWrite(impl_->writeRow(key, value), key, "write");
+    impl_->pendingKeys.emplace(key);
+    return impl_->commit(key, "write");
 }
 
 bool SqlitePrefStore::setFloat(std::string_view key, float value) {
     impl_->table.set(key, value);
-    return impl_->afterWrite(impl_->writeRow(key, value), key, "write");
+    impl_->pendingKeys.emplace(key);
+    return impl_->commit(key, "write");
 }
 
 bool SqlitePrefStore::setString(std::string_view key, std::string_view value) {
-    PrefValue v{std::string(value)};
-    bool ok = impl_->writeRow(key, v);
-    impl_->table.set(key, std::move(v));
-    return impl_->afterWrite(ok, key, "write");
+    impl_->table.set(key, std::string(value));
+    impl_->pendingKeys.emplace(key);
+    return impl_->commit(key, "write");
 }
 
 bool SqlitePrefStore::deleteKey(std::string_view key) {
     impl_->table.erase(key);
-    return impl_->afterWrite(impl_->eraseRow(key), key, "delete");
+    impl_->pendingKeys.emplace(key);
+    return impl_->commit(key, "delete");
 }
 
 bool SqlitePrefStore::applyBatch(const PrefBatch& batch) {
-    Impl& m = *impl_;
-    for (const std::string& k : batch.deletes) m.table.erase(k);
-    for (const PrefEntry& e : batch.writes) m.table.set(e.key, e.value);
-    bool ok = m.db && m.exec("BEGIN IMMEDIATE");
-    if (ok) {
-        for (const std::string& k : batch.deletes) ok = ok && m.eraseRow(k);
-        for (const PrefEntry& e : batch.writes) ok = ok && m.writeRow(e.key, e.value);
-        ok = ok && m.exec("COMMIT");
-        if (!ok) m.exec("ROLLBACK");
+    // All of them pending at once: the commit writes (and deletes) them in one transaction,
+    // and on failure retries them together at the next change.
+    for (const std::string& k : batch.deletes) {
+        impl_->table.erase(k);
+        impl_->pendingKeys.emplace(k);
     }
-    // On failure every key of the batch is pending, and flush() retries them in one
-    // transaction (a pending key that is absent from memory is deleted there).
-    bool result = true;
-    for (const std::string& k : batch.deletes) result = m.afterWrite(ok, k, "delete") && result;
-    for (const PrefEntry& e : batch.writes) result = m.afterWrite(ok, e.key, "write") && result;
-    return result;
+    for (const PrefEntry& e : batch.writes) {
+        impl_->table.set(e.key, e.value);
+        impl_->pendingKeys.emplace(e.key);
+    }
+    std::string_view first = !batch.deletes.empty()  ? std::string_view(batch.deletes.front())
+                             : !batch.writes.empty() ? std::string_view(batch.writes.front().key)
+                                                     : std::string_view("nothing");
+    return impl_->commit(first, "write");
 }
 
 bool SqlitePrefStore::deleteAll() {
     impl_->table.clear();
-    // Every key is now gone from memory; what is left to retry is the clearing itself.
+    // Every key is now gone from memory; what is left to write is the clearing itself.
     impl_->pendingKeys.clear();
-    if (impl_->eraseAllRows()) {
-        impl_->pendingClear = false;
-        return true;
-    }
     impl_->pendingClear = true;
-    if (impl_->db)
-        impl_->log.error("store: could not delete all keys in " + impl_->path + " (" +
-                         impl_->error() + "); kept in memory for now");
-    return false;
+    return impl_->commit("all keys", "delete");
 }
 
 bool SqlitePrefStore::flush() {
-    if (!impl_->retryPending()) return false;
+    if (!impl_->commit("the changed keys", "write")) return false;
     // Folding the log back into the main file keeps it short; it is not needed for safety.
-    sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    return true;
+    if (impl_->db && impl_->mode == Impl::Mode::Writable)
+        sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return impl_->mode != Impl::Mode::NotRead;
 }
 
 std::vector<PrefEntry> SqlitePrefStore::entries() const {
@@ -395,7 +580,11 @@ std::vector<PrefEntry> SqlitePrefStore::entries() const {
 }
 
 bool SqlitePrefStore::isPersistent() const {
-    return impl_->db != nullptr;
+    return impl_->mode != Impl::Mode::NotRead;
+}
+
+bool SqlitePrefStore::writable() const {
+    return impl_->mode == Impl::Mode::Writable;
 }
 
 const std::string& SqlitePrefStore::setAsidePath() const {
@@ -404,6 +593,10 @@ const std::string& SqlitePrefStore::setAsidePath() const {
 
 const std::string& SqlitePrefStore::path() const {
     return impl_->path;
+}
+
+std::vector<StoreReport> SqlitePrefStore::takeReports() {
+    return std::exchange(impl_->reports, {});
 }
 
 }  // namespace lf

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/store/pref_store.hpp"
+#include "platform/store/store_report.hpp"
 
 namespace lf {
 
@@ -18,11 +19,18 @@ enum class SyncMode { Full, Normal };
 
 class SqlitePrefStore : public PrefStore {
 public:
-    // Opens (or creates) the store at path. A file there that is not a sound store (not
-    // SQLite, truncated, corrupt, empty, another schema) is moved aside (see
-    // save_file_recovery.hpp) and the store starts empty; a file that cannot be opened at all
-    // (missing folder, permissions, locked) is left alone and the store runs in memory only.
-    // Either is written to log, which must outlive the store.
+    // Opens (or creates) the store at path; log must outlive the store. What it finds:
+    //   - a file that is not a sound store (not SQLite, truncated, corrupt, another schema)
+    //     is moved aside (see save_file_recovery.hpp) and the store starts empty;
+    //   - a file whose header alone is damaged (its version bytes) is salvaged: its values
+    //     go into a fresh file at path and the damaged one is moved aside;
+    //   - a file it may only read (permissions, read-only file system) is read and left in
+    //     place; changes stay in memory and every later change tries to write them all;
+    //   - a file it cannot read at all (permissions, missing folder, held by another process
+    //     for longer than a few seconds) is left alone: the store runs in memory only and
+    //     never writes to it, since what this session holds was not built on its values.
+    // A second process opening or creating the same file at the same moment is waited for.
+    // Each of these is logged, and reported once for the player (takeReports).
     SqlitePrefStore(std::string path, Log& log, SyncMode sync = SyncMode::Full);
     ~SqlitePrefStore() override;
     SqlitePrefStore(const SqlitePrefStore&) = delete;
@@ -32,22 +40,28 @@ public:
     float getFloat(std::string_view key, float defaultValue = 0) const override;
     std::string getString(std::string_view key, std::string_view defaultValue = {}) const override;
     bool hasKey(std::string_view key) const override;
+    const PrefValue* find(std::string_view key) const override;
 
     bool setInt(std::string_view key, std::int32_t value) override;
     bool setFloat(std::string_view key, float value) override;
     bool setString(std::string_view key, std::string_view value) override;
     bool deleteKey(std::string_view key) override;
     bool deleteAll() override;
-    // One transaction: a failed batch is kept in memory and retried as a whole by flush().
+    // One transaction: a failed batch is kept in memory and retried as a whole with the next
+    // change or flush().
     bool applyBatch(const PrefBatch& batch) override;
     bool flush() override;
     std::vector<PrefEntry> entries() const override;
 
-    // False when no file backs the store (it could not be opened): every write then fails.
+    // False when no file backs the store (it could not be read): every write then fails.
     bool isPersistent() const;
+    // True while changes reach the file (false while it is read-only or not read).
+    bool writable() const;
     // Where a damaged file found at open was moved; empty when none was.
     const std::string& setAsidePath() const;
     const std::string& path() const;
+    // What happened to the file since the last call, oldest first.
+    std::vector<StoreReport> takeReports();
 
 private:
     struct Impl;

@@ -1,0 +1,13 @@
+#include "platform/app/store_relay.hpp"
+
+#include "platform/store/save_notes.hpp"
+#include "platform/store/sqlite_pref_store.hpp"
+
+namespace lf {
+
+void relayStoreReports(SqlitePrefStore* store, SaveNotes& notes, const AppConfig& config) {
+    if (!store || !config.describeStoreReport) return;
+    for (const StoreReport& r : store->takeReports()) notes.post(config.describeStoreReport(r));
+}
+
+}  // namespace lf

@@ -1,0 +1,74 @@
+#include "shell/save_notice.hpp"
+
+#include "platform/scene/game_object.hpp"
+#include "platform/services.hpp"
+#include "platform/store/save_notes.hpp"
+#include "platform/store/store_report.hpp"
+#include "platform/time/time.hpp"
+#include "platform/ui/label.hpp"
+
+namespace lf {
+
+namespace {
+
+const char* cause(StoreFault fault) {
+    switch (fault) {
+        case StoreFault::Permission:
+            return "没有读写存档的权限";
+        case StoreFault::ReadOnly:
+            return "存档只能读取";
+        case StoreFault::DiskFull:
+            return "磁盘空间已满";
+        case StoreFault::Locked:
+            return "存档正被另一个程序占用";
+        case StoreFault::Missing:
+            return "存档所在的文件夹不存在";
+        case StoreFault::Io:
+            return "磁盘读写出错";
+        case StoreFault::Other:
+            break;
+    }
+    return "存档无法打开";
+}
+
+}  // namespace
+
+std::string saveNoticeLine(const StoreReport& r) {
+    using Kind = StoreReport::Kind;
+    switch (r.kind) {
+        case Kind::SetAside:
+            return "存档已损坏，原档另存为 " + r.setAside + "，道途从头开始。";
+        case Kind::Salvaged:
+            return "存档受损，进度已尽数救回；受损的原档另存为 " + r.setAside + "。";
+        case Kind::NotRead:
+            return std::string("无法读取存档（") + cause(r.fault) +
+                   "），本次进度不会保存，原档未动。";
+        case Kind::NotKept:
+            return "存档已损坏且无法移开，本次进度不会保存。";
+        case Kind::NotWritten:
+            return std::string("进度暂时无法保存（") + cause(r.fault) + "），每次变动都会再试。";
+        case Kind::Written:
+            return "进度已重新保存。";
+    }
+    return {};
+}
+
+void SaveNoticeToast::onFirstFrame() {
+    if (panel) panel->setActive(false);
+    onFrame();
+}
+
+void SaveNoticeToast::onFrame() {
+    if (left_ > 0.f) {
+        left_ -= time().unscaledDeltaTime();
+        if (left_ > 0.f) return;
+        if (panel) panel->setActive(false);
+    }
+    SaveNotes* notes = services().saveNotes;
+    if (!notes || !notes->hasUnshown()) return;
+    if (text) text->text = notes->take();
+    if (panel) panel->setActive(true);
+    left_ = seconds;
+}
+
+}  // namespace lf
