@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     config.screenshotPath = cl.screenshotPath;
     config.firstScene = cl.scene;
     config.seed = cl.seed;
+    config.pinnedInts = lf::rolePins(cl);
     config.describeStoreReport = lf::saveNoticeLine;
     lf::SceneFactory factory = lf::makeSceneFactory();
     std::function<void()> atEnd;

@@ -1,6 +1,6 @@
 // The run scene with a crowd of 2000 live zombies closing on a player who cannot die (the
 // cap and the player raised here only): what one simulated frame costs, beside raw Box2D
-// stepping the same crowd of circles chasing a point.
+// stepping the same crowd of circles chasing a point; and the crowd with eight brides in it.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "alloc_counter.hpp"
+#include "content/bride_template.hpp"
 #include "content/run_scene.hpp"
 #include "core/globalmanager.hpp"
+#include "enemies/enemy_bride.hpp"
 #include "enemies/enemy_manager_pool.hpp"
 #include "enemies/enemy_zombie.hpp"
 #include "platform/audio/null_audio_device.hpp"
@@ -53,7 +55,30 @@ std::vector<lf::Vec2> crowdPositions(int n) {
     return out;
 }
 
-void BM_RunCrowd2000(benchmark::State& state) {
+// Eight brides close round the player, throwing their rings every second and dashing as
+// soon as they are armed again, none of them dying.
+void addBrides(lf::Scene& scene, lf::PlayerController& player, int n) {
+    lf::GameObject* point = scene.find("BossPoint");
+    for (int i = 0; i < n; ++i) {
+        float a = 2.f * 3.14159265f * float(i) / float(n);
+        lf::Vec2 at = player.transform().position() + lf::Vec2{std::cos(a), std::sin(a)} * 2.6f;
+        lf::GameObject& o = scene.instantiate(lf::brideTemplate(), at, point);
+        auto* b = o.getComponent<lf::EnemyBride>();
+        b->noFireTime = 1.f;
+        b->noDashTime = 0.5f;
+    }
+}
+
+void keepBridesUp(lf::Scene& scene) {
+    if (lf::GameObject* point = scene.find("BossPoint"))
+        for (lf::Transform* t : point->transform().children())
+            if (auto* b = t->gameObject().getComponent<lf::EnemyBride>()) {
+                b->health = 1e9f;
+                b->maxHealth = 1e9f;
+            }
+}
+
+void crowdRun(benchmark::State& state, int brides) {
     lf::MemoryPrefStore store;
     lf::NullAudioDevice audio;
     lf::InputState input;
@@ -83,6 +108,7 @@ void BM_RunCrowd2000(benchmark::State& state) {
             if (auto* e = z->getComponent<lf::EnemyZombie>()) e->ReuseStats();
             gm.zombieNum += 1;
         }
+        addBrides(scene, player, brides);
         // No level-up may pause the crowd: the player gains no experience here. The headless
         // audio device records every sound; emptied each frame it keeps its room, so its
         // records do not count as the game's allocations.
@@ -90,8 +116,11 @@ void BM_RunCrowd2000(benchmark::State& state) {
             player.currentHealth = 1e9f;
             player.currentExp = 0.f;
             audio.clearEvents();
+            if (brides) keepBridesUp(scene);
         };
-        for (int i = 0; i < kWarmupFrames; ++i) {
+        // Brides' fire flies five seconds: their pool fills over as long again.
+        const int warmup = brides ? 2 * kWarmupFrames : kWarmupFrames;
+        for (int i = 0; i < warmup; ++i) {
             holdStill();
             scene.frame(kDt);
         }
@@ -116,7 +145,17 @@ void BM_RunCrowd2000(benchmark::State& state) {
     state.counters["frameP99ms"] = percentile(frameMs, 99);
     state.counters["allocsPerFrame"] = allocsPerFrame;
 }
+
+void BM_RunCrowd2000(benchmark::State& state) {
+    crowdRun(state, 0);
+}
 BENCHMARK(BM_RunCrowd2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same crowd with eight brides dashing and throwing rings at once among it.
+void BM_RunCrowd2000Brides8(benchmark::State& state) {
+    crowdRun(state, 8);
+}
+BENCHMARK(BM_RunCrowd2000Brides8)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Raw Box2D: the same number of circles (the zombie's radius, fixed rotation, no gravity)
 // walking at a zombie's speed towards a point, one step per frame at the engine's physics step.

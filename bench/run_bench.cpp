@@ -3,6 +3,7 @@
 // flat over a long run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,10 +12,15 @@
 #include <string>
 
 #include "alloc_counter.hpp"
+#include "content/bride_template.hpp"
 #include "content/scenes.hpp"
 #include "core/globalmanager.hpp"
+#include "enemies/enemy_bride.hpp"
 #include "platform/app/app_loop.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/scene.hpp"
 #include "player/player_controller.hpp"
+#include "shell/command_line.hpp"
 #include "shell/run_autopilot.hpp"
 
 namespace {
@@ -42,7 +48,7 @@ struct RunFigures {
 
 // immortal: the player's health is topped up every frame (this bench only), so a long run
 // lasts its whole length whatever the bot does.
-RunFigures playRun(float minutes, std::uint64_t seed, bool immortal = false) {
+RunFigures playRun(float minutes, std::uint64_t seed, bool immortal = false, int role = 1) {
     lf::AutopilotOptions o;
     o.bot = "kite";
     o.minutes = minutes;
@@ -50,6 +56,9 @@ RunFigures playRun(float minutes, std::uint64_t seed, bool immortal = false) {
     lf::AppConfig config;
     config.firstScene = lf::scene_number::kRun;
     config.seed = seed;
+    lf::CommandLine asked;
+    asked.role = role;
+    config.pinnedInts = lf::rolePins(asked);
     RunFigures f;
     std::uint64_t allocsAtMinute = 0;
     long framesAtMinute = -1, lastFrame = 0;
@@ -125,13 +134,88 @@ void BM_RunAutopilot5Min(benchmark::State& state) {
 }
 BENCHMARK(BM_RunAutopilot5Min)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Ten game minutes of role 1 (the default role) with its skills and level-up cards.
-void BM_RunAutopilot10MinRole1(benchmark::State& state) {
+// Ten game minutes of each role with its skills, level-up cards and the brides from minute
+// 5, on a seed the autopilot lives through with that role.
+void BM_RunAutopilot10MinRole(benchmark::State& state) {
+    const int role = int(state.range(0));
+    const std::uint64_t seeds[] = {10, 1, 1, 3};  // roles 1 to 4
     RunFigures f;
-    for (auto _ : state) f = playRun(10.f, 1);
+    for (auto _ : state) f = playRun(10.f, seeds[role - 1], false, role);
     report(state, f);
+    state.counters["seed"] = double(seeds[role - 1]);
+    state.counters["lived"] = f.ended == "limit" ? 1 : 0;
 }
-BENCHMARK(BM_RunAutopilot10MinRole1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RunAutopilot10MinRole)
+    ->ArgName("role")
+    ->DenseRange(1, 4)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// One bride that cannot die against a player who cannot die, nobody else on the map, for
+// three game minutes, her health held at full or at 40 % (so she also teleports next to the
+// player every noFlickerTime seconds): how many hits of her fire and her dashes the player takes,
+// with the kite bot (which steps off her dashes and away from her fire) and with a player standing
+// still. A hit is a frame in which the player's health fell (the blink after a hit lets no
+// second one land for a second).
+struct Duel {
+    int hits = 0;
+    double minutes = 0;
+};
+
+Duel playDuel(const char* botName, int role, std::uint64_t seed, float healthKept) {
+    lf::AutopilotOptions o;
+    o.bot = botName;
+    o.minutes = 3.f;
+    lf::RunAutopilot bot(o);
+    lf::AppConfig config;
+    config.firstScene = lf::scene_number::kRun;
+    config.seed = seed;
+    lf::CommandLine asked;
+    asked.role = role;
+    config.pinnedInts = lf::rolePins(asked);
+    Duel d;
+    float last = -1.f;
+    lf::runHeadless(config, lf::makeSceneFactory(), [&](lf::Scene& s, lf::Services& sv, long i) {
+        lf::Globalmanager* gm = lf::Globalmanager::instance;
+        lf::PlayerController* p = lf::Globalmanager::player;
+        if (!gm || !p) return bot.frame(s, sv, i);
+        if (i == 0) {
+            gm->zombieNumMax = gm->witchNumMax = gm->ghostNumMax = gm->stoneNumMax = 0.f;
+            gm->brideGeneratingNode = 1e9f;
+            s.instantiate(lf::brideTemplate(), p->transform().position() + lf::Vec2{5.f, 0.f},
+                          s.find("BossPoint"));
+        }
+        if (lf::GameObject* point = s.find("BossPoint"))
+            for (lf::Transform* t : point->transform().children())
+                if (auto* b = t->gameObject().getComponent<lf::EnemyBride>())
+                    if (b->maxHealth > 0.f) b->health = b->maxHealth * healthKept;
+        if (last >= 0.f && p->currentHealth < last) ++d.hits;
+        p->currentExp = 0.f;  // no level-up pauses the duel
+        bool more = bot.frame(s, sv, i);
+        p->currentHealth = p->maxHealth;
+        last = p->currentHealth;
+        d.minutes = double(gm->minute) + double(gm->second) / 60.0;
+        return more;
+    });
+    return d;
+}
+
+void BM_AutopilotAgainstOneBride(benchmark::State& state) {
+    const int role = int(state.range(0));
+    const float kept = float(state.range(1)) / 100.f;
+    Duel kite, still;
+    for (auto _ : state) {
+        kite = playDuel("kite", role, 5, kept);
+        still = playDuel("idle", role, 5, kept);
+    }
+    state.counters["hitsPerMinuteKite"] = kite.hits / std::max(kite.minutes, 1e-3);
+    state.counters["hitsPerMinuteStill"] = still.hits / std::max(still.minutes, 1e-3);
+}
+BENCHMARK(BM_AutopilotAgainstOneBride)
+    ->ArgNames({"role", "healthPercent"})
+    ->ArgsProduct({{1, 2, 3, 4}, {100, 40}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // Twenty game minutes with a player who cannot die: is resident memory after the first
 // minute what it is at the end?

@@ -17,6 +17,8 @@ const std::vector<SpriteRecipe>& spriteRecipes() {
         addHudSprites(r);
         addSkillSprites(r);
         addMenuSprites(r);
+        addBrideSprites(r);
+        addRoleEffectSprites(r);
         return r;
     }();
     return all;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/bride_template.hpp"
 #include "content/enemy_templates.hpp"
 #include "content/values/enemy_values.hpp"
 #include "content/values/layers.hpp"
@@ -144,7 +145,7 @@ EnemyAttackPool& buildEnemyAttackPools(Scene& scene, GameObject* parent) {
     for (const char* name : {"WitchAttackPool", "BrideAttackPool"}) scene.createObject(name, &root);
     auto& pools = root.addComponent<EnemyAttackPool>();
     pools.witchAttack = &enemyTemplates().witchFire;
-    // The bride's fire joins here with the bride: pools.brideAttack.
+    pools.brideAttack = &brideFireTemplate();
     return pools;
 }
 
@@ -177,6 +178,7 @@ BossPoint& buildBossPoint(Scene& scene, Vec2 at, GameObject* parent) {
     o.transform().setPosition(at);
     auto& p = o.addComponent<BossPoint>();
     p.brideTime = ev::kBrideTime;
+    p.boss.push_back(&brideTemplate());
     return p;
 }
 

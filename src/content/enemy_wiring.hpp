@@ -36,8 +36,7 @@ EnemyAttackPool& buildEnemyAttackPools(Scene& scene, GameObject* parent = nullpt
 // kEnemyPointCount spawn points spread along the edge of the map (x, y its lower-left
 // corner), inset so that spawns land on it.
 std::vector<EnemyPoint*> buildEnemyPoints(Scene& scene, Rect map, GameObject* parent = nullptr);
-// The bride's spawn point. Its `boss` list stays empty until the bride has a template:
-// push that template into BossPoint::boss and waves start to come.
+// The bride's spawn point, with the bride as its boss template.
 BossPoint& buildBossPoint(Scene& scene, Vec2 at, GameObject* parent = nullptr);
 
 // A drifting mist between two x positions at height y, starting at startX moving `face`.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/prefab_kit.hpp"
+#include "content/role_skill_templates.hpp"
 #include "content/values/layers.hpp"
 #include "content/values/player_attack_values.hpp"
 #include "platform/anim/animator.hpp"
@@ -105,7 +106,10 @@ PlayerAttackPool& buildPlayerAttackPool(Scene& s) {
     GameObject& keeper = s.createObject("PlayerAttackPool");
     s.createObject("PlayerAttackPool", &keeper);
     s.createObject("PlayerPetAttackPool", &keeper);
-    return keeper.addComponent<PlayerAttackPool>();
+    auto& pools = keeper.addComponent<PlayerAttackPool>();
+    pools.playerAttack = &role3ShotTemplate();
+    pools.playerPetAttack = &role3PetShotTemplate();
+    return pools;
 }
 
 }  // namespace lf

@@ -1,7 +1,7 @@
 // The player's attack objects as scene content: the counter-attack box (a body that follows
 // the player, its area, the burst animation that opens the area and ends in Boom, and its
-// golden shock-ring look), and the keeper of the player's shot pools with its two parents.
-// Role 3's shot templates join the keeper when role 3 arrives.
+// golden shock-ring look), and the keeper of the player's shot pools with its two parents
+// and role 3's two shot templates.
 #pragma once
 
 #include "platform/scene/scene.hpp"

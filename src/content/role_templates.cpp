@@ -5,8 +5,10 @@
 #include "art/sprite_bank.hpp"
 #include "content/enemy_templates.hpp"
 #include "content/prefab_kit.hpp"
+#include "content/role_skill_templates.hpp"
 #include "content/run_scenery.hpp"
 #include "content/values/layers.hpp"
+#include "content/values/role_skill_values.hpp"
 #include "content/values/role_values.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/anim/animator_controller.hpp"
@@ -95,6 +97,32 @@ Role& buildRole(GameObject& root, const char* look, float skillTime, float skill
     return role;
 }
 
+// The swing's sensor area in front of the role, grown by the attack range (its object's
+// scale), switched on by the swing.
+Collider2D& addSwingArea(GameObject& root) {
+    GameObject& area = root.scene().createObject("AttackArea", &root);
+    area.setLayer(layers::kPlayerAttack);
+    auto& c = area.addComponent<Collider2D>(
+        Shape2D::circle(kSwingRadius, {kSwingReach, kBodyLift + 0.3f}), true);
+    area.addComponent<PlayerAttackRange>();
+    return c;
+}
+
+// An image of the role itself as a child object, hidden until its skill shows it.
+GameObject& addSkillImage(GameObject& root, const char* name, const std::string& sprite, Color tint,
+                          Vec2 at, float scale, int order) {
+    Scene& s = root.scene();
+    GameObject& image = s.createObject(name, &root);
+    auto& g = image.addComponent<SpriteRenderer>();
+    art::SpriteBank::of(s.services()).apply(g, sprite);
+    g.tint = tint;
+    g.sortingOrder = order;
+    image.transform().setLocalPosition(at);
+    image.transform().setLocalScale({scale, scale});
+    image.setActive(false);
+    return image;
+}
+
 }  // namespace
 
 const RoleTemplates& roleTemplates() {
@@ -103,31 +131,40 @@ const RoleTemplates& roleTemplates() {
         t.roles[0] = {"Player_role01", [](GameObject& root) {
                           auto& r = buildRole<Player_role01>(root, "zhengyi", kRole1DashTime,
                                                              kRole1DashCooldown);
-                          Scene& s = root.scene();
-                          GameObject& area = s.createObject("AttackArea", &root);
-                          area.setLayer(layers::kPlayerAttack);
-                          r.attackArea = &area.addComponent<Collider2D>(
-                              Shape2D::circle(kSwingRadius, {kSwingReach, kBodyLift + 0.3f}), true);
-                          // The swing grows with the attack range (its object's scale).
-                          area.addComponent<PlayerAttackRange>();
-                          auto& g = prefab::addSprite(root, "DashGhost", {-0.35f, 0.f},
-                                                      "role.zhengyi.walk1", 0);
-                          g.tint = Color{150, 190, 255, 110};
-                          GameObject& ghost = g.gameObject();
-                          ghost.setActive(false);
+                          r.attackArea = &addSwingArea(root);
+                          GameObject& ghost =
+                              addSkillImage(root, "DashGhost", "role.zhengyi.walk1",
+                                            Color{150, 190, 255, 110}, {-0.35f, 0.f}, 1.f, 0);
                           r.ghost = &ghost;
                       }};
         t.roles[1] = {"Player_role02", [](GameObject& root) {
-                          buildRole<Player_role02>(root, "qianhe", kOtherSkillTime,
-                                                   kOtherSkillCooldown);
+                          namespace rv = role_skill_values;
+                          auto& r = buildRole<Player_role02>(root, "qianhe", rv::kRole2SkillTime,
+                                                             rv::kRole2SkillCooldown);
+                          r.attackArea = &addSwingArea(root);
+                          // The war spirit: the role's own strike, larger and crimson,
+                          // looming behind her while the boost lasts.
+                          r.ghost = &addSkillImage(
+                              root, "SpiritGhost", "role.qianhe.attack1", Color{255, 70, 70, 120},
+                              {-rv::kRole2SpiritBehind, 0.05f}, rv::kRole2SpiritScale, -1);
                       }};
-        t.roles[2] = {"Player_role03", [](GameObject& root) {
-                          buildRole<Player_role03>(root, "simu", kOtherSkillTime,
-                                                   kOtherSkillCooldown);
-                      }};
+        t.roles[2] = {
+            "Player_role03", [](GameObject& root) {
+                namespace rv = role_skill_values;
+                auto& r = buildRole<Player_role03>(root, "simu", rv::kRole3SkillTime,
+                                                   rv::kRole3SkillCooldown);
+                GameObject& at = root.scene().createObject("AttackPosition", &root);
+                at.transform().setLocalPosition({rv::kAttackPositionX, rv::kAttackPositionY});
+                r.attackPosition = &at.transform();
+                r.smallGhost = &smallGhostTemplate();
+                r.bigGhost = &bigGhostTemplate();
+            }};
         t.roles[3] = {"Player_role04", [](GameObject& root) {
-                          buildRole<Player_role04>(root, "shijian", kOtherSkillTime,
-                                                   kOtherSkillCooldown);
+                          namespace rv = role_skill_values;
+                          auto& r = buildRole<Player_role04>(root, "shijian", rv::kRole4SkillTime,
+                                                             rv::kRole4SkillCooldown);
+                          r.attackArea = &addSwingArea(root);
+                          r.skillObj = &lightningBurstTemplate();
                       }};
         return t;
     }();

@@ -5,6 +5,7 @@
 #include "art/ui/ui_kit.hpp"
 #include "art/ui_sprite.hpp"
 #include "content/level_up_panel.hpp"
+#include "content/role_menu.hpp"
 #include "content/values/run_values.hpp"
 #include "core/death_menu_control.hpp"
 #include "core/globalmanager.hpp"
@@ -243,6 +244,12 @@ MenuControl2& buildRunMenus(Scene& s, Globalmanager* gm) {
     buildReviveMenu(canvas, menu);
     buildLoopMenu(canvas, menu);
     buildSettlementMenu(canvas, menu);
+    buildRoleMenu(canvas, menu);
+    // A pause-menu button whose panel nobody built would only click: it is not shown.
+    if (Transform* panel = menu.pauseMenu ? menu.pauseMenu->transform().find("面板") : nullptr) {
+        if (Transform* b = panel->find("OpenRoleMenu")) b->gameObject().setActive(menu.roleMenu);
+        if (Transform* b = panel->find("OpenOption")) b->gameObject().setActive(menu.audioMenu);
+    }
     return menu;
 }
 

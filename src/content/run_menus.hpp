@@ -1,8 +1,8 @@
 // The run's overlays, built on one canvas above the HUD and wired into MenuControl2: the
 // pause button and menu, the options (Options2), the level-up overlay with its four cards
-// (content/level_up_panel), the revive offer, the twenty-minute prompt and the settlement.
-// The attribute panel, the bag and the developer panel are other builders' (set roleMenu,
-// myBag, cheater and cheaterBtn on the returned controller).
+// (content/level_up_panel), the revive offer, the twenty-minute prompt, the settlement and
+// the attribute panel (content/role_menu). The bag and the developer panel are other
+// builders' (set myBag, cheater and cheaterBtn on the returned controller).
 #pragma once
 
 namespace lf {

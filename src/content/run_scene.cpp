@@ -7,6 +7,7 @@
 #include "content/enemy_wiring.hpp"
 #include "content/hub_b_panels.hpp"
 #include "content/player_attack_templates.hpp"
+#include "content/role_menu.hpp"
 #include "content/role_templates.hpp"
 #include "content/run_buttons.hpp"
 #include "content/run_hud.hpp"
@@ -20,6 +21,7 @@
 #include "content/values/run_values.hpp"
 #include "core/camera_controller.hpp"
 #include "core/globalmanager.hpp"
+#include "core/menu_control2.hpp"
 #include "platform/input/floating_joystick.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/physics_world.hpp"
@@ -121,7 +123,7 @@ void buildRunScene(Scene& s) {
     setEnemyParameters(gm);
     buildSky(s, gm);
     buildGoodsPoints(s, gm, map);
-    s.createObject("TreasureSystem").addComponent<TreasureSystem>();
+    auto& treasure = s.createObject("TreasureSystem").addComponent<TreasureSystem>();
     buildSkillUseControl(s);
 
     // Enemies: their pools, the spawn points along the edge, the boss point.
@@ -134,7 +136,8 @@ void buildRunScene(Scene& s) {
     GameObject& hud = buildRunHud(s, gm);
     buildSkillBar(s, hud);
     buildHudControls(s, gm, hud);
-    buildRunMenus(s, &gm);
+    MenuControl2& menus = buildRunMenus(s, &gm);
+    if (menus.roleMenu) wireTreasureRows(*menus.roleMenu, treasure);
     buildTaskTracker(s);
 
     // The player and the camera.

@@ -55,9 +55,8 @@ void EnemyWitch_attack::onSensorEnter(Collider2D& other) {
     if (!p) p = po.getComponent<PlayerController>();
     if (!p) return;
     p->PlayerHurt(attackPower);
-    Transform& pt = p->transform();
-    bool fromRight = transform().position().x > pt.position().x;
-    if (!p->attacking) pt.setLocalScale({fromRight ? 1.f : -1.f, 1.f});
+    bool fromRight = transform().position().x > p->transform().position().x;
+    if (!p->attacking) p->TurnTo(fromRight ? 1 : -1);
     if (p->rb)
         p->rb->setVelocity(
             {fromRight ? -ev::kWitchFirePush : ev::kWitchFirePush, p->rb->velocity().y});

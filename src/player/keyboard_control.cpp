@@ -46,8 +46,9 @@ void KeyboardControl::startCountdowns() {
     PlayerController* p = Globalmanager::player;
     if (!p) return;
     startPending_ = false;
-    bool role3 = SavedData(services()).getInt("Role") == 2;
-    attackTime = p->afterAttackTime + (role3 ? 1.0f : 0.2f);
+    // The role's own reload, which its attack sequence reloads the countdown with: a fixed
+    // offset would count past zero or stop short of it before the first attack.
+    attackTime = p->AttackReload();
     skillTime = p->noSkillTime + p->skillingTime;
 }
 

@@ -134,14 +134,15 @@ void PlayerController::onContactEnter(Collider2D& other) {
     GameObject& enemy = other.gameObject();
     if (!enemy.compareTag("Enemy")) return;
     bool enemyFacesRight = enemy.transform().localScale().x == 1.f;
-    if (!attacking) {
-        x_direction = enemyFacesRight ? -1 : 1;
-        transform().setLocalScale({static_cast<float>(x_direction), 1.f});
-        if (playerDangerCheck)
-            playerDangerCheck->transform().setLocalScale(
-                {0.02f * static_cast<float>(x_direction), 0.02f});
-    }
+    if (!attacking) TurnTo(enemyFacesRight ? -1 : 1);
     if (rb) rb->setVelocity({enemyFacesRight ? 4.f : -4.f, rb->velocity().y});
+}
+
+void PlayerController::TurnTo(int dir) {
+    x_direction = dir >= 0 ? 1 : -1;
+    const float f = static_cast<float>(x_direction);
+    transform().setLocalScale({f, 1.f});
+    if (playerDangerCheck) playerDangerCheck->transform().setLocalScale({0.02f * f, 0.02f});
 }
 
 }  // namespace lf

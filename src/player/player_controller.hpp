@@ -67,6 +67,12 @@ public:
     float attackSpeedBuff = 0.f;
     float defendBuff = 0.f;
     FloatingJoystick* joystick = nullptr;
+    // Seconds the role's attack sequence adds to the cool-down: one attack takes
+    // afterAttackTime / (1 + attackSpeedBuff) + attackTail from press to readiness.
+    float attackTail = 0.4f;
+
+    // The full attack cool-down as the attack button counts it down.
+    float AttackReload() const { return afterAttackTime / (1.f + attackSpeedBuff) + attackTail; }
 
     // The registered player (Globalmanager::player) unregisters itself when it goes.
     ~PlayerController() override;
@@ -75,6 +81,9 @@ public:
     void PlayerHurt(float enemyAttack);
     TimedSequence IsBlinking(int flashes, float duration);
     void LevelSystem();
+    // Faces right (1) or left (-1): the picture, the facing the attacks read and the danger
+    // sign together, so a turn never leaves them disagreeing.
+    void TurnTo(int dir);
 
     void onContactEnter(Collider2D& other) override;
 

@@ -18,10 +18,7 @@
 namespace lf {
 
 namespace {
-const RoleConstants kRole1{120.f, 15.f, 2.f, 2.5f, 0.5f, 1.6f, 1.f, 0.f};
-bool dead(const PlayerController& p) {
-    return p.anim && p.anim->getBool("death");
-}
+const RoleConstants kRole1{120.f, 15.f, 2.f, 2.5f, 0.5f, 1.6f, 1.f, 0.f, 0.4f};
 }  // namespace
 
 void Player_role01::onFirstFrame() {
@@ -35,7 +32,7 @@ void Player_role01::onFirstFrame() {
 
 void Player_role01::onFrame() {
     BaseFrame();
-    if (dead(*this)) {
+    if (roleDying(*this)) {
         if (rb) rb->setVelocity({});
     } else {
         if (!dashing) Attack();
@@ -56,11 +53,7 @@ void Player_role01::Movement() {
 
 void Player_role01::Attack() {
     if (!isAttack || !attackBtn) return;
-    // The thunder token at level 5: every swing brings its next bolt 1.5 s closer.
-    if (SkillUseControl* skills = SkillUseControl::instance; skills && skills->lightningLevel > 4) {
-        if (SkillIconControl::instance) SkillIconControl::instance->skillTime7 -= 1.5f;
-        skills->lightningTimer += 1.5f;
-    }
+    roleThunderSpeedUp();
     if (anim) anim->setTrigger("attacking");
     isAttack = false;
     attacking = true;
@@ -119,18 +112,15 @@ void Player_role01::onSensorEnter(Collider2D& other) {
     if (!other.gameObject().compareTag("Enemy")) return;
     Enemy* enemy = other.gameObject().getComponent<Enemy>();
     if (!enemy) return;
-    int treasure = SavedData(services()).getInt("Treasure");
-    if (treasure != 0) {
+    if (roleTreasure(*this) != 0) {
         enemy->EnemyHurt(attackPower * (1.f + attackBuff), 1);
         float m = magicPower * 0.5f;
         enemy->EnemyHurt(m < 1.f ? 1.f : m, 2);
     } else {
-        float power =
-            TreasureSystem::instance ? TreasureSystem::instance->attackPower_Treasure00 : 20.f;
-        enemy->EnemyHurt(power, 6);
+        enemy->EnemyHurt(roleTreasurePower(), 6);
     }
-    if (rb) rb->setVelocity({-2.f * static_cast<float>(x_direction), 0.f});
-    currentHealth += treasure == 3 ? 2.f * suckBlood : suckBlood;
+    roleRecoil(*this);
+    roleLifeSteal(*this);
 }
 
 }  // namespace lf

@@ -1,16 +1,28 @@
 #include "player/player_role02.hpp"
 
+#include "enemies/enemy.hpp"
 #include "platform/anim/animator.hpp"
+#include "platform/physics/collider2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
+#include "platform/scene/game_object.hpp"
+#include "player/keyboard_control.hpp"
 #include "player/role_frame.hpp"
+#include "shell/audio_manager.hpp"
 #include "skills/skill_icon_control.hpp"
 #include "skills/skill_use_control.hpp"
 
 namespace lf {
 
 namespace {
-const RoleConstants kRole2{150.f, 18.f, 3.f, 2.5f, 0.4f, 2.1f, 1.f, 1.f};
-}
+const RoleConstants kRole2{150.f, 18.f, 3.f, 2.5f, 0.4f, 2.1f, 1.f, 1.f, 0.4f};
+// What the skill adds while it lasts, and takes back at its end.
+constexpr float kSkillRange = 0.5f;
+constexpr float kSkillAttackSpeed = 0.3f;
+constexpr float kSkillAttack = 0.3f;
+constexpr float kSkillSpeed = 0.15f;
+// Regeneration gained at each passive step (health per second).
+constexpr float kPassiveRecover = 0.2f;
+}  // namespace
 
 void Player_role02::onFirstFrame() {
     BaseFirstFrame();
@@ -18,15 +30,20 @@ void Player_role02::onFirstFrame() {
     // The role's own skill: its icon first (which makes it learned), then level 1.
     if (SkillIconControl::instance) SkillIconControl::instance->AddSwordIcon();
     if (SkillUseControl::instance) SkillUseControl::instance->swordLevel += 1;
+    if (attackArea) attackArea->setEnabled(false);
 }
 
+// Unlike role 1, the swing and the skill do not wait for each other.
 void Player_role02::onFrame() {
     BaseFrame();
-    if (anim && anim->getBool("death")) {
+    if (roleDying(*this)) {
         if (rb) rb->setVelocity({});
-        return;
+    } else {
+        Attack();
+        Skill();
+        LevelSystem();
     }
-    LevelSystem();
+    PassiveSkill();
 }
 
 void Player_role02::onPhysicsStep() {
@@ -35,6 +52,82 @@ void Player_role02::onPhysicsStep() {
 
 void Player_role02::Movement() {
     roleMovement(*this);
+}
+
+void Player_role02::Attack() {
+    if (!isAttack || !attackBtn) return;
+    roleThunderSpeedUp();
+    if (anim) anim->setTrigger("attacking");
+    isAttack = false;
+    attacking = true;
+    if (rb) rb->setVelocity({});
+    if (AudioManager::instance) AudioManager::instance->AttackAudio();
+    startSequence(StartAttack());
+}
+
+TimedSequence Player_role02::StartAttack() {
+    startAttackTime = true;
+    if (attackArea) attackArea->setEnabled(true);
+    co_await waitSeconds(0.2f);
+    if (attackArea) attackArea->setEnabled(false);
+    attacking = false;
+    float c = afterAttackTime / (1.f + attackSpeedBuff);
+    co_await waitSeconds(c + 0.2f);
+    c = afterAttackTime / (1.f + attackSpeedBuff);
+    startAttackTime = false;
+    if (KeyboardControl::instance) KeyboardControl::instance->attackTime = c + 0.4f;
+    attackBtn = false;
+    isAttack = true;
+}
+
+void Player_role02::Skill() {
+    if (!isSkill || !skillBtn) return;
+    attackRange += kSkillRange;
+    isSkill = false;
+    skilling = true;
+    attackSpeedBuff += kSkillAttackSpeed;
+    attackBuff += kSkillAttack;
+    speedBuff += kSkillSpeed;
+    if (ghost) ghost->setActive(true);
+    if (AudioManager::instance) AudioManager::instance->Role02_SkillAudio();
+    startSequence(SkillEnd());
+}
+
+// The boosts are added and taken back, never set, so potions and treasures taken during the
+// skill stay in force after it.
+TimedSequence Player_role02::SkillEnd() {
+    startSkillTime = true;
+    co_await waitSeconds(skillingTime);
+    attackRange -= kSkillRange;
+    attackSpeedBuff -= kSkillAttackSpeed;
+    attackBuff -= kSkillAttack;
+    speedBuff -= kSkillSpeed;
+    skilling = false;
+    if (ghost) ghost->setActive(false);
+    co_await waitSeconds(noSkillTime);
+    startSkillTime = false;
+    if (KeyboardControl::instance)
+        KeyboardControl::instance->skillTime = noSkillTime + skillingTime;
+    isSkill = true;
+    skillBtn = false;
+}
+
+void Player_role02::PassiveSkill() {
+    if (!isPassiveSkill) return;
+    isPassiveSkill = false;
+    lifeRecover += kPassiveRecover;
+}
+
+void Player_role02::onSensorEnter(Collider2D& other) {
+    if (!other.gameObject().compareTag("Enemy")) return;
+    Enemy* enemy = other.gameObject().getComponent<Enemy>();
+    if (!enemy) return;
+    if (roleTreasure(*this) != 0)
+        enemy->EnemyHurt(attackPower * (1.f + attackBuff), 1);
+    else
+        enemy->EnemyHurt(roleTreasurePower(), 6);
+    roleRecoil(*this);
+    roleLifeSteal(*this);
 }
 
 }  // namespace lf

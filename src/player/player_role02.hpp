@@ -1,5 +1,6 @@
-// Role 2, 千合道长: the sturdy role with a stat-raising skill.
-// It walks with the shared role frame; its own attack and active skill come with the role.
+// Role 2, 千合道长: the sturdy close-combat role. A heavier, slower swing with innate life
+// steal; an active skill that raises attack, reach, swing rate and speed for a while with a
+// war-spirit image at her back; regeneration every fifth level.
 #pragma once
 
 #include "player/player_controller.hpp"
@@ -8,10 +9,24 @@ namespace lf {
 
 class Player_role02 : public PlayerController {
 public:
+    GameObject* ghost = nullptr;  // the skill's image, a child: it turns with the role
+    bool isSkill = true;
+    bool skilling = false;
+
+    // The swing's sensor area, live only while a swing is under way.
+    Collider2D* attackArea = nullptr;
+
     void onFirstFrame() override;
     void onFrame() override;
     void onPhysicsStep() override;
+    void onSensorEnter(Collider2D& other) override;
+
     void Movement();
+    void Attack();
+    TimedSequence StartAttack();
+    void Skill();
+    TimedSequence SkillEnd();
+    void PassiveSkill();
 };
 
 }  // namespace lf

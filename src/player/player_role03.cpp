@@ -1,16 +1,27 @@
 #include "player/player_role03.hpp"
 
 #include "platform/anim/animator.hpp"
+#include "platform/os/random.hpp"
 #include "platform/physics/rigidbody2d.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/scene.hpp"
+#include "player/big_ghost.hpp"
+#include "player/keyboard_control.hpp"
+#include "player/player_attack_pool.hpp"
+#include "player/role3_shot.hpp"
 #include "player/role_frame.hpp"
+#include "shell/audio_manager.hpp"
 #include "skills/skill_icon_control.hpp"
 #include "skills/skill_use_control.hpp"
 
 namespace lf {
 
 namespace {
-const RoleConstants kRole3{100.f, 12.f, 2.f, 2.5f, 0.4f, 2.0f, 1.f, 0.f};
-}
+// One attack takes C + 0.5 s: 0.2 s of cast, then C + 0.3 s.
+const RoleConstants kRole3{100.f, 12.f, 2.f, 2.5f, 0.4f, 2.0f, 1.f, 0.f, 0.5f};
+// What the skill adds to every summon's shooting rate while it lasts.
+constexpr float kSkillPetSpeed = 0.5f;
+}  // namespace
 
 void Player_role03::onFirstFrame() {
     BaseFirstFrame();
@@ -18,15 +29,26 @@ void Player_role03::onFirstFrame() {
     // The role's own skill: its icon first (which makes it learned), then level 1.
     if (SkillIconControl::instance) SkillIconControl::instance->AddBellIcon();
     if (SkillUseControl::instance) SkillUseControl::instance->bellLevel += 1;
+    AddSmallGhost(2.f);
+}
+
+void Player_role03::AddSmallGhost(float spread) {
+    if (!smallGhost) return;
+    float x = random().range(-spread, spread);
+    float y = random().range(-spread, spread);
+    scene().instantiate(*smallGhost, transform().position() + Vec2{x, y});
 }
 
 void Player_role03::onFrame() {
     BaseFrame();
-    if (anim && anim->getBool("death")) {
+    if (roleDying(*this)) {
         if (rb) rb->setVelocity({});
-        return;
+    } else {
+        Attack();
+        Skill();
+        LevelSystem();
     }
-    LevelSystem();
+    PassiveSkill();
 }
 
 void Player_role03::onPhysicsStep() {
@@ -35,6 +57,75 @@ void Player_role03::onPhysicsStep() {
 
 void Player_role03::Movement() {
     roleMovement(*this);
+}
+
+void Player_role03::Attack() {
+    if (!isAttack || !attackBtn) return;
+    roleThunderSpeedUp();
+    if (anim) anim->setTrigger("attacking");
+    isAttack = false;
+    attacking = true;
+    if (rb) rb->setVelocity({});
+    PlayerAttackPool* pools = PlayerAttackPool::instance;
+    if (pools && pools->playerAttackPool)
+        if (GameObject* shot = pools->playerAttackPool->get()) {
+            shot->transform().setPosition(attackPosition ? attackPosition->position()
+                                                         : transform().position());
+            if (auto* s = shot->getComponent<Role3Shot>()) {
+                s->attackPower = attackPower * (1.f + attackBuff);
+                s->x_direction = static_cast<float>(x_direction);
+            }
+        }
+    if (AudioManager::instance) AudioManager::instance->AttackAudio();
+    startSequence(StartAttack());
+}
+
+TimedSequence Player_role03::StartAttack() {
+    startAttackTime = true;
+    co_await waitSeconds(0.2f);
+    attacking = false;
+    float c = afterAttackTime / (1.f + attackSpeedBuff);
+    co_await waitSeconds(c + 0.3f);
+    c = afterAttackTime / (1.f + attackSpeedBuff);
+    startAttackTime = false;
+    if (KeyboardControl::instance) KeyboardControl::instance->attackTime = c + 0.5f;
+    attackBtn = false;
+    isAttack = true;
+}
+
+void Player_role03::Skill() {
+    if (!isSkill || !skillBtn) return;
+    isSkill = false;
+    skilling = true;
+    if (anim) anim->setTrigger("attacking");
+    if (bigGhost) {
+        Vec2 at = attackPosition ? attackPosition->position() : transform().position();
+        GameObject& g = scene().instantiate(*bigGhost, at);
+        if (auto* big = g.getComponent<BigGhost>()) big->deathTiming = skillingTime + 0.2f;
+    }
+    petAttackSpeed += kSkillPetSpeed;
+    if (AudioManager::instance) AudioManager::instance->Role02_SkillAudio();
+    startSequence(SkillEnd());
+}
+
+TimedSequence Player_role03::SkillEnd() {
+    startSkillTime = true;
+    co_await waitSeconds(skillingTime);
+    skilling = false;
+    petAttackSpeed -= kSkillPetSpeed;
+    co_await waitSeconds(noSkillTime);
+    startSkillTime = false;
+    if (KeyboardControl::instance)
+        KeyboardControl::instance->skillTime = noSkillTime + skillingTime;
+    isSkill = true;
+    skillBtn = false;
+}
+
+// Small ghosts come at levels 10, 20 and 30: four at most, never taken away.
+void Player_role03::PassiveSkill() {
+    if (!isPassiveSkill) return;
+    if (level <= 30 && level % 10 == 0) AddSmallGhost(1.f);
+    isPassiveSkill = false;
 }
 
 }  // namespace lf

@@ -1,16 +1,23 @@
 #include "player/player_role04.hpp"
 
+#include "enemies/enemy.hpp"
 #include "platform/anim/animator.hpp"
+#include "platform/physics/collider2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/scene.hpp"
+#include "player/keyboard_control.hpp"
 #include "player/role_frame.hpp"
+#include "shell/audio_manager.hpp"
 #include "skills/skill_icon_control.hpp"
 #include "skills/skill_use_control.hpp"
 
 namespace lf {
 
 namespace {
-const RoleConstants kRole4{100.f, 10.f, 2.f, 3.0f, 1.f, 0.8f, 1.5f, 0.f};
-}
+// No extra 0.2 s in the cool-down wait: one attack takes C + 0.2 s.
+const RoleConstants kRole4{100.f, 10.f, 2.f, 3.0f, 1.f, 0.8f, 1.5f, 0.f, 0.2f};
+}  // namespace
 
 void Player_role04::onFirstFrame() {
     BaseFirstFrame();
@@ -18,23 +25,121 @@ void Player_role04::onFirstFrame() {
     // The role's own skill: its icon first (which makes it learned), then level 1.
     if (SkillIconControl::instance) SkillIconControl::instance->AddLightningIcon();
     if (SkillUseControl::instance) SkillUseControl::instance->lightningLevel += 1;
+    if (attackArea) attackArea->setEnabled(false);
 }
 
+// While the burst is being called the role neither swings nor moves; a press meanwhile
+// stays latched and swings once the skill is over. Level-ups raise a passive step nobody
+// takes: role 4 has none.
 void Player_role04::onFrame() {
     BaseFrame();
-    if (anim && anim->getBool("death")) {
+    if (roleDying(*this)) {
         if (rb) rb->setVelocity({});
         return;
     }
+    if (!skilling) Attack();
+    if (!attacking) Skill();
     LevelSystem();
 }
 
 void Player_role04::onPhysicsStep() {
-    if (roleMayMove(*this, attacking)) Movement();
+    if (roleMayMove(*this, skilling || attacking)) Movement();
 }
 
 void Player_role04::Movement() {
     roleMovement(*this);
+}
+
+void Player_role04::Attack() {
+    if (!isAttack || !attackBtn) return;
+    roleThunderSpeedUp();
+    if (anim) anim->setTrigger("attacking");
+    isAttack = false;
+    attacking = true;
+    if (rb) rb->setVelocity({});
+    if (AudioManager::instance) AudioManager::instance->AttackAudio2();
+    startSequence(StartAttack());
+}
+
+TimedSequence Player_role04::StartAttack() {
+    startAttackTime = true;
+    if (attackArea) attackArea->setEnabled(true);
+    co_await waitSeconds(0.2f);
+    if (attackArea) attackArea->setEnabled(false);
+    attacking = false;
+    float c = afterAttackTime / (1.f + attackSpeedBuff);
+    co_await waitSeconds(c);
+    c = afterAttackTime / (1.f + attackSpeedBuff);
+    startAttackTime = false;
+    if (KeyboardControl::instance) KeyboardControl::instance->attackTime = c + 0.2f;
+    attackBtn = false;
+    isAttack = true;
+}
+
+void Player_role04::Skill() {
+    if (!isSkill || !skillBtn) return;
+    isSkill = false;
+    skilling = true;
+    if (rb) rb->setVelocity({});
+    if (skillObj) {
+        GameObject& burst = scene().instantiate(*skillObj, transform().position());
+        if (auto* b = burst.getComponent<Player04_skill>())
+            b->attackPower = static_cast<float>(level * 5 + 50);
+    }
+    if (AudioManager::instance) AudioManager::instance->Role04_SkillAudio();
+    startSequence(SkillEnd());
+}
+
+TimedSequence Player_role04::SkillEnd() {
+    startSkillTime = true;
+    co_await waitSeconds(skillingTime);
+    skilling = false;
+    co_await waitSeconds(noSkillTime);
+    startSkillTime = false;
+    if (KeyboardControl::instance)
+        KeyboardControl::instance->skillTime = noSkillTime + skillingTime;
+    isSkill = true;
+    skillBtn = false;
+}
+
+// Hits are counted, not swings: a swing through three enemies doubles on the third of them.
+void Player_role04::onSensorEnter(Collider2D& other) {
+    if (!other.gameObject().compareTag("Enemy")) return;
+    Enemy* enemy = other.gameObject().getComponent<Enemy>();
+    if (!enemy) return;
+    if (roleTreasure(*this) != 0) {
+        if (attackNum >= 2) {
+            enemy->EnemyHurt(2.f * attackPower * (1.f + attackBuff), 1);
+            attackNum = 0;
+        } else {
+            enemy->EnemyHurt(attackPower * (1.f + attackBuff), 1);
+            attackNum += 1;
+        }
+    } else {
+        const float power = roleTreasurePower();
+        if (attackNum >= 3) {
+            enemy->EnemyHurt(2.f * power, 6);
+            attackNum = 0;
+        } else {
+            enemy->EnemyHurt(power, 6);
+            attackNum += 1;
+        }
+    }
+    roleRecoil(*this);
+    roleLifeSteal(*this);
+}
+
+Player04_skill::Player04_skill() {
+    registerOperation("DestroyObj", [this] { DestroyObj(); });
+}
+
+void Player04_skill::onSensorEnter(Collider2D& other) {
+    if (!other.gameObject().compareTag("Enemy")) return;
+    if (Enemy* enemy = other.gameObject().getComponent<Enemy>()) enemy->EnemyHurt(attackPower, 1);
+}
+
+void Player04_skill::DestroyObj() {
+    gameObject().destroy();
 }
 
 }  // namespace lf

@@ -8,6 +8,9 @@
 #include "platform/physics/rigidbody2d.hpp"
 #include "platform/scene/scene.hpp"
 #include "player/player_controller.hpp"
+#include "progression/treasure_system.hpp"
+#include "skills/skill_icon_control.hpp"
+#include "skills/skill_use_control.hpp"
 
 namespace lf {
 
@@ -31,6 +34,7 @@ void roleStartUp(PlayerController& p, const RoleConstants& c) {
     p.attackRange = c.attackRange + s.getFloat("T_AttackRangeNum");
     p.suckBlood = c.suckBlood + s.getFloat("T_SuckBloodNum");
     p.attackDefend = s.getFloat("T_AttackDefendNum");
+    p.attackTail = c.attackTail;
 
     Globalmanager* gm = Globalmanager::instance;
     if (gm && gm->fristHarm) {
@@ -39,12 +43,39 @@ void roleStartUp(PlayerController& p, const RoleConstants& c) {
     }
 }
 
+bool roleDying(const PlayerController& p) {
+    return p.anim && p.anim->getBool("death");
+}
+
 bool roleMayMove(const PlayerController& p, bool busy) {
-    if (p.anim && p.anim->getBool("death")) return false;
+    if (roleDying(p)) return false;
     return !p.isHurt && !busy;
 }
 
-void roleMovement(PlayerController& p, GameObject* ghost) {
+void roleThunderSpeedUp() {
+    SkillUseControl* skills = SkillUseControl::instance;
+    if (!skills || skills->lightningLevel <= 4) return;
+    if (SkillIconControl::instance) SkillIconControl::instance->skillTime7 -= 1.5f;
+    skills->lightningTimer += 1.5f;
+}
+
+int roleTreasure(const PlayerController& p) {
+    return SavedData(p.services()).getInt("Treasure");
+}
+
+float roleTreasurePower() {
+    return TreasureSystem::instance ? TreasureSystem::instance->attackPower_Treasure00 : 20.f;
+}
+
+void roleLifeSteal(PlayerController& p) {
+    p.currentHealth += roleTreasure(p) == 3 ? 2.f * p.suckBlood : p.suckBlood;
+}
+
+void roleRecoil(PlayerController& p) {
+    if (p.rb) p.rb->setVelocity({-2.f * static_cast<float>(p.x_direction), 0.f});
+}
+
+void roleMovement(PlayerController& p) {
     // The joystick, the keys and a gamepad all end in the same two axes.
     if (InputState* in = p.services().input) {
         p.x_move = in->horizontal();
@@ -57,12 +88,8 @@ void roleMovement(PlayerController& p, GameObject* ghost) {
     float len = dir.length();
     dir = len > 0.00001f ? dir / len : Vec2{};
     if (p.rb) p.rb->setVelocity(dir * (p.speed * (1.f + p.speedBuff)));
-    if (p.x_move == 0.f) return;
-    float face = p.x_move > 0.f ? 1.f : -1.f;
-    p.transform().setLocalScale({face, 1.f});
-    if (ghost) ghost->transform().setLocalScale({face, 1.f});
-    if (p.playerDangerCheck) p.playerDangerCheck->transform().setLocalScale({0.02f * face, 0.02f});
-    p.x_direction = face > 0.f ? 1 : -1;
+    // With the stick exactly upright or level the facing stays as it was.
+    if (p.x_move != 0.f) p.TurnTo(p.x_move > 0.f ? 1 : -1);
 }
 
 }  // namespace lf

@@ -17,17 +17,36 @@ struct RoleConstants {
     float attackCooldown;     // afterAttackTime = this / (1 + T_AttackSpeedNum)
     float attackRange;        // attackRange = this + T_AttackRangeNum
     float suckBlood;          // suckBlood = this + T_SuckBloodNum
+    float attackTail;         // seconds the attack sequence adds to the cool-down
 };
+
+class Enemy;
 
 // Sets the level, experience and stat fields from the constants and the talent keys, in the
 // order of the stat record, then takes a quarter of the health when the stage asks for it.
 void roleStartUp(PlayerController& p, const RoleConstants& c);
 
 // Reads the joystick, moves at full speed in any tilted direction, turns to face x movement.
-// `ghost` (role 1's dash image) mirrors the facing when given.
-void roleMovement(PlayerController& p, GameObject* ghost = nullptr);
+// A role's skill image is its child and turns with it: mirroring it too would turn it back.
+void roleMovement(PlayerController& p);
 
 // The movement gate: no movement while dead, stunned or busy.
 bool roleMayMove(const PlayerController& p, bool busy);
+
+// The death bool of the role's animator.
+bool roleDying(const PlayerController& p);
+
+// The thunder token at level 5: every attack of any role brings its next bolt 1.5 s closer.
+void roleThunderSpeedUp();
+
+// The stored equipped treasure (0 to 4; another value: none).
+int roleTreasure(const PlayerController& p);
+// The power of the treasure weapon (treasure 0) as it stands now.
+float roleTreasurePower();
+
+// Life steal of one hit: suckBlood, doubled with treasure 3, with no cap.
+void roleLifeSteal(PlayerController& p);
+// Recoil of a melee hit: pushed back against the facing.
+void roleRecoil(PlayerController& p);
 
 }  // namespace lf

@@ -12,17 +12,17 @@ namespace lf {
 void AudioManager::onCreate() {
     if (!claimInstance()) return;
     GameObject& o = gameObject();
-    AudioSource** voices[] = {&attackSource,       &attackSource2,      &role01_SkillSource,
-                              &role02_SkillSource, &role04_SkillSource, &goodsSource,
-                              &menuSource,         &playerHurtSource,   &enemyHurtSource,
-                              &swordSource,        &sceneBgmSource,     &lightingSource,
-                              &bellSource};
+    AudioSource** voices[] = {
+        &attackSource,       &attackSource2,   &role01_SkillSource, &role02_SkillSource,
+        &role04_SkillSource, &goodsSource,     &menuSource,         &playerHurtSource,
+        &enemyHurtSource,    &swordSource,     &sceneBgmSource,     &lightingSource,
+        &bellSource,         &brideDashSource, &brideFireSource,    &brideFlickerSource};
     for (AudioSource** v : voices) *v = &o.addComponent<AudioSource>();
-    AudioSource* cues[12] = {attackSource,       attackSource2,      role01_SkillSource,
-                             role02_SkillSource, role04_SkillSource, goodsSource,
-                             menuSource,         playerHurtSource,   enemyHurtSource,
-                             swordSource,        lightingSource,     bellSource};
-    for (int i = 0; i < 12; ++i) cueVoices_[i] = cues[i];
+    AudioSource* cues[15] = {
+        attackSource,   attackSource2, role01_SkillSource, role02_SkillSource, role04_SkillSource,
+        goodsSource,    menuSource,    playerHurtSource,   enemyHurtSource,    swordSource,
+        lightingSource, bellSource,    brideDashSource,    brideFireSource,    brideFlickerSource};
+    for (int i = 0; i < 15; ++i) cueVoices_[i] = cues[i];
     findClips();
     // Music may start before the first frame (the run starts it at creation): give it the
     // stored volume from its first sample on.
@@ -55,6 +55,9 @@ void AudioManager::findClips() {
         {&bellAudio, "BellAudio"},
         {&nightBgm, "NightMusic"},
         {&dayBgm, "DayMusic"},
+        {&brideDashAudio, "BrideDashAudio"},
+        {&brideFireAudio, "BrideFireAudio"},
+        {&brideFlickerAudio, "BrideFlickerAudio"},
     };
     bool missing = false;
     for (const Slot& s : slots) {
@@ -142,6 +145,16 @@ void AudioManager::NightMusic() {
 
 void AudioManager::MainMusic() {
     if (sceneBgmSource) sceneBgmSource->setClip(ClipId{});
+}
+
+void AudioManager::BrideDashAudio() {
+    cue(brideDashSource, brideDashAudio);
+}
+void AudioManager::BrideFireAudio() {
+    cue(brideFireSource, brideFireAudio);
+}
+void AudioManager::BrideFlickerAudio() {
+    cue(brideFlickerSource, brideFlickerAudio);
 }
 
 }  // namespace lf

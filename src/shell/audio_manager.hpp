@@ -1,4 +1,5 @@
-// Plays every sound of the game: twelve one-shot cues, each on a voice of its own (a cue
+// Plays every sound of the game: fifteen one-shot cues (the twelve of the roles, skills, hits
+// and menus, and the bride's three), each on a voice of its own (a cue
 // cuts off its own previous sound, never another cue's), and one looping music voice for
 // the day or night music. The stored volumes E_Audio (cues) and B_Audio (music) apply.
 #pragma once
@@ -17,7 +18,7 @@ public:
     // creation, and the game's sound bank is generated once if the device has none.
     ClipId attackAudio, attackAudio2, role01_SkillAudio, role02_SkillAudio, role04_SkillAudio,
         goodsAudio, menuAudio, playerHurtAudio, enemyHurtAudio, swordAudio, lightingAudio,
-        bellAudio, nightBgm, dayBgm;
+        bellAudio, nightBgm, dayBgm, brideDashAudio, brideFireAudio, brideFlickerAudio;
 
     // Voices, added to this object at creation.
     AudioSource* attackSource = nullptr;
@@ -33,6 +34,9 @@ public:
     AudioSource* sceneBgmSource = nullptr;
     AudioSource* lightingSource = nullptr;
     AudioSource* bellSource = nullptr;
+    AudioSource* brideDashSource = nullptr;
+    AudioSource* brideFireSource = nullptr;
+    AudioSource* brideFlickerSource = nullptr;
 
     void onCreate() override;
     void onFirstFrame() override;
@@ -49,13 +53,17 @@ public:
     void SwordAudio();
     void LightingAudio();
     void BellAudio();
+    // The bride: her dash's wind-up, her ring of fire, her teleport.
+    void BrideDashAudio();
+    void BrideFireAudio();
+    void BrideFlickerAudio();
 
     void DayMusic();
     void NightMusic();
     // Clears the music clip, which silences the music voice.
     void MainMusic();
 
-    // The volume of the twelve cue voices, and of the music voice (0..1).
+    // The volume of the cue voices, and of the music voice (0..1).
     void SetEffectsVolume(float volume);
     void SetMusicVolume(float volume);
     // Every voice to the stored volumes (E_Audio for cues, B_Audio for music, default 1).
@@ -65,7 +73,7 @@ private:
     void findClips();
     void cue(AudioSource* voice, ClipId clip);
     void music(ClipId clip);
-    AudioSource* cueVoices_[12] = {};
+    AudioSource* cueVoices_[15] = {};
 };
 
 }  // namespace lf

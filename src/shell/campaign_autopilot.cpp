@@ -141,7 +141,6 @@ void CampaignAutopilot::finishRun(Services& services) {
     for (const std::string& g : visit_.goodsBought) goods.pushString(g);
     int copperAfter = services.store ? services.store->getInt("CopperCoin", 0) : 0;
     line.setInt("run", runsDone_)
-        .setInt("role", role_)
         .setInt("copperBefore", copperBefore_)
         .setInt("copperAfter", copperAfter)
         .setArray("talentsBought", talents)

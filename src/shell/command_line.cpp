@@ -44,6 +44,7 @@ std::string usageText() {
            "  --seed S               seed of the scene's random source\n"
            "  --minutes M            stop when the run clock reaches M minutes\n"
            "  --loop continue|end    the autopilot's answer at the twenty-minute prompt\n"
+           "  --role R               play role R (1-4) this run, leaving the saved role as it is\n"
            "  --summary              print one JSON line about the run at the end\n"
            "  --runs N               with --bot: play N runs through the menus from the start\n"
            "                         scene, one JSON line per run\n"
@@ -131,6 +132,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
                 (*v == "continue" || *v == "end")
                     ? void(c.loop = *v)
                     : fail("--loop wants continue or end, not '" + *v + "'");
+        } else if (a == "--role") {
+            int r = 0;
+            if (auto v = value("a role number"))
+                parseWhole(*v, r) && r >= 1 && r <= 4
+                    ? void(c.role = r)
+                    : fail("--role wants 1 to 4, not '" + *v + "'");
         } else if (a == "--summary") {
             c.summary = true;
         } else if (a == "--runs") {
@@ -160,6 +167,15 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (c.scene == scene_number::kFirst && !c.runs && (!c.bot.empty() || c.minutes || c.summary))
         c.scene = scene_number::kRun;
     return c;
+}
+
+std::vector<std::pair<std::string, std::int32_t>> rolePins(const CommandLine& c) {
+    if (!c.role) return {};
+    // The stored Role counts from 0; a role other than the first is played only when its
+    // unlock key says so, which the run reads too.
+    std::vector<std::pair<std::string, std::int32_t>> pins{{"Role", *c.role - 1}};
+    if (*c.role > 1) pins.emplace_back("Role" + std::to_string(*c.role), 1);
+    return pins;
 }
 
 }  // namespace lf

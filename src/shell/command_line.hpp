@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/scene_numbers.hpp"
@@ -28,6 +29,7 @@ struct CommandLine {
     bool summary = false;
     // The campaign: this many runs played through the menus, from the start scene.
     std::optional<int> runs;
+    std::optional<int> role;  // 1 to 4: the role to play this run, whatever is stored
 
     std::vector<std::string> prefsArgs;  // what follows "prefs"
 
@@ -36,5 +38,8 @@ struct CommandLine {
 
 CommandLine parseCommandLine(const std::vector<std::string>& args);
 std::string usageText();
+
+// The keys to hold for this run only: the --role asked for, unlocked (none without --role).
+std::vector<std::pair<std::string, std::int32_t>> rolePins(const CommandLine& c);
 
 }  // namespace lf

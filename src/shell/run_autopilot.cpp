@@ -1,5 +1,6 @@
 #include "shell/run_autopilot.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -7,6 +8,7 @@
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
 #include "core/saved_data.hpp"
+#include "enemies/enemy_bride.hpp"
 #include "platform/input/input_state.hpp"
 #include "platform/json/json_object.hpp"
 #include "platform/scene/game_object.hpp"
@@ -24,18 +26,25 @@ namespace {
 constexpr float kDangerRadius = 3.5f;
 // Closer than this to the map's edge it turns back inwards.
 constexpr float kEdgeMargin = 3.f;
-// Enemies this close are swung at rather than run from (role 1's swing reaches about 1.8
-// in front of the body).
-constexpr float kSwingReach = 1.6f;
+// Enemies this close are attacked rather than run from, by role: role 1's swing reaches
+// about 1.8 in front of the body, role 2's the same, role 3's shots home from 3.5 on and
+// fly far, role 4's swing is half as large again.
+constexpr float kReach[] = {1.6f, 1.6f, 6.f, 2.2f};
 // It walks up to swing only while at most this many enemies are this close.
 constexpr float kCrowdRadius = 2.5f;
 constexpr int kCrowdTolerated = 3;
-
+// Fire this close is stepped away from (twice as hard as an enemy; the kite only minds what
+// is within its danger radius) and keeps it from walking up to swing.
+constexpr float kFireWatch = 9.f;
+// A bride this close is kept away from; one winding up or dashing this close is sidestepped.
+constexpr float kBrideWatch = 8.f;
+constexpr float kBrideDashWatch = 7.f;
 }  // namespace
 
 RunAutopilot::RunAutopilot(AutopilotOptions options) : options_(std::move(options)) {
     enemies_.reserve(4096);
     enemyAt_.reserve(4096);
+    brides_.reserve(64);
 }
 
 Vec2 RunAutopilot::kiteDirection(Vec2 at, const std::vector<Vec2>& enemies, Rect map) {
@@ -57,10 +66,31 @@ Vec2 RunAutopilot::kiteDirection(Vec2 at, const std::vector<Vec2>& enemies, Rect
     return len < 1e-3f ? Vec2{} : away / len;
 }
 
+Vec2 RunAutopilot::brideAvoidance(Vec2 at, const std::vector<BrideSeen>& brides, Vec2 kite) {
+    Vec2 push{};
+    for (const BrideSeen& b : brides) {
+        Vec2 d = at - b.at;
+        float len = d.length();
+        if (len > kBrideWatch) continue;
+        if (len < 1e-3f) d = {1.f, 0.f}, len = 1e-3f;
+        Vec2 away = d / len;
+        push += away * (3.f / std::max(len, 0.5f));
+        if (b.dashing && len < kBrideDashWatch) {
+            // Off her line: she dashes at where the player stands when she sets off.
+            Vec2 side{-away.y, away.x};
+            if (side.x * kite.x + side.y * kite.y < 0.f) side = side * -1.f;
+            push += side * 6.f + away;
+        }
+    }
+    return push;
+}
+
 bool RunAutopilot::frame(Scene& scene, Services& services, long frameIndex) {
     stats_.mark();
     frames_ = frameIndex + 1;
     if (frameIndex == 0) treasure_ = SavedData(services).getInt("Treasure");
+    // The role point has chosen (and stored 0 for a role that cannot be played) by now.
+    role_ = SavedData(services).getInt("Role") + 1;
     record(scene);
     if (!ended_.empty()) return false;
 
@@ -129,7 +159,9 @@ void RunAutopilot::steer(Scene& scene, Services& services) {
     if (options_.bot != "kite") return;
     PlayerController* p = Globalmanager::player;
     if (!p || !services.input) return;
+    const int role = std::clamp(role_, 1, 4) - 1;
     const Vec2 at = p->transform().position();
+    auto dist2 = [at](Vec2 v) { return (v - at).x * (v - at).x + (v - at).y * (v - at).y; };
     scene.findAllWithTag("Enemy", enemies_);
     enemyAt_.clear();
     Vec2 nearest{};
@@ -137,27 +169,57 @@ void RunAutopilot::steer(Scene& scene, Services& services) {
     for (GameObject* e : enemies_) {
         Vec2 pos = e->transform().position();
         enemyAt_.push_back(pos);
-        float d2 = (pos - at).x * (pos - at).x + (pos - at).y * (pos - at).y;
+        float d2 = dist2(pos);
         if (d2 < nearestD2) nearestD2 = d2, nearest = pos;
     }
     enemies_.clear();
-    // Witches' fire flies straight: the bot steps away from it as from an enemy, twice as hard.
+    const std::size_t walkers = enemyAt_.size();
+    // Fire flies straight: the bot steps away from it as from an enemy, twice as hard.
     if (!fires_) {
         GameObject* pool = scene.find("EnemyAttackPool/WitchAttackPool");
         fires_ = pool ? &pool->transform() : nullptr;
     }
-    const std::size_t walkers = enemyAt_.size();
-    if (fires_)
-        for (Transform* f : fires_->children())
-            if (f->gameObject().activeSelf()) {
-                enemyAt_.push_back(f->position());
-                enemyAt_.push_back(f->position());
-            }
+    if (!brideFires_) {
+        GameObject* pool = scene.find("EnemyAttackPool/BrideAttackPool");
+        brideFires_ = pool ? &pool->transform() : nullptr;
+    }
+    int firesNear = 0;
+    for (Transform* pool : {fires_, brideFires_})
+        if (pool)
+            for (Transform* f : pool->children())
+                if (f->gameObject().activeSelf()) {
+                    Vec2 fp = f->position();
+                    if (dist2(fp) > kFireWatch * kFireWatch) continue;
+                    ++firesNear;
+                    enemyAt_.push_back(fp);
+                    enemyAt_.push_back(fp);
+                }
+    // The brides: children of the boss point.
+    if (!bossPoint_) {
+        GameObject* point = scene.find("BossPoint");
+        bossPoint_ = point ? &point->transform() : nullptr;
+    }
+    brides_.clear();
+    bool brideNear = false, brideDashingNear = false;
+    if (bossPoint_)
+        for (Transform* t : bossPoint_->children()) {
+            GameObject& o = t->gameObject();
+            if (o.isDestroyed() || !o.activeSelf()) continue;
+            auto* b = o.getComponent<EnemyBride>();
+            if (!b || b->IsDying()) continue;
+            Vec2 bp = t->position();
+            brides_.push_back({bp, b->isDash});
+            brideNear = brideNear || dist2(bp) < 6.f * 6.f;
+            brideDashingNear =
+                brideDashingNear || (b->isDash && dist2(bp) < kBrideDashWatch * kBrideDashWatch);
+        }
+    countBrideHits(at);
 
-    // Swing at whatever comes within reach: turn to it for a frame, then press attack.
+    // Attack whatever comes within reach: turn to it for a frame, then press attack.
+    const float reach = kReach[role];
     const bool ready = p->isAttack && !p->attacking && KeyboardControl::instance;
-    const bool inReach = nearestD2 < kSwingReach * kSwingReach;
-    if (ready && inReach) {
+    const bool inReach = nearestD2 < reach * reach;
+    if (ready && inReach && !brideDashingNear) {
         Vec2 to = nearest - at;
         if (aimed_) {
             KeyboardControl::instance->AttackBtn();
@@ -170,16 +232,16 @@ void RunAutopilot::steer(Scene& scene, Services& services) {
     } else {
         aimed_ = false;
     }
-    // With the swing ready, health to spare and no crowd about, walk up to the nearest enemy;
-    // otherwise keep away from them all.
+    useSkill(role, at, brideDashingNear);
+    // A melee role with its swing ready, health to spare and no crowd, fire or bride about
+    // walks up to the nearest enemy; otherwise (and the shot-throwing role always) it keeps
+    // away from them all.
     int crowd = 0;
-    for (std::size_t i = 0; i < walkers; ++i) {
-        Vec2 e = enemyAt_[i];
-        if ((e - at).x * (e - at).x + (e - at).y * (e - at).y < kCrowdRadius * kCrowdRadius)
-            ++crowd;
-    }
+    for (std::size_t i = 0; i < walkers; ++i)
+        if (dist2(enemyAt_[i]) < kCrowdRadius * kCrowdRadius) ++crowd;
     const bool healthy = p->currentHealth > 0.5f * p->maxHealth;
-    if (ready && healthy && walkers > 0 && crowd <= kCrowdTolerated && enemyAt_.size() == walkers) {
+    if (role != 2 && ready && healthy && walkers > 0 && crowd <= kCrowdTolerated &&
+        firesNear == 0 && !brideNear) {
         Vec2 to = nearest - at;
         float len = to.length();
         if (len > 1e-3f) {
@@ -188,7 +250,66 @@ void RunAutopilot::steer(Scene& scene, Services& services) {
         }
     }
     Vec2 dir = kiteDirection(at, enemyAt_, run_layout::kMap);
+    if (!brides_.empty()) {
+        dir += brideAvoidance(at, brides_, dir);
+        float len = dir.length();
+        dir = len < 1e-3f ? Vec2{} : dir / len;
+    }
     services.input->setGamepadAxes(dir.x, dir.y);
+}
+
+// Each role's skill when it helps: role 1 dashes out of a crowd or off a bride's line, role
+// 2 takes its boost with enemies about, role 3 calls its big ghost once anything is in
+// range, role 4 calls the burst on a cluster (it stands still meanwhile, so not with a
+// bride winding up nearby).
+void RunAutopilot::useSkill(int role, Vec2 at, bool brideDashingNear) {
+    PlayerController* p = Globalmanager::player;
+    KeyboardControl* keys = KeyboardControl::instance;
+    if (!p || !keys || p->startSkillTime || p->skillBtn) return;
+    auto near = [&](float r) {
+        int n = 0;
+        for (std::size_t i = 0; i < enemyAt_.size(); ++i) {
+            Vec2 d = enemyAt_[i] - at;
+            n += d.x * d.x + d.y * d.y < r * r;
+        }
+        return n;
+    };
+    bool use = false;
+    switch (role) {
+        case 0:
+            use = brideDashingNear || near(1.5f) >= 3;
+            break;
+        case 1:
+            use = near(3.f) >= 2;
+            break;
+        case 2:
+            use = near(6.f) >= 1;
+            break;
+        default:
+            use = !brideDashingNear && near(2.8f) >= 3;
+            break;
+    }
+    if (use) keys->SkillBtn();
+}
+
+void RunAutopilot::countBrideHits(Vec2 at) {
+    PlayerController* p = Globalmanager::player;
+    if (!p) return;
+    const float health = p->currentHealth;
+    const bool lost = lastHealth_ >= 0.f && health < lastHealth_;
+    lastHealth_ = health;
+    if (!lost) return;
+    for (const BrideSeen& b : brides_)
+        if ((b.at - at).length() < 1.3f) {
+            ++brideHits_;
+            return;
+        }
+    if (brideFires_)
+        for (Transform* f : brideFires_->children())
+            if (f->gameObject().activeSelf() && (f->position() - at).length() < 1.f) {
+                ++brideHits_;
+                return;
+            }
 }
 
 void RunAutopilot::record(Scene& scene) {
@@ -197,6 +318,7 @@ void RunAutopilot::record(Scene& scene) {
         second_ = gm->second;
         kills_ = gm->killNumber;
         if (gm->enemyCount > peakEnemies_) peakEnemies_ = gm->enemyCount;
+        brideKills_ = gm->brideDeathNum;
     }
     if (SkillUseControl* k = SkillUseControl::instance)
         skills_ = {k->swordLevel, k->shieldLevel, k->fireLevel,     k->jadeLevel,
@@ -217,7 +339,8 @@ std::string RunAutopilot::summaryLine() const {
 }
 
 JsonObject RunAutopilot::summary() const {
-    JsonObject frameMs, player, skills, line;
+    JsonObject frameMs, player, skills, bride, line;
+    bride.setInt("kills", brideKills_).setInt("hits", brideHits_);
     const char* const names[] = {"sword", "shield", "fire", "jade", "bell", "puppet", "lightning"};
     for (std::size_t i = 0; i < skills_.size(); ++i) skills.setInt(names[i], skills_[i]);
     frameMs.setFloat("p50", float(stats_.percentile(50)))
@@ -240,7 +363,9 @@ JsonObject RunAutopilot::summary() const {
         .setObject("frameMs", frameMs)
         .setObject("player", player)
         .setObject("skills", skills)
-        .setInt("treasure", treasure_);
+        .setInt("treasure", treasure_)
+        .setInt("role", role_)
+        .setObject("bride", bride);
     return line;
 }
 

@@ -53,10 +53,20 @@ public:
     // (zero length when nothing is near). Exposed for tests.
     static Vec2 kiteDirection(Vec2 at, const std::vector<Vec2>& enemies, Rect map);
 
+    // What a bride near `at` adds to the walk: away from her, and while she winds up or
+    // dashes, sideways off her line (on the side `kite` already leans to). Exposed for tests.
+    struct BrideSeen {
+        Vec2 at;
+        bool dashing;  // winding up or dashing
+    };
+    static Vec2 brideAvoidance(Vec2 at, const std::vector<BrideSeen>& brides, Vec2 kite);
+
 private:
     void steer(Scene& scene, Services& services);
     void answerOverlays(Scene& scene);
     void record(Scene& scene);
+    void useSkill(int role, Vec2 at, bool brideDashingNear);
+    void countBrideHits(Vec2 at);
 
     AutopilotOptions options_;
     FrameStats stats_;
@@ -72,7 +82,14 @@ private:
           lifeRecover_ = 0;
     std::array<int, 7> skills_{};  // sword, shield, fire, jade, bell, puppet, lightning
     int treasure_ = 0;
-    Transform* fires_ = nullptr;  // the witches' fire pool, found once
+    Transform* fires_ = nullptr;       // the witches' fire pool, found once
+    Transform* brideFires_ = nullptr;  // the brides' fire pool, found once
+    Transform* bossPoint_ = nullptr;   // the brides are its children
+    int role_ = 1;                     // the role played, 1 to 4
+    int brideKills_ = 0;
+    int brideHits_ = 0;  // hits taken with a bride's fire or a bride at the player's side
+    float lastHealth_ = -1.f;
+    std::vector<BrideSeen> brides_;
     std::vector<GameObject*> enemies_;
     std::vector<Vec2> enemyAt_;
 };

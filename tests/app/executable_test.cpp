@@ -30,6 +30,9 @@ TEST(Executable, RejectsABadCommandLineWithAMessageAndTheUsage) {
         {{"--scene", "9"}, "--scene wants 0 to 3"},
         {{"--headless", "--screenshot", "x.png", "--frames", "1"}, "--screenshot needs the window"},
         {{"--bot", "kite"}, "--bot plays headless"},
+        {{"--headless", "--role", "0"}, "--role wants 1 to 4"},
+        {{"--headless", "--role", "5"}, "--role wants 1 to 4"},
+        {{"--headless", "--role", "two"}, "--role wants 1 to 4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front());
@@ -115,6 +118,23 @@ TEST(Executable, AHeadlessRunKeepsItsSaveFile) {
     EXPECT_EQ(r.status, 0) << r.err;
     auto after = runChild(LINGFU_EXE, {"prefs", "get", "CopperCoin", "--save", save});
     EXPECT_EQ(after.out, "77\n");
+}
+
+// --role plays that role for the run and says so, and the save still holds the role the
+// player chose (and no unlock it never bought).
+TEST(Executable, ARoleAskedForIsPlayedForThatRunOnly) {
+    test::StoreTempDir dir;
+    const std::string save = dir.file("save.db");
+    ASSERT_EQ(runChild(LINGFU_EXE, {"prefs", "set", "Role", "int", "0", "--save", save}).status, 0);
+    auto r = runChild(LINGFU_EXE,
+                      {"--headless", "--scene", "3", "--bot", "kite", "--role", "3", "--frames",
+                       "120", "--summary", "--save", save},
+                      bareMachine());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\"role\":3"), std::string::npos) << r.out;
+    EXPECT_EQ(runChild(LINGFU_EXE, {"prefs", "get", "Role", "--save", save}).out, "0\n");
+    EXPECT_NE(runChild(LINGFU_EXE, {"prefs", "get", "Role3", "--save", save}).status, 0)
+        << "the unlock is not saved";
 }
 
 TEST(Executable, WithoutADisplayTheWindowModeSaysWhatToDoInstead) {

@@ -67,13 +67,10 @@ TEST(RunEnd, AttributesAndOptionsAreReachedFromThePauseMenuAndKeepThePause) {
     run.frames(1);
     ASSERT_TRUE(run.h.press(run_menus::kPauseButton));
     EXPECT_TRUE(m.pauseShowing());
-    // No attribute panel built: the pause menu stays rather than leaving nothing on screen.
-    ASSERT_TRUE(run.h.press(run_menus::kOpenRole));
-    EXPECT_TRUE(m.pauseShowing());
-    m.roleMenu = &run.h.scene().createObject("roleMenu");
-    m.roleMenu->setActive(false);
+    // The attribute panel opens in the pause menu's place and closes back to it.
     ASSERT_TRUE(run.h.press(run_menus::kOpenRole));
     EXPECT_FALSE(m.pauseShowing());
+    ASSERT_NE(m.roleMenu, nullptr);
     EXPECT_TRUE(m.roleMenu->activeSelf());
     m.CloseRoleMenu();
     EXPECT_TRUE(m.pauseShowing());

@@ -158,7 +158,7 @@ TEST(BossPoint, EveryWaveBringsTheNextWholeNumberOfBrides) {
         BossPoint* boss = nullptr;
         EnemyWorld w({200.f, 200.f}, [&](Scene& s) {
             boss = &buildBossPoint(s, {5.f, 5.f});
-            boss->boss.push_back(&bride);
+            boss->boss = {&bride};
             boss->brideTime = 2.f;
         });
         w.gm->brideNum = r.brideNum;
@@ -182,7 +182,10 @@ TEST(BossPoint, EveryWaveBringsTheNextWholeNumberOfBrides) {
 
 TEST(BossPoint, WithoutABrideTemplateWavesComeEmpty) {
     BossPoint* boss = nullptr;
-    EnemyWorld w({200.f, 200.f}, [&](Scene& s) { boss = &buildBossPoint(s, {0.f, 0.f}); });
+    EnemyWorld w({200.f, 200.f}, [&](Scene& s) {
+        boss = &buildBossPoint(s, {0.f, 0.f});
+        boss->boss.clear();
+    });
     w.gm->brideTime1 = w.gm->brideGeneratingNode;
     boss->brideTime = 1.f;
     w.h.stepSeconds(3.f);

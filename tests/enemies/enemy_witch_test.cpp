@@ -95,12 +95,16 @@ TEST(EnemyWitch, FireFromTheRightHurtsPushesLeftAndTurnsTheIdlePlayer) {
     for (bool attacking : {false, true}) {
         WitchWorld s({0.f, 0.f}, {3.f, 0.f});
         s.w.player->attacking = attacking;
-        s.w.player->transform().setLocalScale({-1.f, 1.f});
+        s.w.player->TurnTo(-1);
         const float before = s.w.player->currentHealth;
         s.w.h.stepSeconds(3.2f);  // a throw at 2 s, then about 0.9 s of flight
         EXPECT_NEAR(before - s.w.player->currentHealth, 20.f, 1e-3f);
         EXPECT_FLOAT_EQ(s.w.player->rb->velocity().x, -ev::kWitchFirePush);
         EXPECT_EQ(s.w.player->transform().localScale().x, attacking ? -1.f : 1.f);
+        // The facing the attacks read and the danger sign turn with the picture.
+        EXPECT_EQ(s.w.player->x_direction, attacking ? -1 : 1);
+        EXPECT_FLOAT_EQ(s.w.player->playerDangerCheck->transform().localScale().x,
+                        attacking ? -0.02f : 0.02f);
         // Back in its pool, aimed afresh next time.
         EXPECT_EQ(s.w.shots->witchAttackPool->countActive(), 0);
         EXPECT_EQ(s.w.shots->witchAttackPool->countInactive(), 1);

@@ -62,12 +62,13 @@ TEST(PlayerAttackPool, ShotsAreMadeOnDemandUnderTheirParentsAndReused) {
 TEST(PlayerAttackPool, ASecondKeeperStepsAsideAndAMissingTemplateMakesNothing) {
     PoolWorld w;
     PlayerAttackPool& second = buildPlayerAttackPool(w.h.scene());  // beside the first
+    second.playerAttack = nullptr;
     w.h.step();
     EXPECT_EQ(PlayerAttackPool::instance, w.keeper);
     EXPECT_FALSE(second.enabled);
     EXPECT_FALSE(second.gameObject().isDestroyed());     // its object stays
     ASSERT_NE(second.playerAttackPool, nullptr);         // and its pools exist all the same
-    EXPECT_EQ(second.playerAttackPool->get(), nullptr);  // role 3's shot not given
+    EXPECT_EQ(second.playerAttackPool->get(), nullptr);  // no shot template given
 }
 
 }  // namespace

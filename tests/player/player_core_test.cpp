@@ -216,15 +216,24 @@ TEST(PlayerCore, TheExperienceCurveFollowsItsSteps) {
     EXPECT_TRUE(p.isPassiveSkill);
 }
 
-TEST(PlayerCore, Role3sAttackCountdownStartsASecondLongerThanItsCooldown) {
-    for (int role : {0, 2}) {
+// The countdown starts where each role's own attack reloads it, so the first cool-down
+// counts down to zero like every later one (not past it, nor stopping short).
+TEST(PlayerCore, EachRolesFirstAttackCountdownIsItsOwnReload) {
+    const float tails[] = {0.4f, 0.4f, 0.5f, 0.2f};
+    for (int role : {0, 1, 2, 3}) {
+        SCOPED_TRACE(role);
         PlayerFixture f(role);
         f.start(
             [](Scene& s) { s.createObject("KeyboardControl").addComponent<KeyboardControl>(); });
-        float expected = f.player->afterAttackTime + (role == 2 ? 1.0f : 0.2f);
-        EXPECT_FLOAT_EQ(KeyboardControl::instance->attackTime, expected) << "role index " << role;
-        EXPECT_FLOAT_EQ(KeyboardControl::instance->skillTime,
-                        f.player->noSkillTime + f.player->skillingTime);
+        PlayerController& p = *f.player;
+        const float first = KeyboardControl::instance->attackTime;
+        EXPECT_FLOAT_EQ(first, p.afterAttackTime + tails[role]);
+        EXPECT_FLOAT_EQ(KeyboardControl::instance->skillTime, p.noSkillTime + p.skillingTime);
+        p.attackBtn = true;
+        f.h.step();
+        ASSERT_FALSE(p.isAttack);
+        while (!p.isAttack) f.h.step();
+        EXPECT_FLOAT_EQ(KeyboardControl::instance->attackTime, first);
     }
 }
 

@@ -60,6 +60,8 @@ TEST(CommandLineTest, WrongInputIsAnErrorWithAMessage) {
         {"--screenshot", "a.png"},  // needs --frames
         {"--headless", "--screenshot", "a.png", "--frames", "3"},
         {"--headless", "--minutes", "x"},
+        {"--headless", "--role", "0"},
+        {"--headless", "--role", "5"},
         {"prefs", "get", "--save"},
         {"--headless", "--runs", "5"},  // the campaign needs the autopilot
         {"--headless", "--bot", "kite", "--runs", "0"},
@@ -70,6 +72,13 @@ TEST(CommandLineTest, WrongInputIsAnErrorWithAMessage) {
         auto c = parse(args);
         EXPECT_FALSE(c.error.empty()) << args[0] << " " << args.back();
     }
+}
+
+TEST(CommandLineTest, ARoleIsHeldWithItsUnlockForTheRunOnly) {
+    using Pins = std::vector<std::pair<std::string, std::int32_t>>;
+    EXPECT_EQ(rolePins(parse({"--headless"})), Pins{});
+    EXPECT_EQ(rolePins(parse({"--headless", "--role", "1"})), (Pins{{"Role", 0}}));
+    EXPECT_EQ(rolePins(parse({"--headless", "--role", "4"})), (Pins{{"Role", 3}, {"Role4", 1}}));
 }
 
 }  // namespace

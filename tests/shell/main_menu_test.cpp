@@ -199,11 +199,8 @@ TEST(Handbook, TenEntriesEachWithItsFigureNameAndTwoLines) {
         EXPECT_FLOAT_EQ(book->cameraPos->scrollOffset(),
                         book->rolePosition[std::size_t(i)]->anchoredPosition.y);
         EXPECT_NE(book->rolePosition[std::size_t(i)]->gameObject().transform().find("像"), nullptr);
-        // (The bride's figure comes with her own art, which is not in yet.)
-        if (i != 9) {
-            EXPECT_NE(art::findSpriteRecipe(handbook_panel::kFigures[i]), nullptr)
-                << handbook_panel::kFigures[i];
-        }
+        EXPECT_NE(art::findSpriteRecipe(handbook_panel::kFigures[i]), nullptr)
+            << handbook_panel::kFigures[i];
     }
     EXPECT_FALSE(shown(m.scene(), root + handbook_panel::kRolePanel));
     ASSERT_TRUE(m.press(root + handbook_panel::kRoleTab));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -35,6 +36,21 @@ TEST(RunAutopilot, TheKiteBotWalksAwayFromWhatIsCloseAndOffTheEdges) {
         EXPECT_NEAR(d.x, c.expected.x, 0.05f);
         EXPECT_NEAR(d.y, c.expected.y, 0.05f);
     }
+}
+
+// A bride pushes the bot away; one winding up or dashing sends it off her line, on the
+// side it was already going.
+TEST(RunAutopilot, ItStepsAwayFromABrideAndOffTheLineOfHerDash) {
+    using B = RunAutopilot::BrideSeen;
+    Vec2 walk = RunAutopilot::brideAvoidance({0, 0}, {B{{3, 0}, false}}, {0, 0});
+    EXPECT_LT(walk.x, 0.f);
+    EXPECT_NEAR(walk.y, 0.f, 1e-4f);
+    for (float kiteY : {1.f, -1.f}) {
+        Vec2 dodge = RunAutopilot::brideAvoidance({0, 0}, {B{{3, 0}, true}}, {0, kiteY});
+        EXPECT_GT(std::fabs(dodge.y), 2.f * std::fabs(dodge.x)) << "mostly sideways";
+        EXPECT_GT(dodge.y * kiteY, 0.f) << "on the side it was going";
+    }
+    EXPECT_EQ(RunAutopilot::brideAvoidance({0, 0}, {B{{20, 0}, true}}, {0, 1}).length(), 0.f);
 }
 
 std::string runExe(const std::string& args) {

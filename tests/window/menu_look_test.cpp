@@ -172,7 +172,8 @@ TEST_P(MenuLook, TheHandbookShowsEachFigureLargeOnPaperBesideItsText) {
     const Shown entries[] = {{"面板/rolePanel/role1", "handbook_role1"},
                              {"面板/rolePanel/role3", "handbook_role3"},
                              {"面板/enemyPanel/role6", "handbook_zombie"},
-                             {"面板/enemyPanel/role9", "handbook_witch"}};
+                             {"面板/enemyPanel/role9", "handbook_witch"},
+                             {"面板/enemyPanel/role10", "handbook_bride"}};
     for (const Shown& e : entries) {
         SCOPED_TRACE(e.name);
         if (std::string(e.button).find("enemy") != std::string::npos) {

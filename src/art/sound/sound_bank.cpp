@@ -14,7 +14,7 @@ namespace {
 
 using namespace sound;
 
-constexpr std::array<SoundRecipe, 14> kRecipes{{
+constexpr std::array<SoundRecipe, 17> kRecipes{{
     {"AttackAudio", swingSound, false},
     {"AttackAudio2", quickSwingSound, false},
     {"Role01_SkillAudio", dashSound, false},
@@ -27,6 +27,9 @@ constexpr std::array<SoundRecipe, 14> kRecipes{{
     {"SwordAudio", swordRingSound, false},
     {"LightingAudio", thunderCrackSound, false},
     {"BellAudio", soulBellSound, false},
+    {"BrideDashAudio", brideWailSound, false},
+    {"BrideFireAudio", brideFireSound, false},
+    {"BrideFlickerAudio", brideFlickerSound, false},
     {"DayMusic", dayMusic, true},
     {"NightMusic", nightMusic, true},
 }};

@@ -27,4 +27,9 @@ Pcm pickupChimeSound();  // two rising bell-like notes
 Pcm swordRingSound();    // a metal blade's inharmonic partials after a bright "shing"
 Pcm soulBellSound();     // a bronze bell: inharmonic partials with a long, beating decay
 
+// The bride (bride_sounds.cpp).
+Pcm brideWailSound();     // her dash's wind-up: a thin gliding wail with its breath
+Pcm brideFireSound();     // her ring of fire: a rush of flame with crackles
+Pcm brideFlickerSound();  // her teleport: two glassy partials falling away
+
 }  // namespace lf::sound

@@ -275,6 +275,12 @@ void addRole(std::vector<SpriteRecipe>& out, const RoleLook& look) {
     add("walk3", {3.f, 0.f, 1.02f, 0, 0.f});
     add("attack0", {1.f, 0.3f, 0.98f, 1, 0.f});
     add("attack1", {0.f, 0.8f, 1.f, 2, 0.f});
+    // The portrait of the menus: the same figure painted at card size.
+    out.push_back({base + "portrait", 330, 300, {150, 282}, 5.f, [&look](Painter& p) {
+                       p.translate(15, -12);
+                       p.scale(2.5f);
+                       drawRole(p, look, {0.f, 0.f, 1.f, 0, 0.f});
+                   }});
 }
 
 }  // namespace

@@ -8,11 +8,10 @@ namespace lf::role_values {
 constexpr int kFlashes = 3;
 constexpr float kBlinkDuration = 1.f;
 constexpr int kStartLevel = 1;
-// The roles' active skills: seconds of effect, then seconds of cool-down.
+// Role 1's dash: seconds of effect, then seconds of cool-down (the other roles' skills are
+// in role_skill_values.hpp).
 constexpr float kRole1DashTime = 0.3f;  // 8 units/s for 0.3 s: about 2.4 units
 constexpr float kRole1DashCooldown = 4.f;
-constexpr float kOtherSkillTime = 3.f;
-constexpr float kOtherSkillCooldown = 8.f;
 // The body: a circle at the feet, the size of a figure's footprint.
 constexpr float kBodyRadius = 0.28f;
 constexpr float kBodyLift = 0.25f;

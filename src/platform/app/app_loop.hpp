@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/scene/scene.hpp"
 #include "platform/services.hpp"
@@ -22,6 +24,8 @@ struct AppConfig {
     std::string screenshotPath;  // window: write this PNG after the last frame, then quit
     int firstScene = 0;          // handed to the factory as it stands
     std::uint64_t seed = 1;
+    // Keys held at these values for this run only: read and written in memory, never saved.
+    std::vector<std::pair<std::string, std::int32_t>> pinnedInts;
     // The player's line for what the store reports about the save file (the game provides
     // it); the lines reach the scenes through Services::saveNotes and headless runs print
     // them. Empty: reports are only logged.

@@ -12,6 +12,7 @@
 #include "platform/os/os.hpp"
 #include "platform/render/null_render_backend.hpp"
 #include "platform/store/memory_pref_store.hpp"
+#include "platform/store/pinned_pref_store.hpp"
 #include "platform/store/save_notes.hpp"
 #include "platform/store/sqlite_pref_store.hpp"
 
@@ -76,8 +77,11 @@ int runHeadless(const AppConfig& config, const SceneFactory& factory, const Fram
     HeadlessOs os;
     StopSignals signals;
 
+    PinnedPrefStore pinned(*store, &log);
+    for (const auto& [key, value] : config.pinnedInts) pinned.pinInt(key, value);
+
     Services services;
-    services.store = store.get();
+    services.store = config.pinnedInts.empty() ? store.get() : &pinned;
     services.saveNotes = &notes;
     services.audio = &audio;
     services.input = &input;

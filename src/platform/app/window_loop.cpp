@@ -19,6 +19,7 @@
 #include "platform/os/os.hpp"
 #include "platform/render/scene_renderer.hpp"
 #include "platform/render/sdl_render_backend.hpp"
+#include "platform/store/pinned_pref_store.hpp"
 #include "platform/store/save_notes.hpp"
 #include "platform/store/save_path.hpp"
 #include "platform/store/sqlite_pref_store.hpp"
@@ -83,8 +84,9 @@ void flushStore(PrefStore& store, Log& log) {
 }
 
 // The run between opening the store and flushing it for the last time.
+// `front` is what the scenes read and write (the save itself, or the pins in front of it).
 int runInWindow(const AppConfig& config, const SceneFactory& factory, const FrameHook& hook,
-                SqlitePrefStore& store, Log& log) {
+                SqlitePrefStore& store, PrefStore& front, Log& log) {
     SaveNotes notes;
     relayStoreReports(&store, notes, config);
     int status = 0;
@@ -112,7 +114,7 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
         SdlEventInput events(input, window.get(), sdlRenderer.get());
 
         Services services;
-        services.store = &store;
+        services.store = &front;
         services.saveNotes = &notes;
         services.audio = &audio;
         services.input = &input;
@@ -212,7 +214,11 @@ int runWindow(const AppConfig& config, const SceneFactory& factory, const FrameH
     SdlSession sdl(log);
     if (!sdl.ok) return 1;
     SqlitePrefStore store(config.savePath.empty() ? defaultSavePath() : config.savePath, log);
-    int status = runInWindow(config, factory, hook, store, log);
+    PinnedPrefStore pinned(store, &log);
+    for (const auto& [key, value] : config.pinnedInts) pinned.pinInt(key, value);
+    int status =
+        runInWindow(config, factory, hook, store,
+                    config.pinnedInts.empty() ? static_cast<PrefStore&>(store) : pinned, log);
     if (!store.flush()) {
         log.error("app: the saved data could not all be written");
         if (status == 0) status = 1;

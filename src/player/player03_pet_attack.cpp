@@ -1,0 +1,17 @@
+#include "player/player03_pet_attack.hpp"
+
+#include "enemies/enemy.hpp"
+#include "player/player_attack_pool.hpp"
+
+namespace lf {
+
+void Player03_petAttack::Hurt(Enemy& enemy) {
+    enemy.EnemyHurt(attackPower, 1);
+}
+
+ReusePool<GameObject*>* Player03_petAttack::Pool() const {
+    return PlayerAttackPool::instance ? PlayerAttackPool::instance->playerPetAttackPool.get()
+                                      : nullptr;
+}
+
+}  // namespace lf

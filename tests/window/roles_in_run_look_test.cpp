@@ -1,0 +1,113 @@
+// Each role in a run drawn for real: the autopilot plays twenty game seconds, the role calls
+// its skill, and the frame is written as a PNG (1920x1080, and 2400x1080 for a tall phone);
+// checked for the role's robe colour around the middle of the screen, where the camera
+// keeps the player.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "art/sound/sound_bank.hpp"
+#include "art/sprite_bank.hpp"
+#include "content/run_scene.hpp"
+#include "core/globalmanager.hpp"
+#include "look_shot.hpp"
+#include "platform/audio/null_audio_device.hpp"
+#include "platform/input/input_state.hpp"
+#include "platform/os/log.hpp"
+#include "platform/render/camera2d.hpp"
+#include "platform/render/png_file.hpp"
+#include "platform/render/scene_renderer.hpp"
+#include "platform/render/sdl_render_backend.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/store/memory_pref_store.hpp"
+#include "platform/ui/ui.hpp"
+#include "player/keyboard_control.hpp"
+#include "player/player_controller.hpp"
+#include "shell/run_autopilot.hpp"
+
+namespace lf {
+namespace {
+
+using test::outPath;
+
+struct Robe {
+    int role;
+    int width;
+    bool (*is)(Color);
+};
+
+TEST(RolesInRunLook, EachRolePlaysAndCallsItsSkillInItsOwnColours) {
+    const Robe robes[] = {
+        {0, 1920, [](Color c) { return c.b > c.r + 25 && c.b > 120 && c.g > 90; }},  // blue-grey
+        {1, 1920, [](Color c) { return c.r > 150 && c.g < 70 && c.b < 90; }},        // crimson
+        {2, 2400, [](Color c) { return c.g > c.r + 40 && c.g > 120 && c.b > 90; }},  // jade
+        {3, 1920, [](Color c) { return c.r > 75 && c.r < 110 && c.b > c.r && c.b - c.r < 20; }},
+    };
+    for (const Robe& robe : robes) {
+        SCOPED_TRACE(robe.role);
+        Log log{false};
+        auto offscreen = std::make_unique<test::OffscreenBackend>(log, robe.width, 1080);
+        SdlRenderBackend* backend = offscreen->backend();
+        ASSERT_NE(backend, nullptr) << SDL_GetError();
+        MemoryPrefStore store;
+        store.setInt("Role", robe.role);
+        store.setInt("Role" + std::to_string(robe.role + 1), 1);
+        store.setInt("Treasure", 999);
+        NullAudioDevice audio;
+        for (const SoundRecipe& r : soundRecipes())
+            audio.loadClip(std::string(r.name), std::vector<std::int16_t>(800), 8000);
+        InputState input;
+        Services sv;
+        sv.store = &store;
+        sv.audio = &audio;
+        sv.input = &input;
+        sv.render = backend;
+        sv.log = &log;
+        sv.seed = 15;
+        {
+            Scene s(sv);
+            s.build([&] { buildRunScene(s); });
+            s.time().maximumDeltaTime = 0.25f;
+            AutopilotOptions o;
+            o.bot = "kite";
+            RunAutopilot bot(o);
+            const long frames = 20 * 60;
+            SceneRenderer r(*backend);
+            // The camera eases after the player as frames are drawn; only the last one is.
+            if (GameObject* cam = s.find("Main Camera"))
+                cam->getComponent<Camera2D>()->smoothing = 0.f;
+            for (long i = 0; i < frames; ++i) {
+                s.frame(1.f / 60.f);
+                input.endFrame();
+                bot.frame(s, sv, i);
+                if (i == frames - 20 && KeyboardControl::instance)
+                    KeyboardControl::instance->SkillBtn();
+                if (i == frames - 1) {
+                    backend->beginFrame({0, 0, 0, 255});
+                    r.render(s, [&s](RenderBackend& b) { ui::drawAll(s, b); });
+                    backend->endFrame();
+                }
+            }
+            std::string png = outPath("role" + std::to_string(robe.role + 1) + "_in_run.png");
+            ASSERT_TRUE(backend->saveScreenshot(png));
+            test::Shot shot;
+            ASSERT_TRUE(loadPngRgba(png, shot.w, shot.h, shot.px));
+            int n = 0;
+            for (int y = 300; y < 800; ++y)
+                for (int x = shot.w / 2 - 300; x < shot.w / 2 + 300; ++x)
+                    n += robe.is(shot.at(x, y));
+            EXPECT_GT(n, 150);
+            s.build([] {});
+        }
+        Globalmanager::player = nullptr;
+        art::SpriteBank::forgetAll();
+        offscreen.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+}  // namespace
+}  // namespace lf
