@@ -36,7 +36,11 @@ int main(int argc, char** argv) {
     config.frames = cl.frames;
     config.dt = cl.dt;
     config.screenshotPath = cl.screenshotPath;
-    config.firstScene = cl.scene;
+    // The run tools (the autopilot, the run's clock limit, the run summary) measure runs: with
+    // no scene named they start in one, not in the hub.
+    bool runTool = !cl.bot.empty() || cl.summary || cl.minutes;
+    config.firstScene =
+        cl.scene == lf::scene_number::kFirst && runTool ? lf::scene_number::kRun : cl.scene;
     config.seed = cl.seed;
     config.pinnedInts = lf::rolePins(cl);
     config.describeStoreReport = lf::saveNoticeLine;

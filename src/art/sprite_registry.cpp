@@ -17,6 +17,7 @@ const std::vector<SpriteRecipe>& spriteRecipes() {
         addHudSprites(r);
         addSkillSprites(r);
         addMenuSprites(r);
+        addGoodsSprites(r);
         addBrideSprites(r);
         addRoleEffectSprites(r);
         return r;

@@ -1,38 +1,12 @@
-#include "art/ui/ui_kit.hpp"
 #include "content/hub_b_panels.hpp"
-#include "platform/scene/game_object.hpp"
-#include "platform/ui/button.hpp"
-#include "platform/ui/image.hpp"
-#include "platform/ui/label.hpp"
-#include "platform/ui/rect_transform.hpp"
-#include "progression/hub_audio.hpp"
+#include "content/hub_panels.hpp"
 
 namespace lf::hub_b {
 
-using namespace ui;
-
+// One frame for every panel of the hub: the shared overlay (opaque panel, title, gold rule,
+// close button).
 GameObject& makeOverlay(GameObject& canvas, const char* name, const char* title, Vec2 size) {
-    GameObject& root = makeGroup(canvas, name, {Anchor::StretchAll, {}, {}});
-    root.getComponent<RectTransform>()->fill();
-    root.addComponent<Image>().color = {8, 6, 10, 170};
-    Image& panel = makePanel(root, "面板", {Anchor::Center, {0, 0}, size});
-    panel.cornerRadius = 30.f;
-    GameObject& p = panel.gameObject();
-    Label& heading = makeLabel(p, "标题", title, {Anchor::Top, {0, 22}, {size.x - 260, 72}}, 50,
-                               TextAlign::Center);
-    heading.color = art::palette::kUiGoldLight;
-    heading.outline = 2.f;
-    makeGroup(p, "题下线", {Anchor::Top, {0, 100}, {size.x * 0.6f, 3}})
-        .addComponent<Image>()
-        .color = {150, 118, 70, 200};
-    GameObject* r = &root;
-    makeButton(p, "关闭", "关闭", {Anchor::TopRight, {-24, 24}, {150, 70}}, ButtonLook::Dark)
-        .onClick.addListener(root, [r] {
-            menuCue();
-            r->setActive(false);
-        });
-    root.setActive(false);
-    return root;
+    return makeHubOverlay(canvas, name, title, size);
 }
 
 }  // namespace lf::hub_b

@@ -100,6 +100,8 @@ void configurePlayerLayers(PhysicsWorld& physics) {
 }
 
 void buildRunScene(Scene& s) {
+    // The equipped treasure is settled before anything of the run reads it.
+    if (s.services().store) TreasureSystem::SettleEquipped(*s.services().store);
     const Rect map = layout::kMap;
     const auto seed = std::uint32_t(s.services().seed);
     configurePlayerLayers(s.physics());

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/main_menu_scene.hpp"
+#include "content/hub_scene.hpp"
 #include "content/run_scene.hpp"
 #include "content/start_scene.hpp"
 #include "shell/campaign_autopilot.hpp"
@@ -13,7 +14,6 @@
 namespace lf {
 
 SceneFactory makeSceneFactory() {
-    // The hub is not built yet: its number opens the run.
     return [](int index, Services& services) {
         auto scene = std::make_unique<Scene>(services);
         Scene& s = *scene;
@@ -25,6 +25,9 @@ SceneFactory makeSceneFactory() {
                     break;
                 case scene_number::kMainMenu:
                     buildMainMenuScene(s);
+                    break;
+                case scene_number::kHub:
+                    buildHubScene(s);
                     break;
                 default:
                     buildRunScene(s);

@@ -10,7 +10,7 @@ namespace lf {
 struct CommandLine;
 
 // Builds the scene of a number from shell/scene_numbers.hpp (scene_number::kFirst: the game's
-// first). Until the menus and the hub exist, every number opens the run.
+// first). Until the start-up scene and the main menu exist, they and kFirst open the hub.
 SceneFactory makeSceneFactory();
 
 // The hook a command line asks for (the autopilot and --summary); empty when none. atEnd,

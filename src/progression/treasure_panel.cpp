@@ -48,14 +48,19 @@ void TreasurePanel::EnterTreasure() {
     if (services().store) services().store->setInt("Treasure", treasureNum);
     if (tipsInfo)
         tipsInfo->text = "你已装备" + (treasureNameText ? treasureNameText->text : std::string());
-    Tips();
+    ShowTips();
 }
 
 void TreasurePanel::CancelTreasure() {
     cue();
     if (services().store) services().store->setInt("Treasure", 999);
     if (tipsInfo) tipsInfo->text = "你已卸下秘宝";
-    Tips();
+    ShowTips();
+}
+
+void TreasurePanel::ShowTips() {
+    if (tips) tips->setActive(true);
+    cue();
 }
 
 void TreasurePanel::Tips() {

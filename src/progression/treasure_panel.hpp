@@ -37,8 +37,11 @@ public:
     void ReadData();
     void EnterTreasure();
     void CancelTreasure();
-    // Shows the message panel when hidden, hides it when shown.
+    // Shows the message panel when hidden, hides it when shown (its close button).
     void Tips();
+    // An action's confirmation: the message panel is shown, also when it already was, so a
+    // second equip never hides the message it just set.
+    void ShowTips();
 };
 
 }  // namespace lf

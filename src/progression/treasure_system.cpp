@@ -1,14 +1,17 @@
 #include "progression/treasure_system.hpp"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "core/globalmanager.hpp"
 #include "core/saved_data.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
+#include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
 #include "player/player_controller.hpp"
+#include "progression/treasure_item.hpp"
 
 namespace lf {
 
@@ -18,6 +21,18 @@ void TreasureSystem::onCreate() {
 
 std::string TreasureSystem::PowerText(float power) {
     return std::to_string(static_cast<long long>(std::round(power)));
+}
+
+void TreasureSystem::SettleEquipped(PrefStore& store) {
+    const SavedData saved(&store, nullptr);
+    // An unreadable choice counts as none, as a missing one does.
+    std::optional<std::int32_t> equipped =
+        saved.has("Treasure") ? saved.findInt("Treasure") : std::nullopt;
+    bool owned = false;
+    if (equipped && *equipped >= 0 && *equipped <= 4)
+        if (auto key = IntKey::named(TreasureItem::OwnedKey(*equipped)))
+            owned = saved.getInt(*key) == 1;
+    if (!owned && !(equipped && *equipped == 999)) store.setInt("Treasure", 999);
 }
 
 void TreasureSystem::onFirstFrame() {

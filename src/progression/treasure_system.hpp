@@ -11,6 +11,8 @@
 
 namespace lf {
 
+class PrefStore;
+
 class GameObject;
 namespace ui {
 class Label;
@@ -40,6 +42,10 @@ public:
 
     // The power shown as a whole number ("0": halves away from zero).
     static std::string PowerText(float power);
+    // Before a run reads Treasure: a store without the key gets "none" (999), as the hub's
+    // display would have written, and an equipped treasure the player does not own is taken
+    // off, so no run has a treasure in force that was never won or bought.
+    static void SettleEquipped(PrefStore& store);
 
 private:
     // The role sets its starting stats at its own first frame, which may come after ours:

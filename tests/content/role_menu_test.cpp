@@ -28,6 +28,9 @@ struct PanelRun {
         h.store.setInt("Role3", 1);
         h.store.setInt("Role4", 1);
         h.store.setInt("Treasure", treasure);
+        // Owned, or the run takes it off.
+        if (treasure >= 0 && treasure <= 4)
+            h.store.setInt("Treasure0" + std::to_string(treasure), 1);
         h.build(buildRunScene);
         h.step(2);
         panel = MenuControl2::instance->roleMenu->getComponent<RoleMenuControl>();

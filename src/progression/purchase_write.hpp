@@ -1,0 +1,17 @@
+// A purchase's writes (the price taken, the goods given) made durable as one: after a killed
+// process either all of them hold or none does, so copper is never paid for nothing.
+#pragma once
+
+#include <vector>
+
+#include "platform/store/pref_store.hpp"
+#include "platform/store/pref_value.hpp"
+
+namespace lf {
+
+// False when the writes could not be made durable (they still hold in memory).
+inline bool commitPurchase(PrefStore& store, const std::vector<PrefEntry>& writes) {
+    return store.setMany(writes);
+}
+
+}  // namespace lf

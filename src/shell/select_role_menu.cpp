@@ -1,0 +1,107 @@
+#include "shell/select_role_menu.hpp"
+
+#include <algorithm>
+
+#include "core/saved_data.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/services.hpp"
+#include "platform/store/pref_store.hpp"
+#include "platform/ui/image.hpp"
+#include "progression/treasure_panel.hpp"
+#include "shell/audio_manager.hpp"
+
+namespace lf {
+
+namespace {
+
+void cue() {
+    if (AudioManager::instance) AudioManager::instance->MenuAudio();
+}
+void show(GameObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+void flip(GameObject* o) {
+    if (o) o->setActive(!o->activeSelf());
+}
+
+}  // namespace
+
+void SelectRoleMenu::onCreate() {
+    claimInstance();
+}
+
+void SelectRoleMenu::StartGame() {
+    int reborn = SavedData(services()).getInt("RebornNum");
+    cue();
+    if (reborn <= 0) {
+        show(rebornNumTips, true);
+        return;
+    }
+    LoadScene(runScene);
+}
+
+void SelectRoleMenu::TipsStartGame() {
+    cue();
+    LoadScene(runScene);
+}
+
+void SelectRoleMenu::CloseRebornNumTips() {
+    cue();
+    show(rebornNumTips, false);
+}
+
+void SelectRoleMenu::BackHome() {
+    cue();
+    LoadScene(homeScene);
+}
+
+// clang-format off
+void SelectRoleMenu::OpenShop() { cue(); show(shop, true); }
+void SelectRoleMenu::CloseShop() { cue(); show(shop, false); }
+void SelectRoleMenu::OpenFlair() { cue(); show(technology, true); }
+void SelectRoleMenu::CloseFlair() { cue(); show(technology, false); }
+void SelectRoleMenu::OpenCheater() { cue(); show(cheater, true); }
+void SelectRoleMenu::CloseCheater() { cue(); show(cheater, false); }
+void SelectRoleMenu::OpenDifficulty() { cue(); show(difficulty, true); }
+void SelectRoleMenu::CloseDifficulty() { cue(); show(difficulty, false); }
+void SelectRoleMenu::OpenSupportDeveloper() { cue(); show(supportDeveloper, true); }
+void SelectRoleMenu::CloseSupportDeveloper() { cue(); show(supportDeveloper, false); }
+void SelectRoleMenu::OpenCheaterBtn() { flip(cheaterBtn); cue(); }
+void SelectRoleMenu::OpenTask() { flip(task); cue(); }
+void SelectRoleMenu::OpenPrize() { flip(prize); cue(); }
+void SelectRoleMenu::OpenAchievement() { flip(achievement); cue(); }
+void SelectRoleMenu::OpenGift() { cue(); show(gift, true); }
+// clang-format on
+
+void SelectRoleMenu::OpenTreasure() {
+    if (treasure && treasure->activeSelf()) {
+        treasure->setActive(false);
+    } else if (treasure) {
+        treasure->setActive(true);
+        if (TreasurePanel::instance) TreasurePanel::instance->ReadData();
+    }
+    cue();
+}
+
+void SelectRoleMenu::LoadScene(int index) {
+    if (loading_ >= 0) return;
+    loading_ = index;
+    fade_ = 0.f;
+    if (fadeCover) {
+        fadeCover->gameObject().setActive(true);
+        fadeCover->color.a = 0;
+    }
+}
+
+void SelectRoleMenu::onFrame() {
+    if (loading_ < 0 || asked_) return;
+    fade_ += time().unscaledDeltaTime();
+    float t = std::min(fade_ / kFadeSeconds, 1.f);
+    if (fadeCover) fadeCover->color.a = std::uint8_t(255.f * t);
+    if (fade_ >= kFadeSeconds) {
+        asked_ = true;
+        if (services().loadScene) services().loadScene(loading_);
+    }
+}
+
+}  // namespace lf
