@@ -3,8 +3,8 @@
 #include <iostream>
 #include <memory>
 
-#include "content/main_menu_scene.hpp"
 #include "content/hub_scene.hpp"
+#include "content/main_menu_scene.hpp"
 #include "content/run_scene.hpp"
 #include "content/start_scene.hpp"
 #include "shell/campaign_autopilot.hpp"

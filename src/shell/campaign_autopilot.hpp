@@ -55,6 +55,8 @@ private:
     Where where(Scene& scene) const;
     void mainMenu(Scene& scene, Services& services);
     void hub(Scene& scene, Services& services);
+    // One step of spending in the hub; false when nothing is left to do there but start.
+    bool spend(Scene& scene, Services& services);
     void run(Scene& scene, Services& services);
     void finishRun(Services& services);
 
@@ -69,6 +71,27 @@ private:
     bool runEnded_ = false;
     int wait_ = 0;      // frames to let a tap land before the next
     int menuStep_ = 0;  // in the main menu: 0 look at the gift, 1 claim it, 2 close it, 3 start
+    // Where the hub visit stands: which part of the preference, the tile or role looked at.
+    enum class HubStep {
+        OpenTalents,
+        PickTile,
+        BuyTile,
+        CloseTalents,
+        ExchangeOpen,
+        ExchangeBuy,
+        ExchangeClose,
+        Roles,
+        OpenShop,
+        BuyRevive,
+        CloseShop,
+        Start
+    };
+    HubStep step_ = HubStep::OpenTalents;
+    int tile_ = 1;            // the talent tile looked at (1..12)
+    int boughtThisPass_ = 0;  // talent levels bought since tile 1 was last looked at
+    bool visiting_ = false;   // the hub visit has begun (reset on leaving the hub)
+    bool exchanged_ = false;  // an ingot was changed into copper this visit
+    int roleLooked_ = 1;      // the role card looked at for an unlock (1..3: roles 2 to 4)
     std::vector<std::string> lines_;
 };
 

@@ -8,6 +8,7 @@
 
 #include "content/scenes.hpp"
 #include "host_rig.hpp"
+#include "platform/json/json_array.hpp"
 #include "platform/json/json_object.hpp"
 #include "shell/menu_control1.hpp"
 #include "shell/scene_numbers.hpp"
@@ -46,11 +47,24 @@ TEST(CampaignAutopilot, PlaysEachRunThroughTheMenusAndSaysHowItWent) {
         EXPECT_EQ(line->getString("ended"), "death");
         int before = *line->getInt("copperBefore");
         EXPECT_EQ(*line->getInt("copperAfter"), before + *line->getInt("coins"));
-        if (k == 1) {
-            EXPECT_EQ(before, copperAfterFirst);  // (nothing to spend on yet)
+        // Each visit to the hub changed an ingot (the gift's) and spent it on talents: the
+        // first levels of the first four tiles, then second levels.
+        auto talents = line->getArray("talentsBought");
+        ASSERT_TRUE(talents.has_value());
+        EXPECT_GE(talents->size(), 2u);
+        if (k == 0) {
+            EXPECT_EQ(line->getBool("giftClaimed"), true);
+            EXPECT_EQ(talents->size(), 4u);
+            EXPECT_EQ(before, 0) << "10000 copper, four first levels of 2500";
+        } else {
+            EXPECT_EQ(line->getBool("giftClaimed"), false);
+            EXPECT_LT(before, copperAfterFirst + 10000);
         }
         copperAfterFirst = *line->getInt("copperAfter");
     }
+    // What the lines say was bought is what the store says was spent.
+    EXPECT_EQ(rig.store.getInt("GoldIngot"), 5 - 2);
+    EXPECT_EQ(rig.store.getInt("CopperCoin"), copperAfterFirst);
     EXPECT_EQ(out.str().size(), campaign.lines()[0].size() + campaign.lines()[1].size() + 2);
 }
 

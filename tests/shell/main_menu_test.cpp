@@ -7,6 +7,8 @@
 
 #include "art/sprite_registry.hpp"
 #include "content/handbook_panel.hpp"
+#include "content/hub_panels.hpp"
+#include "content/hub_scene.hpp"
 #include "content/main_menu_scene.hpp"
 #include "content/options_panel.hpp"
 #include "content/scenes.hpp"
@@ -205,6 +207,32 @@ TEST(Handbook, TenEntriesEachWithItsFigureNameAndTwoLines) {
     EXPECT_FALSE(shown(m.scene(), root + handbook_panel::kRolePanel));
     ASSERT_TRUE(m.press(root + handbook_panel::kRoleTab));
     EXPECT_EQ(book->shown(), 0);
+}
+
+// The hub's two ways out go behind the fade: back to the main menu, and into a run (through
+// the warning when no revive charm is in stock).
+TEST(SceneFlow, TheHubLeavesForTheMenuAndForTheRunBehindTheFade) {
+    HostRig rig(makeSceneFactory());
+    ASSERT_TRUE(rig.host->load(scene_number::kHub));
+    rig.step(2);
+    ASSERT_TRUE(rig.tap(hub_paths::kBackHome));
+    rig.step();
+    EXPECT_TRUE(rig.fade().covering());
+    EXPECT_EQ(MenuControl1::instance, nullptr);
+    rig.stepSeconds(0.55f);
+    ASSERT_NE(MenuControl1::instance, nullptr);
+    rig.stepSeconds(0.55f);
+    EXPECT_FALSE(rig.fade().covering());
+
+    ASSERT_TRUE(rig.tap(main_menu::kStart));
+    rig.stepSeconds(1.2f);
+    ASSERT_TRUE(rig.tap(hub_paths::kStartGame));
+    rig.step(2);
+    ASSERT_TRUE(rig.tap(hub_scene_paths::kTipsStart));
+    rig.step();
+    EXPECT_TRUE(rig.fade().covering());
+    rig.stepSeconds(0.55f);
+    EXPECT_NE(MenuControl2::instance, nullptr);
 }
 
 // Leaving the run for the main menu loads it at once, with no fade.
