@@ -37,11 +37,8 @@ int main(int argc, char** argv) {
     config.frames = cl.frames;
     config.dt = cl.dt;
     config.screenshotPath = cl.screenshotPath;
-    // The run tools (the autopilot, the run's clock limit, the run summary) measure runs: with
-    // no scene named they start in one, not in the hub.
-    bool runTool = !cl.bot.empty() || cl.summary || cl.minutes;
-    config.firstScene =
-        cl.scene == lf::scene_number::kFirst && runTool ? lf::scene_number::kRun : cl.scene;
+    // (The run tools start in a run with no scene named: parseCommandLine sees to it.)
+    config.firstScene = cl.scene;
     config.seed = cl.seed;
     config.appSetup = lf::makeAppState;
     config.pinnedInts = lf::rolePins(cl);

@@ -17,6 +17,7 @@ const std::vector<SpriteRecipe>& spriteRecipes() {
         addSceneSprites(r);
         addHudSprites(r);
         addSkillSprites(r);
+        addMenuSprites(r);
         addGoodsSprites(r);
         addBrideSprites(r);
         addRoleEffectSprites(r);

@@ -3,7 +3,6 @@
 #include "art/ui/ui_kit.hpp"
 #include "content/advert_panel.hpp"
 #include "content/cheater_panel.hpp"
-#include "content/tamper_notice.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/button.hpp"
@@ -31,7 +30,6 @@ void buildHubItems(Scene& s, GameObject& canvas, SelectRoleMenu& menu) {
     menu.cheater = &buildCheaterPanel(canvas, CheaterPlace::Hub, [m] { m->CloseCheater(); });
     addRevealSwitch(version.gameObject(), [m] { m->OpenCheaterBtn(); });
 
-    buildTamperNotice(canvas);
     buildAdStandIn(s);
 }
 

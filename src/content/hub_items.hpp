@@ -1,7 +1,7 @@
 // The hub's share of the adverts, the developer panel and the balance's watch: the support
 // panel with the advert button and its button, the stand-in, the developer panel with its
-// hidden button and the version text that reveals it (hold three seconds), and the notice of
-// an edited balance until the main menu carries it.
+// hidden button and the version text that reveals it (hold three seconds). The notice of an
+// edited balance is the main menu's.
 #pragma once
 
 namespace lf {

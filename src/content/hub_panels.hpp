@@ -48,8 +48,6 @@ constexpr const char* kTreasure = "HubCanvas/treasure";
 constexpr const char* kDifficulty = "HubCanvas/difficulty";
 constexpr const char* kTask = "HubCanvas/task";
 constexpr const char* kPrize = "HubCanvas/prize";
-constexpr const char* kAchievement = "HubCanvas/achievement";
-constexpr const char* kGift = "HubCanvas/gift";
 constexpr const char* kRebornNumTips = "HubCanvas/rebornNumTips";
 // The hub's buttons that open them (SelectRoleMenu's operations) and start the run.
 constexpr const char* kOpenShop = "HubCanvas/菜单/OpenShop";
@@ -58,8 +56,7 @@ constexpr const char* kOpenTreasure = "HubCanvas/菜单/OpenTreasure";
 constexpr const char* kOpenDifficulty = "HubCanvas/菜单/OpenDifficulty";
 constexpr const char* kOpenTask = "HubCanvas/菜单/OpenTask";
 constexpr const char* kOpenPrize = "HubCanvas/菜单/OpenPrize";
-constexpr const char* kOpenAchievement = "HubCanvas/菜单/OpenAchievement";
-constexpr const char* kOpenGift = "HubCanvas/菜单/OpenGift";
+constexpr const char* kBackHome = "HubCanvas/菜单/BackHome";
 constexpr const char* kStartGame = "HubCanvas/StartGame";
 // Inside a panel root.
 constexpr const char* kClose = "面板/关闭";

@@ -7,6 +7,7 @@
 #include "content/hub_b_panels.hpp"
 #include "content/hub_items.hpp"
 #include "content/hub_panels.hpp"
+#include "content/scene_managers.hpp"
 #include "content/treasure_catalogue.hpp"
 #include "content/values/hub_layout.hpp"
 #include "platform/scene/game_object.hpp"
@@ -262,18 +263,10 @@ void menuButtons(GameObject& canvas, SelectRoleMenu& menu) {
             .onClick.addListener(menu.gameObject(), [m, op] { (m->*op)(); });
         x += L::kMenuButtonW + L::kMenuGap;
     }
-    // Achievements and the gift sit by the wallet until the main menu has them.
-    const Entry top[] = {
-        {"OpenAchievement", "成就", &SelectRoleMenu::OpenAchievement},
-        {"OpenGift", "礼包", &SelectRoleMenu::OpenGift},
-    };
-    x = -846.f;  // left of the wallet
-    for (const Entry& e : top) {
-        auto op = e.op;
-        makeButton(bar, e.name, e.text, {Anchor::TopRight, {x, 32}, {150, 72}}, ButtonLook::Dark)
-            .onClick.addListener(menu.gameObject(), [m, op] { (m->*op)(); });
-        x += 166.f;
-    }
+    // Back to the main menu, left of the wallet.
+    makeButton(bar, "BackHome", "返回主页", {Anchor::TopRight, {-680, 32}, {316, 72}},
+               ButtonLook::Dark)
+        .onClick.addListener(menu.gameObject(), [m] { m->BackHome(); });
     makeButton(canvas, "StartGame", "开始游戏",
                {Anchor::BottomRight, {-60, -L::kMenuBottom + 14}, {L::kStartW, L::kStartH}})
         .onClick.addListener(menu.gameObject(), [m] { m->StartGame(); });
@@ -282,7 +275,7 @@ void menuButtons(GameObject& canvas, SelectRoleMenu& menu) {
 }  // namespace
 
 void buildHubScene(Scene& s) {
-    s.createObject("AudioManager").addComponent<AudioManager>();
+    buildSceneManagers(s);
     GameObject& canvas = s.createObject(hub_paths::kCanvas);
     canvas.addComponent<Canvas>();
     canvas.addComponent<RectTransform>().fill();
@@ -304,17 +297,8 @@ void buildHubScene(Scene& s) {
     menu.difficulty = &buildDifficultyPanel(s, canvas);
     menu.task = &buildTaskPanel(s, canvas);
     menu.prize = &buildPrizePanel(s, canvas);
-    menu.achievement = &buildAchievementPanel(s, canvas);
-    menu.gift = &buildGiftPanel(s, canvas);
     menu.rebornNumTips = &rebornTips(canvas, menu);
     buildHubItems(s, canvas, menu);
-
-    GameObject& fade = makeGroup(canvas, "fade", {Anchor::StretchAll, {}, {}});
-    fade.getComponent<RectTransform>()->fill();
-    auto& cover = fade.addComponent<Image>();
-    cover.color = {0, 0, 0, 0};
-    fade.setActive(false);
-    menu.fadeCover = &cover;
 }
 
 }  // namespace lf

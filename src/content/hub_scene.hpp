@@ -67,7 +67,6 @@ constexpr const char* kTreasureInfo = "HubCanvas/秘宝栏/infoText";
 constexpr const char* kTreasureImage = "HubCanvas/秘宝栏/image";
 constexpr const char* kTipsStart = "HubCanvas/rebornNumTips/框/TipsStartGame";
 constexpr const char* kTipsClose = "HubCanvas/rebornNumTips/框/CloseRebornNumTips";
-constexpr const char* kFade = "HubCanvas/fade";
 }  // namespace hub_scene_paths
 
 }  // namespace lf

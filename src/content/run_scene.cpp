@@ -16,11 +16,13 @@
 #include "content/run_hud.hpp"
 #include "content/run_menus.hpp"
 #include "content/run_scenery.hpp"
+#include "content/scene_managers.hpp"
 #include "content/skill_bar.hpp"
 #include "content/skill_templates.hpp"
 #include "content/values/layers.hpp"
 #include "content/values/run_layout.hpp"
 #include "content/values/run_values.hpp"
+#include "core/camera_controller.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
 #include "items/buff_system.hpp"
@@ -44,15 +46,6 @@ namespace {
 
 using namespace run_layout;
 namespace layout = run_layout;
-
-// The camera finds the player once the role point has made it.
-class CameraRig : public Behaviour {
-public:
-    Camera2D* camera = nullptr;
-    void onFirstFrame() override {
-        if (Globalmanager::player) camera->follow(&Globalmanager::player->gameObject());
-    }
-};
 
 void buildFences(Scene& s, Rect map) {
     GameObject& root = s.createObject("Fences");
@@ -130,8 +123,7 @@ void buildRunScene(Scene& s) {
     }
 
     // The run's managers.
-    GameObject& audio = s.createObject("AudioManager");
-    audio.addComponent<AudioManager>();
+    buildSceneManagers(s);
     GameObject& gmObject = s.createObject("Globalmanager");
     auto& gm = gmObject.addComponent<Globalmanager>();
     setRunValues(gm);
@@ -173,7 +165,7 @@ void buildRunScene(Scene& s) {
     camera.clampToBounds = true;
     camera.bounds = map;
     camera.background = Color{58, 64, 52, 255};
-    cam.addComponent<CameraRig>().camera = &camera;
+    cam.addComponent<CameraController>().cv = &camera;
 }
 
 void setRunValues(Globalmanager& gm) {

@@ -4,27 +4,51 @@
 #include <memory>
 
 #include "content/hub_scene.hpp"
+#include "content/main_menu_scene.hpp"
 #include "content/run_scene.hpp"
+#include "content/start_scene.hpp"
+#include "shell/campaign_autopilot.hpp"
 #include "shell/command_line.hpp"
 #include "shell/run_autopilot.hpp"
 
 namespace lf {
 
 SceneFactory makeSceneFactory() {
-    // The hub and the run exist so far: the start-up scene and the main menu open the hub
-    // until they are built, as does a launch that names no scene.
     return [](int index, Services& services) {
         auto scene = std::make_unique<Scene>(services);
         Scene& s = *scene;
-        if (index == scene_number::kRun)
-            s.build([&] { buildRunScene(s); });
-        else
-            s.build([&] { buildHubScene(s); });
+        s.build([&] {
+            switch (index) {
+                case scene_number::kFirst:
+                case scene_number::kStart:
+                    buildStartScene(s);
+                    break;
+                case scene_number::kMainMenu:
+                    buildMainMenuScene(s);
+                    break;
+                case scene_number::kHub:
+                    buildHubScene(s);
+                    break;
+                default:
+                    buildRunScene(s);
+                    break;
+            }
+        });
         return scene;
     };
 }
 
 FrameHook makeFrameHook(const CommandLine& cl, std::function<void()>* atEnd) {
+    if (cl.runs) {
+        CampaignOptions o;
+        o.runs = *cl.runs;
+        o.run.bot = cl.bot;
+        o.run.loop = cl.loop;
+        auto campaign = std::make_shared<CampaignAutopilot>(o, std::cout);
+        return [campaign](Scene& scene, Services& services, long frameIndex) {
+            return campaign->frame(scene, services, frameIndex);
+        };
+    }
     if (cl.bot.empty() && !cl.summary && !cl.minutes) return {};
     AutopilotOptions o;
     o.bot = cl.bot;

@@ -158,6 +158,8 @@ inline constexpr SavedKey kSavedKeys[] = {
     floatKey("E_Audio", 1, 0, 1),
     floatKey("B_Audio", 1, 0, 1),
     intKey("TestSwitch", 0, 0, 1),
+    // Housekeeping: the saved-data layout version (the migration brings it to 2)
+    intKey("Version", 0, 0, 2),
 };
 
 inline constexpr std::size_t kSavedKeyCount = std::size(kSavedKeys);

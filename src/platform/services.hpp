@@ -18,6 +18,7 @@ namespace ads {
 class RewardedVideo;         // platform/ads
 class OfflineRewardedVideo;  // platform/ads
 }  // namespace ads
+class ScreenFade;  // platform/app
 
 struct Services {
     PrefStore* store = nullptr;
@@ -35,6 +36,9 @@ struct Services {
     // Asks for scene n (a number the game's scene factory knows) to replace the current one
     // once the frame ends; empty in tests that run a single scene.
     std::function<void(int)> loadScene;
+    // The cover the loop keeps across scene changes (see screen_fade.hpp); null in tests that
+    // run a single scene, where loads through it happen at once.
+    ScreenFade* fade = nullptr;
     std::uint64_t seed = 1;  // seeds each scene's random source
     bool headless = false;
 };

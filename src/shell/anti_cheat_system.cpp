@@ -108,18 +108,23 @@ bool WalletGuardStore::setString(std::string_view key, std::string_view value) {
     return resign(key, inner_.setString(key, value));
 }
 
-bool WalletGuardStore::setMany(const std::vector<PrefEntry>& writes) {
+bool WalletGuardStore::applyBatch(const PrefBatch& batch) {
     const PrefEntry* balance = nullptr;
-    for (const PrefEntry& e : writes)
+    for (const PrefEntry& e : batch.writes)
         if (e.key == item_keys::kCopperCoin) balance = &e;
-    if (!balance) return inner_.setMany(writes);
-    if (auto* v = std::get_if<std::int32_t>(&balance->value)) {
-        std::vector<PrefEntry> signed_ = writes;
-        signed_.push_back({item_keys::kCopperCoinCheck, AntiCheatSystem::Checksum(*v)});
-        return inner_.setMany(signed_);
-    }
-    // A balance of another type (a developer's edit): written, then signed as the game reads it.
-    return resign(item_keys::kCopperCoin, inner_.setMany(writes));
+    bool deletesBalance = false;
+    for (const std::string& k : batch.deletes)
+        if (k == item_keys::kCopperCoin) deletesBalance = true;
+    if (!balance && !deletesBalance) return inner_.applyBatch(batch);
+    if (balance)
+        if (auto* v = std::get_if<std::int32_t>(&balance->value)) {
+            PrefBatch signed_ = batch;
+            signed_.writes.push_back({item_keys::kCopperCoinCheck, AntiCheatSystem::Checksum(*v)});
+            return inner_.applyBatch(signed_);
+        }
+    // A balance of another type (a developer's edit) or removed: written, then signed as the
+    // game reads it.
+    return resign(item_keys::kCopperCoin, inner_.applyBatch(batch));
 }
 
 bool WalletGuardStore::deleteKey(std::string_view key) {

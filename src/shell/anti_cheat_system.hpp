@@ -55,7 +55,7 @@ public:
     bool deleteKey(std::string_view key) override;
     bool deleteAll() override { return inner_.deleteAll(); }
     // A batch that changes the balance carries its checksum along, in the same commit.
-    bool setMany(const std::vector<PrefEntry>& writes) override;
+    bool applyBatch(const PrefBatch& batch) override;
     bool flush() override { return inner_.flush(); }
     std::vector<PrefEntry> entries() const override { return inner_.entries(); }
 

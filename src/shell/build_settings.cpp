@@ -5,6 +5,12 @@
     !defined(LINGFU_ADV_PLACEMENT) || !defined(LINGFU_WALLET_KEY)
 #error "build settings missing: configure with CMake"
 #endif
+#ifndef LINGFU_CHAT_GROUP_URL
+#define LINGFU_CHAT_GROUP_URL ""
+#endif
+#ifndef LINGFU_VIDEO_PAGE_URL
+#define LINGFU_VIDEO_PAGE_URL ""
+#endif
 
 namespace lf::build_settings {
 
@@ -19,6 +25,12 @@ const char* advertPlacement() {
 }
 const char* walletKey() {
     return LINGFU_WALLET_KEY;
+}
+const char* chatGroupUrl() {
+    return LINGFU_CHAT_GROUP_URL;
+}
+const char* videoPageUrl() {
+    return LINGFU_VIDEO_PAGE_URL;
 }
 
 }  // namespace lf::build_settings

@@ -46,6 +46,8 @@ std::string usageText() {
            "  --loop continue|end    the autopilot's answer at the twenty-minute prompt\n"
            "  --role R               play role R (1-4) this run, leaving the saved role as it is\n"
            "  --summary              print one JSON line about the run at the end\n"
+           "  --runs N               with --bot: play N runs through the menus from the start\n"
+           "                         scene, one JSON line per run\n"
            "  --help, --version\n";
 }
 
@@ -138,6 +140,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
                     : fail("--role wants 1 to 4, not '" + *v + "'");
         } else if (a == "--summary") {
             c.summary = true;
+        } else if (a == "--runs") {
+            int n = 0;
+            if (auto v = value("a number of runs"))
+                parseWhole(*v, n) && n >= 1
+                    ? void(c.runs = n)
+                    : fail("--runs wants a whole number >= 1, not '" + *v + "'");
         } else {
             fail("unknown option '" + a + "'");
         }
@@ -151,6 +159,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (c.error.empty() && !c.bot.empty() && c.mode != CommandLine::Mode::Headless &&
         c.screenshotPath.empty())
         fail("--bot plays headless or for a --screenshot; add --headless");
+    if (c.error.empty() && c.runs && c.bot.empty()) fail("--runs needs --bot kite|idle");
+    if (c.error.empty() && c.runs && c.scene != scene_number::kFirst)
+        fail("--runs starts at the start scene; leave out --scene");
+    // The autopilot of one run, and a run stopped by time, play the run scene as they always
+    // have; everything else starts where a player starts.
+    if (c.scene == scene_number::kFirst && !c.runs && (!c.bot.empty() || c.minutes || c.summary))
+        c.scene = scene_number::kRun;
     return c;
 }
 

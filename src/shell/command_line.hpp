@@ -27,6 +27,8 @@ struct CommandLine {
     std::optional<float> minutes;
     std::string loop = "continue";  // what the autopilot answers at the twenty-minute prompt
     bool summary = false;
+    // The campaign: this many runs played through the menus, from the start scene.
+    std::optional<int> runs;
     std::optional<int> role;  // 1 to 4: the role to play this run, whatever is stored
 
     std::vector<std::string> prefsArgs;  // what follows "prefs"

@@ -6,6 +6,7 @@
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/slider.hpp"
 #include "shell/audio_manager.hpp"
+#include "shell/update_ctrl.hpp"
 
 namespace lf {
 
@@ -58,7 +59,12 @@ void Options1::CloseConfirmWindow() {
 
 void Options1::DeleteData() {
     cue();
-    if (services().store) services().store->deleteAll();
+    if (PrefStore* store = services().store) {
+        store->deleteAll();
+        // A wiped save has nothing to migrate: marked current at once, the next start does not
+        // take the ingots and claimed achievements the player earns from now on.
+        store->setInt("Version", UpdateCtrl::kCurrentVersion);
+    }
     readSliders();
     if (AudioManager::instance) {
         if (E_audioSlider) AudioManager::instance->SetEffectsVolume(E_audioSlider->value());

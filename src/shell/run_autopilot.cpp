@@ -339,6 +339,10 @@ void RunAutopilot::record(Scene& scene) {
 }
 
 std::string RunAutopilot::summaryLine() const {
+    return summary().dump();
+}
+
+JsonObject RunAutopilot::summary() const {
     JsonObject frameMs, player, skills, pickups, bride, line;
     // The pickup points open now, the pickups the run manager counts on the map, and the most
     // of either at any frame (four at most).
@@ -370,7 +374,7 @@ std::string RunAutopilot::summaryLine() const {
         .setInt("treasure", treasure_)
         .setInt("role", role_)
         .setObject("bride", bride);
-    return line.dump();
+    return line;
 }
 
 void RunAutopilot::printSummary(std::ostream& out) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/json/json_object.hpp"
 #include "platform/scene/math.hpp"
 #include "shell/frame_stats.hpp"
 
@@ -38,6 +39,8 @@ public:
     // How the run ended so far: "" while it plays, else "death", "limit" or "loop-end".
     const std::string& ended() const { return ended_; }
     std::string summaryLine() const;
+    // The same as a record, for a caller that adds to it (the campaign).
+    JsonObject summary() const;
     // Prints the line once.
     void printSummary(std::ostream& out);
     bool printed() const { return printed_; }

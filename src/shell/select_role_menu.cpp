@@ -1,14 +1,12 @@
 #include "shell/select_role_menu.hpp"
 
-#include <algorithm>
-
 #include "core/saved_data.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
-#include "platform/ui/image.hpp"
 #include "progression/treasure_panel.hpp"
 #include "shell/audio_manager.hpp"
+#include "shell/scene_loader.hpp"
 
 namespace lf {
 
@@ -84,24 +82,10 @@ void SelectRoleMenu::OpenTreasure() {
 }
 
 void SelectRoleMenu::LoadScene(int index) {
-    if (loading_ >= 0) return;
-    loading_ = index;
-    fade_ = 0.f;
-    if (fadeCover) {
-        fadeCover->gameObject().setActive(true);
-        fadeCover->color.a = 0;
-    }
-}
-
-void SelectRoleMenu::onFrame() {
-    if (loading_ < 0 || asked_) return;
-    fade_ += time().unscaledDeltaTime();
-    float t = std::min(fade_ / kFadeSeconds, 1.f);
-    if (fadeCover) fadeCover->color.a = std::uint8_t(255.f * t);
-    if (fade_ >= kFadeSeconds) {
-        asked_ = true;
-        if (services().loadScene) services().loadScene(loading_);
-    }
+    if (SceneLoader::instance)
+        SceneLoader::instance->LoadWithFade(index);
+    else if (services().loadScene)
+        services().loadScene(index);
 }
 
 }  // namespace lf

@@ -1,6 +1,6 @@
 // The hub's controller: every button of the hub that opens or closes a panel, the start of a
-// run (with the warning when no revive charm is in stock) and the way back. A scene change
-// covers the screen for half a second first.
+// run (with the warning when no revive charm is in stock) and the way back, both through the
+// scene loader's fade.
 #pragma once
 
 #include "platform/scene/behaviour.hpp"
@@ -30,16 +30,12 @@ public:
     // Opened from the hub until the main menu has them.
     GameObject* achievement = nullptr;
     GameObject* gift = nullptr;
-    // The full-screen cover faded in before a scene change (optional).
-    ui::Image* fadeCover = nullptr;
 
     int runScene = scene_number::kRun;
     // The main menu: until it exists the factory opens the hub for it.
     int homeScene = scene_number::kMainMenu;
-    static constexpr float kFadeSeconds = 0.5f;
 
     void onCreate() override;
-    void onFrame() override;
 
     void StartGame();
     void TipsStartGame();
@@ -62,14 +58,8 @@ public:
     void OpenAchievement();
     void OpenGift();
 
-    // Covers the screen, then asks for scene index (once; later requests are ignored).
+    // Moves to scene index through the scene loader (a second move while one runs is ignored).
     void LoadScene(int index);
-    int loadingScene() const { return loading_; }
-
-private:
-    int loading_ = -1;
-    float fade_ = 0.f;
-    bool asked_ = false;
 };
 
 }  // namespace lf

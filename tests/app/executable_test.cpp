@@ -122,11 +122,11 @@ TEST(Executable, AHeadlessRunKeepsItsSaveFile) {
 
 // A launch that names no scene opens the hub (its role selector stores role 1 as unlocked);
 // the run tools start in a run (which leaves the hub's keys alone).
-TEST(Executable, APlainLaunchOpensTheHubAndTheRunToolsARun) {
+TEST(Executable, APlainLaunchOpensTheStartSceneAndTheRunToolsARun) {
     test::StoreTempDir dir;
     struct Case {
         std::vector<std::string> tool;
-        bool hub;
+        bool start;  // the start scene ran (its migration marks the save current)
     } cases[] = {{{}, true}, {{"--summary"}, false}, {{"--bot", "idle"}, false}};
     int n = 0;
     for (const Case& c : cases) {
@@ -135,8 +135,8 @@ TEST(Executable, APlainLaunchOpensTheHubAndTheRunToolsARun) {
         args.insert(args.end(), c.tool.begin(), c.tool.end());
         auto r = runChild(LINGFU_EXE, args, bareMachine());
         EXPECT_EQ(r.status, 0) << r.err;
-        auto role1 = runChild(LINGFU_EXE, {"prefs", "get", "Role1", "--save", save});
-        EXPECT_EQ(role1.out == "1\n", c.hub) << role1.out << role1.err;
+        auto version = runChild(LINGFU_EXE, {"prefs", "get", "Version", "--save", save});
+        EXPECT_EQ(version.out == "2\n", c.start) << version.out << version.err;
     }
 }
 
@@ -214,10 +214,10 @@ TEST(ExecutableSaves, AHeadlessRunSaysWhatHappenedToADamagedSave) {
         const char* name;
         void (*damage)(std::string& bytes);
         const char* told;
-        const char* coins;  // after the launch (the hub opens a new wallet at 0)
+        const char* coins;  // after the launch ("" when the key is gone)
     } cases[] = {
         {"not a database", [](std::string& b) { b.assign(4096, 'Z'); }, "存档已损坏，原档另存为 ",
-         "0\n"},
+         ""},
         {"header byte", [](std::string& b) { b[18] = '\xfd'; }, "进度已尽数救回", "700\n"},
     };
     for (const Case& c : cases) {

@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "content/hub_panels.hpp"
+#include "content/main_menu_scene.hpp"
 #include "content/run_menus.hpp"
 #include "content/run_scene.hpp"
 #include "content/scenes.hpp"
+#include "content/values/shell_values.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
 #include "harness/hub_harness.hpp"
@@ -39,19 +41,19 @@ using test::HubHarness;
 namespace tr = treasure_paths;
 namespace paths = hub_scene_paths;
 
-TEST(HubScene, TheHubOpensForEverySceneButTheRun) {
+TEST(HubScene, SceneTwoIsTheHubAndTheRunGoesBackToTheMainMenu) {
     SceneFactory factory = makeSceneFactory();
-    for (int index : {-1, 0, 1, 2, 3}) {
+    for (int index : {2, 3}) {
         SCOPED_TRACE(index);
         test::SceneHarness h;
         HubHarness::silentClips(h);
         Services sv = h.services();
         auto scene = factory(index, sv);
         bool hub = ui::findObject(*scene, hub_paths::kCanvas) != nullptr;
-        EXPECT_EQ(hub, index != 3);
+        EXPECT_EQ(hub, index == 2);
         if (index == 3) {
             ASSERT_NE(MenuControl2::instance, nullptr);
-            EXPECT_EQ(MenuControl2::instance->mainMenuScene, 2) << "back to the hub";
+            EXPECT_EQ(MenuControl2::instance->mainMenuScene, 1) << "back to the main menu";
         }
     }
 }
@@ -69,8 +71,8 @@ TEST(HubScene, StartingWithoutAReviveCharmAsksFirst) {
 
     hub.press(hub_paths::kStartGame);
     ASSERT_TRUE(hub.press(paths::kTipsStart));
-    EXPECT_TRUE(hub.shown(paths::kFade));
-    hub.h.stepSeconds(SelectRoleMenu::kFadeSeconds);
+    EXPECT_TRUE(hub.h.fade.covering());
+    hub.h.stepSeconds(shell_values::kFadeSeconds);
     EXPECT_EQ(hub.h.lastSceneRequest(), 3);
 }
 
@@ -81,7 +83,7 @@ TEST(HubScene, WithACharmTheRunStartsAfterTheFade) {
     ASSERT_TRUE(hub.press(hub_paths::kStartGame));
     EXPECT_FALSE(hub.shown(hub_paths::kRebornNumTips));
     EXPECT_EQ(hub.h.lastSceneRequest(), -1);
-    hub.h.stepSeconds(SelectRoleMenu::kFadeSeconds);
+    hub.h.stepSeconds(shell_values::kFadeSeconds);
     EXPECT_EQ(hub.h.lastSceneRequest(), 3);
     hub.h.store.setInt("RebornNum", 0);
     hub.tap(hub_paths::kStartGame);
@@ -100,8 +102,6 @@ TEST(HubScene, EachButtonOpensItsPanelAndItsCloseHidesIt) {
         {hub_paths::kOpenDifficulty, hub_paths::kDifficulty, false},
         {hub_paths::kOpenTask, hub_paths::kTask, true},
         {hub_paths::kOpenPrize, hub_paths::kPrize, true},
-        {hub_paths::kOpenAchievement, hub_paths::kAchievement, true},
-        {hub_paths::kOpenGift, hub_paths::kGift, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panel);
@@ -122,27 +122,28 @@ TEST(HubScene, EachButtonOpensItsPanelAndItsCloseHidesIt) {
             if (c.panel == hub_paths::kTreasure) menu.OpenTreasure();
             if (c.panel == hub_paths::kTask) menu.OpenTask();
             if (c.panel == hub_paths::kPrize) menu.OpenPrize();
-            if (c.panel == hub_paths::kAchievement) menu.OpenAchievement();
             EXPECT_FALSE(hub.shown(c.panel));
         }
     }
 }
 
 // The whole loop as a new player meets it: the hub starts a run (anyway, without a charm),
-// the run ends, its settlement pays copper and "返回主页" comes back to the hub, whose wallet
-// shows it.
+// the run ends, its settlement pays copper and "返回主页" goes back through the main menu to
+// the hub, whose wallet shows it.
 TEST(HubScene, ARunStartedFromTheHubComesBackToItWithItsCopper) {
     HubHarness hub;
     hub.h.onLoadScene([](Scene& s, int n) {
         if (n == scene_number::kRun)
             buildRunScene(s);
+        else if (n == scene_number::kMainMenu)
+            buildMainMenuScene(s);
         else
             buildHubScene(s);
     });
     hub.start();
     hub.press(hub_paths::kStartGame);
     hub.press(paths::kTipsStart);
-    hub.h.stepSeconds(SelectRoleMenu::kFadeSeconds + 0.1f);
+    hub.h.stepSeconds(shell_values::kFadeSeconds + 0.1f);
     ASSERT_EQ(hub.h.lastSceneRequest(), scene_number::kRun);
     ASSERT_NE(Globalmanager::player, nullptr) << "the run is on";
     hub.h.stepSeconds(3.f);
@@ -154,6 +155,9 @@ TEST(HubScene, ARunStartedFromTheHubComesBackToItWithItsCopper) {
     EXPECT_GT(paid, 0);
     ASSERT_TRUE(hub.press(run_menus::kSettlementBack));
     hub.h.step(2);
+    EXPECT_EQ(hub.h.lastSceneRequest(), scene_number::kMainMenu);
+    ASSERT_TRUE(hub.press(main_menu::kStart));
+    hub.h.stepSeconds(shell_values::kFadeSeconds + 0.1f);
     EXPECT_EQ(hub.h.lastSceneRequest(), scene_number::kHub);
     ASSERT_NE(ui::findObject(hub.h.scene(), hub_paths::kCanvas), nullptr) << "back in the hub";
     EXPECT_EQ(hub.label(paths::kCopper), std::to_string(paid));
@@ -385,8 +389,6 @@ TEST(HubLayout, NothingOverlapsAndNoTextIsCutOffOnAWideOrATallScreen) {
             {hub_paths::kOpenDifficulty, hub_paths::kDifficulty},
             {hub_paths::kOpenTask, hub_paths::kTask},
             {hub_paths::kOpenPrize, hub_paths::kPrize},
-            {hub_paths::kOpenAchievement, hub_paths::kAchievement},
-            {hub_paths::kOpenGift, hub_paths::kGift},
             {hub_paths::kOpenFlair, hub_paths::kTechnology},
             {hub_paths::kOpenShop, hub_paths::kShop},
             {hub_paths::kOpenTreasure, hub_paths::kTreasure},

@@ -29,6 +29,7 @@ Services SceneHarness::services() {
     s.seed = seed_;
     s.headless = true;
     s.loadScene = [this](int n) { pendingRequest_ = n; };
+    s.fade = &fade;
     return s;
 }
 
@@ -42,8 +43,10 @@ Scene& SceneHarness::build(const std::function<void(Scene&)>& builder) {
 
 void SceneHarness::step(int frames, float dt) {
     for (int i = 0; i < frames && scene_; ++i) {
+        if (fade.covering()) input.endFrame();
         ui::update(*scene_, input, window_);
         scene_->frame(dt);
+        fade.advance(dt);
         audio.advance(double(dt));
         input.endFrame();
         if (pendingRequest_ >= 0) {
@@ -54,6 +57,7 @@ void SceneHarness::step(int frames, float dt) {
                 int n = lastRequest_;
                 build([&](Scene& fresh) { rebuild(fresh, n); });
             }
+            fade.sceneLoaded();
         }
     }
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/ads/offline_rewarded_video.hpp"
+#include "platform/app/screen_fade.hpp"
 #include "platform/audio/null_audio_device.hpp"
 #include "platform/input/input_state.hpp"
 #include "platform/os/log.hpp"
@@ -37,6 +38,9 @@ public:
     FixedDateOs os;
     // The app's advert provider: it outlives the scenes, as in the game.
     ads::OfflineRewardedVideo ads;
+    // The loop's fade: moved by every step, it withholds taps while it covers the screen and
+    // is told when a load replaces the scene, as the loops do.
+    ScreenFade fade;
 
     // Builds the scene with builder inside one build batch (onCreate runs after it returns).
     Scene& build(const std::function<void(Scene&)>& builder);

@@ -100,9 +100,9 @@ TEST(AntiCheat, TheChecksumDependsOnTheBalanceAndEveryGuardedWriteKeepsItTrue) {
     // A purchase handed over as one batch keeps its checksum in that same batch.
     struct Counting : MemoryPrefStore {
         int batches = 0;
-        bool setMany(const std::vector<PrefEntry>& w) override {
+        bool applyBatch(const PrefBatch& b) override {
             ++batches;
-            return MemoryPrefStore::setMany(w);
+            return MemoryPrefStore::applyBatch(b);
         }
     } counted;
     WalletGuardStore shop(counted);

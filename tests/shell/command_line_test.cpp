@@ -31,6 +31,17 @@ TEST(CommandLineTest, ModesAndValues) {
     EXPECT_EQ(b.seed, 9u);
     EXPECT_FLOAT_EQ(*b.minutes, 5.f);
     EXPECT_EQ(b.loop, "end");
+
+    // Where each way of starting begins: a player at the start scene, the one-run autopilot
+    // in the run, the campaign at the start scene.
+    EXPECT_EQ(parse({}).scene, scene_number::kFirst);
+    EXPECT_EQ(parse({"--headless", "--frames", "10"}).scene, scene_number::kFirst);
+    EXPECT_EQ(parse({"--headless", "--bot", "kite"}).scene, scene_number::kRun);
+    EXPECT_EQ(parse({"--headless", "--bot", "idle", "--scene", "1"}).scene, 1);
+    auto campaign = parse({"--headless", "--bot", "kite", "--runs", "5", "--seed", "3"});
+    EXPECT_TRUE(campaign.error.empty()) << campaign.error;
+    EXPECT_EQ(campaign.scene, scene_number::kFirst);
+    EXPECT_EQ(campaign.runs, 5);
 }
 
 TEST(CommandLineTest, WrongInputIsAnErrorWithAMessage) {
@@ -52,6 +63,9 @@ TEST(CommandLineTest, WrongInputIsAnErrorWithAMessage) {
         {"--headless", "--role", "0"},
         {"--headless", "--role", "5"},
         {"prefs", "get", "--save"},
+        {"--headless", "--runs", "5"},  // the campaign needs the autopilot
+        {"--headless", "--bot", "kite", "--runs", "0"},
+        {"--headless", "--bot", "kite", "--runs", "2", "--scene", "3"},
         {"prefs", "get", "--save", "--save", "s.db"},  // not a file named "--save"
     };
     for (auto& args : bad) {

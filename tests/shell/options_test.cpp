@@ -136,7 +136,11 @@ TEST(Options1, TheWipeAsksFirstThenDeletesEverythingAndSaysSo) {
 
     ASSERT_TRUE(m.run.h.press(m.path(options_panel::kDeleteButton)));
     ASSERT_TRUE(m.run.h.press(m.path(options_panel::kConfirmYes)));
-    EXPECT_TRUE(m.run.h.store.entries().empty());
+    // Everything is gone but the layout version, which marks the empty save as migrated.
+    auto left = m.run.h.store.entries();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].key, "Version");
+    EXPECT_EQ(m.run.h.store.getInt("Version"), 2);
     EXPECT_FLOAT_EQ(m.options->E_audioSlider->value(), 1.f);
     EXPECT_FLOAT_EQ(m.options->B_audioSlider->value(), 1.f);
     EXPECT_FLOAT_EQ(m.run.audio->menuSource->volume(), 1.f);

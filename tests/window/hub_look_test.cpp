@@ -59,8 +59,6 @@ TEST(HubLook, EveryPanelIsDrawnWithReadableText) {
         {"difficulty", {hub_paths::kOpenDifficulty}, hub_paths::kDifficulty, false},
         {"task", {hub_paths::kOpenTask}, hub_paths::kTask, false},
         {"prize", {hub_paths::kOpenPrize}, hub_paths::kPrize, false},
-        {"achievement", {hub_paths::kOpenAchievement}, hub_paths::kAchievement, false},
-        {"gift", {hub_paths::kOpenGift}, hub_paths::kGift, false},
     };
     for (Vec2 size : {Vec2{1920.f, 1080.f}, Vec2{2400.f, 1080.f}}) {
         Log log{false};

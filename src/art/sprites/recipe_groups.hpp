@@ -15,6 +15,7 @@ void addPickupLookSprites(std::vector<SpriteRecipe>& out);
 void addSceneSprites(std::vector<SpriteRecipe>& out);
 void addHudSprites(std::vector<SpriteRecipe>& out);
 void addSkillSprites(std::vector<SpriteRecipe>& out);
+void addMenuSprites(std::vector<SpriteRecipe>& out);
 void addGoodsSprites(std::vector<SpriteRecipe>& out);
 void addBrideSprites(std::vector<SpriteRecipe>& out);
 void addRoleEffectSprites(std::vector<SpriteRecipe>& out);

@@ -39,8 +39,7 @@ constexpr float kTreeFadeSeconds = 0.3f;
 // ---- Leaving the run --------------------------------------------------------------------
 // The run scene, loaded again on restart.
 constexpr int kRunScene = 3;
-// Where "back to the main menu" goes. The main menu scene (1) is not built yet, so going
-// back opens the hub (2); set this to 1 once the main menu exists.
-constexpr int kBackToMenuScene = 2;
+// Where "back to the main menu" goes: the main menu (loaded at once, no fade).
+constexpr int kBackToMenuScene = 1;
 
 }  // namespace lf::run_values

@@ -33,6 +33,7 @@ SceneHost::SceneHost(Services services, SceneFactory factory, Log& log)
     : services_(std::move(services)), factory_(std::move(factory)), log_(&log) {
     // The last request of a frame wins; it is carried out once the frame has ended.
     services_.loadScene = [this](int index) { pending_ = index; };
+    services_.fade = &fade_;
 }
 
 SceneHost::~SceneHost() {
@@ -57,6 +58,7 @@ bool SceneHost::load(int index) {
         return false;
     }
     ++built_;
+    fade_.sceneLoaded();
     return true;
 }
 
@@ -67,11 +69,19 @@ SceneHost::FrameResult SceneHost::runFrame(float dt, RenderBackend& backend,
     bool stop = false;
     try {
         Scene& s = *scene_;
-        if (services_.input) ui::update(s, *services_.input, backend.outputSize());
+        if (services_.input) {
+            // Under the fade nothing is pressed: the player cannot see what a tap would hit.
+            if (fade_.covering()) services_.input->endFrame();
+            ui::update(s, *services_.input, backend.outputSize());
+        }
         s.frame(dt);
+        fade_.advance(dt);
         if (renderer) {
             backend.beginFrame(kClearColor);
-            renderer->render(s, [&s](RenderBackend& b) { ui::drawAll(s, b); });
+            renderer->render(s, [this, &s](RenderBackend& b) {
+                ui::drawAll(s, b);
+                fade_.draw(b);
+            });
             backend.endFrame();
         }
         if (services_.input) services_.input->endFrame();

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/app/app_loop.hpp"
+#include "platform/app/screen_fade.hpp"
 
 namespace lf {
 
@@ -29,7 +30,8 @@ public:
     bool hasPendingLoad() const { return pending_.has_value(); }
 
     enum class FrameResult { Continue, Stop, Error };
-    // One frame: ui::update, Scene::frame(dt), drawing (beginFrame, scene, interface,
+    // One frame: ui::update (the input dropped instead while the fade covers the screen),
+    // Scene::frame(dt), the fade moved by dt, drawing (beginFrame, scene, interface,
     // endFrame; skipped without a renderer, as headless runs do: nothing would see it),
     // InputState::endFrame, the hook; then, unless the run stops, the scene load asked for
     // during the frame. An exception escaping any of it is logged as an Error.
@@ -40,8 +42,10 @@ public:
     // How many scenes have been built so far (a change shows that a load happened).
     std::uint64_t scenesBuilt() const { return built_; }
     Services& services() { return services_; }
+    ScreenFade& fade() { return fade_; }
 
 private:
+    ScreenFade fade_;
     Services services_;
     SceneFactory factory_;
     Log* log_;

@@ -41,18 +41,12 @@ public:
     virtual bool deleteKey(std::string_view key) = 0;
     virtual bool deleteAll() = 0;
 
-    // Several writes made durable as one: after the process is killed either all of them
-    // hold or none does (a reward paid and marked paid in one go). This default writes them
-    // one by one, which is all a store without a disk needs.
-    virtual bool setMany(const std::vector<PrefEntry>& writes) {
-        bool ok = true;
-        for (const PrefEntry& e : writes) {
-            if (auto* i = std::get_if<std::int32_t>(&e.value)) ok = setInt(e.key, *i) && ok;
-            if (auto* f = std::get_if<float>(&e.value)) ok = setFloat(e.key, *f) && ok;
-            if (auto* t = std::get_if<std::string>(&e.value)) ok = setString(e.key, *t) && ok;
-        }
-        return ok;
-    }
+    // Deletes and writes made durable as one: after the process is killed at any moment either
+    // all of them hold or none does (a migration that refunds and marks itself done in one go).
+    // This default applies them one by one, which is all a store without a disk needs.
+    virtual bool applyBatch(const PrefBatch& batch);
+    // Several writes made durable as one (a reward paid and marked paid in one go).
+    bool setMany(const std::vector<PrefEntry>& writes) { return applyBatch({{}, writes}); }
 
     // Makes everything written so far durable (retrying writes that failed) and tidies the
     // backing file; false while something is still only in memory.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace lf {
 
@@ -22,6 +23,12 @@ const char* prefTypeName(PrefType type);  // "int", "float", "string"
 struct PrefEntry {
     std::string key;
     PrefValue value;
+};
+
+// Changes to make durable as one (PrefStore::applyBatch): the deletes first, then the writes.
+struct PrefBatch {
+    std::vector<std::string> deletes;
+    std::vector<PrefEntry> writes;
 };
 
 }  // namespace lf

@@ -536,20 +536,27 @@ bool SqlitePrefStore::setString(std::string_view key, std::string_view value) {
     return impl_->commit(key, "write");
 }
 
-bool SqlitePrefStore::setMany(const std::vector<PrefEntry>& writes) {
-    // All of them pending at once: the commit writes them in one transaction, and on failure
-    // retries them together at the next change.
-    for (const PrefEntry& e : writes) {
-        impl_->table.set(e.key, e.value);
-        impl_->pendingKeys.emplace(e.key);
-    }
-    return impl_->commit(writes.empty() ? "nothing" : writes.front().key, "write");
-}
-
 bool SqlitePrefStore::deleteKey(std::string_view key) {
     impl_->table.erase(key);
     impl_->pendingKeys.emplace(key);
     return impl_->commit(key, "delete");
+}
+
+bool SqlitePrefStore::applyBatch(const PrefBatch& batch) {
+    // All of them pending at once: the commit writes (and deletes) them in one transaction,
+    // and on failure retries them together at the next change.
+    for (const std::string& k : batch.deletes) {
+        impl_->table.erase(k);
+        impl_->pendingKeys.emplace(k);
+    }
+    for (const PrefEntry& e : batch.writes) {
+        impl_->table.set(e.key, e.value);
+        impl_->pendingKeys.emplace(e.key);
+    }
+    std::string_view first = !batch.deletes.empty()  ? std::string_view(batch.deletes.front())
+                             : !batch.writes.empty() ? std::string_view(batch.writes.front().key)
+                                                     : std::string_view("nothing");
+    return impl_->commit(first, "write");
 }
 
 bool SqlitePrefStore::deleteAll() {

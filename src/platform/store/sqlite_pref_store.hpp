@@ -49,7 +49,7 @@ public:
     bool deleteAll() override;
     // One transaction: a failed batch is kept in memory and retried as a whole with the next
     // change or flush().
-    bool setMany(const std::vector<PrefEntry>& writes) override;
+    bool applyBatch(const PrefBatch& batch) override;
     bool flush() override;
     std::vector<PrefEntry> entries() const override;
 

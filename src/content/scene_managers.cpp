@@ -1,0 +1,24 @@
+#include "content/scene_managers.hpp"
+
+#include "content/values/shell_values.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/scene.hpp"
+#include "shell/audio_manager.hpp"
+#include "shell/data_manager.hpp"
+#include "shell/frame_rate_manager.hpp"
+#include "shell/scene_loader.hpp"
+#include "shell/update_ctrl.hpp"
+
+namespace lf {
+
+GameObject& buildSceneManagers(Scene& s, SceneManagers what) {
+    GameObject& o = s.createObject("DataManager");
+    o.addComponent<DataManager>();
+    if (what.migrate) o.addComponent<UpdateCtrl>();
+    o.addComponent<FrameRateManager>();
+    o.addComponent<SceneLoader>().fadeSeconds = shell_values::kFadeSeconds;
+    o.addComponent<AudioManager>();
+    return o;
+}
+
+}  // namespace lf

@@ -1,0 +1,89 @@
+#include "shell/update_ctrl.hpp"
+
+#include <cstdint>
+#include <limits>
+
+#include "core/saved_data.hpp"
+#include "platform/os/log.hpp"
+#include "platform/services.hpp"
+#include "platform/store/pref_store.hpp"
+
+namespace lf {
+
+namespace {
+
+constexpr const char* kTalentKeys[] = {
+    "T_HealthLevel",       "T_HealthNum",       "T_AttackLevel",         "T_AttackNum",
+    "T_DefendLevel",       "T_DefendNum",       "T_SpeedLevel",          "T_SpeedNum",
+    "T_LifeLevel",         "T_LifeNum",         "T_MagicLevel",          "T_MagicNum",
+    "T_ExpLevel",          "T_ExpNum",          "T_AttackSpeedLevel",    "T_AttackSpeedNum",
+    "T_AttackRangeLevel",  "T_AttackRangeNum",  "T_SuckBloodLevel",      "T_SuckBloodNum",
+    "T_AttackDefendLevel", "T_AttackDefendNum", "T_PetAttackSpeedLevel", "T_PetAttackSpeedNum",
+};
+
+constexpr const char* kDifficultyKeys[] = {
+    "GameMode",
+    "GameMode1",
+    "GameMode2",
+    "GameMode3",
+    "Difficulty",
+    "Difficulty1",
+    "Difficulty2",
+    "Difficulty3",
+    "Difficulty4",
+    "Difficulty5",
+    "D_EnemyHealth",
+    "D_EnemyAttack",
+    "D_EnemyDefend",
+    "D_EnemySpeed",
+    "D_EnemyGenerateSpeed",
+    "D_EnemyNightAttack",
+    "Z_SceneTime",
+    "Z_GameSpeed",
+    "Z_GoodsGeneratingTime",
+    "Achievement09",
+    "Achievement10",
+    "Achievement11",
+    "Achievement12",
+};
+
+}  // namespace
+
+PrefBatch UpdateCtrl::StepFrom(int version, const PrefStore& store) {
+    PrefBatch b;
+    if (version == 0) {
+        for (const char* k : kTalentKeys) b.deletes.emplace_back(k);
+        b.deletes.emplace_back("T_CoinCount");
+        // The refund saturates: a wallet near the top keeps its coins rather than wrapping.
+        const std::int32_t spent = store.getInt("T_CoinCount", 0);
+        std::int64_t coins = std::int64_t(store.getInt("CopperCoin", 0)) + spent;
+        if (coins > std::numeric_limits<std::int32_t>::max())
+            coins = std::numeric_limits<std::int32_t>::max();
+        // Nothing spent, nothing to pay back: the wallet is left as it is (a fresh save keeps
+        // no key for it).
+        if (spent != 0) b.writes.push_back({"CopperCoin", std::int32_t(coins)});
+        b.writes.push_back({"GoldIngot", std::int32_t(0)});
+        b.writes.push_back({"Version", std::int32_t(1)});
+    } else if (version == 1) {
+        for (const char* k : kDifficultyKeys) b.deletes.emplace_back(k);
+        b.writes.push_back({"Version", std::int32_t(2)});
+    }
+    return b;
+}
+
+void UpdateCtrl::Migrate(PrefStore& store, Log* log) {
+    // A version that cannot be read (damaged, out of range) migrates nothing: a refund run on
+    // a guess would clear the ingots of a save that may well be current.
+    auto version = [&] { return SavedData(&store, log).findInt("Version"); };
+    if (version() == 0) {
+        store.applyBatch(StepFrom(0, store));
+        if (log) log->info("天赋已重置");
+    }
+    if (version() == 1) store.applyBatch(StepFrom(1, store));
+}
+
+void UpdateCtrl::onFirstFrame() {
+    if (PrefStore* store = services().store) Migrate(*store, services().log);
+}
+
+}  // namespace lf

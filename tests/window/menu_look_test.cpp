@@ -1,0 +1,200 @@
+// The start scene, the main menu with each of its panels and the handbook, drawn for real
+// (SDL software renderer off screen, CJK font) at 1920x1080 and on a tall phone (2400x1080):
+// written as PNGs to look at, and checked for what must show whole and apart.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "art/sound/sound_bank.hpp"
+#include "art/sprite_bank.hpp"
+#include "content/handbook_panel.hpp"
+#include "content/main_menu_scene.hpp"
+#include "content/scenes.hpp"
+#include "content/start_scene.hpp"
+#include "look_shot.hpp"
+#include "platform/app/scene_host.hpp"
+#include "platform/audio/null_audio_device.hpp"
+#include "platform/input/input_state.hpp"
+#include "platform/os/log.hpp"
+#include "platform/os/os.hpp"
+#include "platform/render/png_file.hpp"
+#include "platform/render/scene_renderer.hpp"
+#include "platform/store/memory_pref_store.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/ui.hpp"
+#include "shell/scene_numbers.hpp"
+
+namespace lf {
+namespace {
+
+using test::outPath;
+using test::Shot;
+
+class MenuLook : public ::testing::TestWithParam<int> {
+protected:
+    Log log{false};
+    MemoryPrefStore store;
+    NullAudioDevice audio;
+    InputState input;
+    FixedDateOs os;
+    std::unique_ptr<test::OffscreenBackend> canvas;
+    SdlRenderBackend* backend = nullptr;
+    std::unique_ptr<SceneHost> host;
+    int width = 0;
+
+    void SetUp() override {
+        width = GetParam();
+        canvas = std::make_unique<test::OffscreenBackend>(log, width, 1080);
+        backend = canvas->backend();
+        ASSERT_NE(backend, nullptr) << SDL_GetError();
+        for (const SoundRecipe& r : soundRecipes())
+            audio.loadClip(std::string(r.name), std::vector<std::int16_t>(800), 8000);
+        Services sv;
+        sv.store = &store;
+        sv.audio = &audio;
+        sv.input = &input;
+        sv.render = backend;
+        sv.log = &log;
+        sv.os = &os;
+        host = std::make_unique<SceneHost>(sv, makeSceneFactory(), log);
+    }
+    void TearDown() override {
+        host.reset();
+        art::SpriteBank::forgetAll();
+        backend = nullptr;
+        canvas.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    Scene& scene() { return *host->scene(); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) host->runFrame(1.f / 60.f, *backend, nullptr, {}, i);
+    }
+    Shot draw(const std::string& name) {
+        backend->beginFrame({0, 0, 0, 255});
+        SceneRenderer r(*backend);
+        r.render(scene(), [this](RenderBackend& b) { ui::drawAll(scene(), b); });
+        backend->endFrame();
+        Shot s;
+        std::string png = outPath(name + "_" + std::to_string(width) + ".png");
+        EXPECT_TRUE(backend->saveScreenshot(png));
+        EXPECT_TRUE(loadPngRgba(png, s.w, s.h, s.px));
+        return s;
+    }
+    Rect screen(const std::string& path) {
+        auto* rt = ui::find<ui::RectTransform>(scene(), path);
+        return rt ? rt->screenRect() : Rect{};
+    }
+    // Wholly on screen.
+    void expectOnScreen(const std::string& path) {
+        Rect r = screen(path);
+        EXPECT_GT(r.w, 10.f) << path;
+        EXPECT_GE(r.x, 0.f) << path;
+        EXPECT_GE(r.y, 0.f) << path;
+        EXPECT_LE(r.x + r.w, float(width)) << path;
+        EXPECT_LE(r.y + r.h, 1080.f) << path;
+    }
+};
+
+bool overlaps(Rect a, Rect b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+TEST_P(MenuLook, TheStartSceneShowsTheTitleOverTheVillageAndTheButtonUnderTheFullBar) {
+    ASSERT_TRUE(host->load(scene_number::kStart));
+    frames(130);
+    Shot shot = draw("start_scene");
+    ASSERT_EQ(shot.w, width);
+    expectOnScreen(start_scene::kStartButton);
+    expectOnScreen(start_scene::kProgressBar);
+    expectOnScreen(start_scene::kProgressText);
+    EXPECT_FALSE(overlaps(screen(start_scene::kStartButton), screen(start_scene::kProgressBar)));
+    EXPECT_FALSE(overlaps(screen(start_scene::kProgressText), screen(start_scene::kProgressBar)));
+    // The title's ink stands out of its pale wash.
+    Rect title = screen(std::string(start_scene::kCanvas) + "/标题/灵符");
+    EXPECT_GT(shot.count(title, {20, 14, 10, 255}, 30), 4000);
+    // The button's gold face reads "开始游戏" in ink.
+    EXPECT_GT(shot.count(screen(start_scene::kStartButton), {214, 168, 82, 255}, 40), 4000);
+}
+
+TEST_P(MenuLook, TheMainMenuAndEachPanelFitTheScreen) {
+    ASSERT_TRUE(host->load(scene_number::kMainMenu));
+    frames(3);
+    draw("main_menu");
+    const char* buttons[] = {main_menu::kStart, main_menu::kHandbook, main_menu::kAchievement,
+                             main_menu::kGift,  main_menu::kOption,   main_menu::kAbout,
+                             main_menu::kExit};
+    for (const char* b : buttons) expectOnScreen(b);
+    for (const char* a : buttons)
+        for (const char* b : buttons)
+            if (a != b) {
+                EXPECT_FALSE(overlaps(screen(a), screen(b))) << a << " / " << b;
+            }
+
+    struct Panel {
+        const char* button;
+        const char* root;
+        const char* name;
+    };
+    const Panel panels[] = {
+        {main_menu::kOption, main_menu::kOptionPanel, "options"},
+        {main_menu::kAchievement, main_menu::kAchievementPanel, "achievements"},
+        {main_menu::kGift, main_menu::kGiftPanel, "gift"},
+        {main_menu::kAbout, main_menu::kAboutPanel, "about"},
+    };
+    for (const Panel& p : panels) {
+        SCOPED_TRACE(p.name);
+        ASSERT_TRUE(ui::pressButton(scene(), p.button));
+        frames(2);
+        draw(std::string("menu_") + p.name);
+        expectOnScreen(std::string(p.root) + "/面板");
+        ui::findObject(scene(), p.root)->setActive(false);
+        frames(1);
+    }
+    ui::findObject(scene(), main_menu::kCheatPanel)->setActive(true);
+    frames(2);
+    draw("menu_cheat");
+    expectOnScreen(std::string(main_menu::kCheatPanel) + "/面板");
+}
+
+TEST_P(MenuLook, TheHandbookShowsEachFigureLargeOnPaperBesideItsText) {
+    ASSERT_TRUE(host->load(scene_number::kMainMenu));
+    frames(2);
+    ASSERT_TRUE(ui::pressButton(scene(), main_menu::kHandbook));
+    frames(3);
+    const std::string root = std::string(main_menu::kHandbookPanel) + "/";
+    struct Shown {
+        const char* button;
+        const char* name;
+    };
+    const Shown entries[] = {{"面板/rolePanel/role1", "handbook_role1"},
+                             {"面板/rolePanel/role3", "handbook_role3"},
+                             {"面板/enemyPanel/role6", "handbook_zombie"},
+                             {"面板/enemyPanel/role9", "handbook_witch"},
+                             {"面板/enemyPanel/role10", "handbook_bride"}};
+    for (const Shown& e : entries) {
+        SCOPED_TRACE(e.name);
+        if (std::string(e.button).find("enemy") != std::string::npos) {
+            ui::pressButton(scene(), root + handbook_panel::kEnemyTab);
+            frames(1);
+        }
+        ASSERT_TRUE(ui::pressButton(scene(), root + e.button));
+        frames(2);
+        Shot shot = draw(e.name);
+        expectOnScreen(root + "面板");
+        Rect stage = screen(root + "面板/展台");
+        Rect text = screen(root + handbook_panel::kInfo);
+        EXPECT_FALSE(overlaps(stage, text));
+        EXPECT_FALSE(overlaps(stage, screen(root + handbook_panel::kRolePanel)));
+        // The figure's dark outline on the paper: a figure is drawn, not an empty page.
+        EXPECT_GT(shot.count(stage, {30, 25, 20, 255}, 30), 1500);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenuLook, ::testing::Values(1920, 2400),
+                         [](const auto& p) { return std::to_string(p.param); });
+
+}  // namespace
+}  // namespace lf
