@@ -9,6 +9,7 @@
 
 #include "../app/child_process.hpp"
 #include "../platform/store_temp_dir.hpp"
+#include "content/main_menu_scene.hpp"
 #include "content/tamper_notice.hpp"
 #include "harness/scene_harness.hpp"
 #include "platform/os/log.hpp"
@@ -162,6 +163,21 @@ TEST(AntiCheat, TheNoticeOpensOnlyOnAnEditedBalanceAndClosesLeavingItAsItIs) {
         ASSERT_TRUE(h.press("Menu/cheat/面板/知道了"));
         EXPECT_FALSE(notice->activeInHierarchy());
         EXPECT_EQ(h.store.getInt("CopperCoin"), 300000);
+    }
+}
+
+TEST(AntiCheat, TheMainMenuOpensItsNoticeOnAnEditedBalanceOnly) {
+    for (bool edited : {false, true}) {
+        SCOPED_TRACE(edited);
+        test::SceneHarness h;
+        WalletGuardStore(h.store).setInt("CopperCoin", 300);
+        if (edited) h.store.setInt("CopperCoin", 300000);
+        h.build(buildMainMenuScene);
+        h.step(3);
+        GameObject* notice = h.scene().find(main_menu::kCheatPanel);
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->activeInHierarchy(), edited);
+        h.build([](Scene&) {});
     }
 }
 
