@@ -52,29 +52,13 @@ void Player_role01::Movement() {
 }
 
 void Player_role01::Attack() {
-    if (!isAttack || !attackBtn) return;
-    roleThunderSpeedUp();
-    if (anim) anim->setTrigger("attacking");
-    isAttack = false;
-    attacking = true;
-    if (rb) rb->setVelocity({});
+    if (!roleBeginAttack(*this)) return;
     if (AudioManager::instance) AudioManager::instance->AttackAudio();
     startSequence(StartAttack());
 }
 
 TimedSequence Player_role01::StartAttack() {
-    startAttackTime = true;
-    if (attackArea) attackArea->setEnabled(true);
-    co_await waitSeconds(0.2f);
-    if (attackArea) attackArea->setEnabled(false);
-    attacking = false;
-    float c = afterAttackTime / (1.f + attackSpeedBuff);
-    co_await waitSeconds(c + 0.2f);
-    c = afterAttackTime / (1.f + attackSpeedBuff);
-    startAttackTime = false;
-    if (KeyboardControl::instance) KeyboardControl::instance->attackTime = c + 0.4f;
-    attackBtn = false;
-    isAttack = true;
+    return roleAttackTiming(*this, attackArea, 0.2f, 0.4f);
 }
 
 void Player_role01::Dash() {

@@ -60,12 +60,7 @@ void Player_role03::Movement() {
 }
 
 void Player_role03::Attack() {
-    if (!isAttack || !attackBtn) return;
-    roleThunderSpeedUp();
-    if (anim) anim->setTrigger("attacking");
-    isAttack = false;
-    attacking = true;
-    if (rb) rb->setVelocity({});
+    if (!roleBeginAttack(*this)) return;
     PlayerAttackPool* pools = PlayerAttackPool::instance;
     if (pools && pools->playerAttackPool)
         if (GameObject* shot = pools->playerAttackPool->get()) {
@@ -81,16 +76,7 @@ void Player_role03::Attack() {
 }
 
 TimedSequence Player_role03::StartAttack() {
-    startAttackTime = true;
-    co_await waitSeconds(0.2f);
-    attacking = false;
-    float c = afterAttackTime / (1.f + attackSpeedBuff);
-    co_await waitSeconds(c + 0.3f);
-    c = afterAttackTime / (1.f + attackSpeedBuff);
-    startAttackTime = false;
-    if (KeyboardControl::instance) KeyboardControl::instance->attackTime = c + 0.5f;
-    attackBtn = false;
-    isAttack = true;
+    return roleAttackTiming(*this, nullptr, 0.3f, 0.5f);
 }
 
 void Player_role03::Skill() {

@@ -5,8 +5,10 @@
 #include "platform/anim/animator.hpp"
 #include "platform/input/floating_joystick.hpp"
 #include "platform/input/input_state.hpp"
+#include "platform/physics/collider2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
 #include "platform/scene/scene.hpp"
+#include "player/keyboard_control.hpp"
 #include "player/player_controller.hpp"
 #include "progression/treasure_system.hpp"
 #include "skills/skill_icon_control.hpp"
@@ -90,6 +92,33 @@ void roleMovement(PlayerController& p) {
     if (p.rb) p.rb->setVelocity(dir * (p.speed * (1.f + p.speedBuff)));
     // With the stick exactly upright or level the facing stays as it was.
     if (p.x_move != 0.f) p.TurnTo(p.x_move > 0.f ? 1 : -1);
+}
+
+bool roleBeginAttack(PlayerController& p) {
+    if (!p.isAttack || !p.attackBtn) return false;
+    roleThunderSpeedUp();
+    if (p.anim) p.anim->setTrigger("attacking");
+    p.isAttack = false;
+    p.attacking = true;
+    if (p.rb) p.rb->setVelocity({});
+    return true;
+}
+
+TimedSequence roleAttackTiming(PlayerController& p, Collider2D* area, float waitTail,
+                               float countdownTail) {
+    p.startAttackTime = true;
+    if (area) area->setEnabled(true);
+    co_await waitSeconds(0.2f);
+    if (area) area->setEnabled(false);
+    p.attacking = false;
+    float c = p.afterAttackTime / (1.f + p.attackSpeedBuff);
+    co_await waitSeconds(c + waitTail);
+    // The speed may have changed during the wait: the button shows the reload as it is now.
+    c = p.afterAttackTime / (1.f + p.attackSpeedBuff);
+    p.startAttackTime = false;
+    if (KeyboardControl::instance) KeyboardControl::instance->attackTime = c + countdownTail;
+    p.attackBtn = false;
+    p.isAttack = true;
 }
 
 }  // namespace lf

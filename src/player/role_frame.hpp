@@ -2,10 +2,13 @@
 // bonuses, and joystick movement with facing. Each role class calls these from its moments.
 #pragma once
 
+#include "platform/time/timed_sequence.hpp"
+
 namespace lf {
 
 class PlayerController;
 class GameObject;
+class Collider2D;
 
 // The constants that tell the roles apart at start-up.
 struct RoleConstants {
@@ -38,6 +41,16 @@ bool roleDying(const PlayerController& p);
 
 // The thunder token at level 5: every attack of any role brings its next bolt 1.5 s closer.
 void roleThunderSpeedUp();
+
+// Starts an attack when the button asks for one and the last is over: the thunder speed-up, the
+// animator's trigger, the busy flags, the body stopped. False when no attack may start; the role
+// then fires or cues what is its own.
+bool roleBeginAttack(PlayerController& p);
+// One attack's timing: the hit area (null for a role that shoots) is open for the first 0.2 s,
+// then the reload of afterAttackTime / (1 + attackSpeedBuff) plus waitTail runs out and the
+// attack button counts down the reload as it stands then, plus countdownTail.
+TimedSequence roleAttackTiming(PlayerController& p, Collider2D* area, float waitTail,
+                               float countdownTail);
 
 // The stored equipped treasure (0 to 4; another value: none).
 int roleTreasure(const PlayerController& p);
