@@ -33,10 +33,6 @@ constexpr const char* kPrizeResult = "面板/result";  // the prize pop-up
 }  // namespace hub_b_paths
 
 namespace hub_b {
-// The overlay frame the hub's panels share: full-window dim backdrop taking every press, a
-// lacquered panel "面板" with its title "面板/标题", a thin gold rule and a close button
-// "面板/关闭" (menu cue, hides the root). Returned inactive.
-GameObject& makeOverlay(GameObject& canvas, const char* name, const char* title, Vec2 size);
 // The custom editor (CustomPanel with its naming window) as a hidden overlay "custom" under
 // parent; its close button runs the difficulty panel's CloseCustomizeDifficulty.
 GameObject& buildCustomEditor(GameObject& parent, DifficultyOption& difficulty);

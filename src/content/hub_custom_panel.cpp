@@ -6,6 +6,7 @@
 
 #include "art/ui/ui_kit.hpp"
 #include "content/hub_b_panels.hpp"
+#include "content/hub_panels.hpp"
 #include "content/values/difficulty_values.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
@@ -106,7 +107,7 @@ void buildNaming(GameObject& editor, CustomPanel& panel) {
 }  // namespace
 
 GameObject& buildCustomEditor(GameObject& parent, DifficultyOption& difficulty) {
-    GameObject& root = makeOverlay(parent, "custom", "自定义难度", {1840, 1000});
+    GameObject& root = makeHubOverlay(parent, "custom", "自定义难度", {1840, 1000});
     GameObject& p = root.transform().find("面板")->gameObject();
     // Over the difficulty panel: solid, so nothing of it shows through the editor.
     p.getComponent<Image>()->color = Color{24, 19, 16, 255};

@@ -5,6 +5,7 @@
 
 #include "art/ui/ui_kit.hpp"
 #include "content/hub_b_panels.hpp"
+#include "content/hub_panels.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/button.hpp"
@@ -60,16 +61,22 @@ GameObject& addMark(GameObject& button) {
     return mark;
 }
 
-void buildStage(GameObject& panel) {
-    GameObject& o = makeGroup(panel, "stage", {Anchor::TopLeft, {40, 120}, {720, 740}});
-    auto& stage = o.addComponent<GameModePanel>();
-    GameObject& board = makeGroup(o, "背景板", {Anchor::StretchAll, {}, {}});
+// The lighter board "背景板" filling a column of the panel, with its thin bronze border.
+GameObject& makeBoard(GameObject& column) {
+    GameObject& board = makeGroup(column, "背景板", {Anchor::StretchAll, {}, {}});
     board.getComponent<RectTransform>()->fill();
     Image& face = board.addComponent<Image>();
     face.color = art::palette::kUiPanelLight;
     face.cornerRadius = 20.f;
     face.borderWidth = 2.f;
     face.borderColor = {110, 86, 52, 255};
+    return board;
+}
+
+void buildStage(GameObject& panel) {
+    GameObject& o = makeGroup(panel, "stage", {Anchor::TopLeft, {40, 120}, {720, 740}});
+    auto& stage = o.addComponent<GameModePanel>();
+    GameObject& board = makeBoard(o);
 
     heading(board, "阶段标题", "关卡阶段", {Anchor::Top, {0, 24}, {600, 56}});
     GameObject& level = makeGroup(board, "选择阶段", {Anchor::Top, {0, 100}, {620, 96}});
@@ -116,13 +123,7 @@ void buildLevel(GameObject& panel, DifficultyOption*& out) {
     GameObject& o = makeGroup(panel, "level", {Anchor::TopRight, {-40, 120}, {800, 740}});
     auto& level = o.addComponent<DifficultyOption>();
     out = &level;
-    GameObject& board = makeGroup(o, "背景板", {Anchor::StretchAll, {}, {}});
-    board.getComponent<RectTransform>()->fill();
-    Image& face = board.addComponent<Image>();
-    face.color = art::palette::kUiPanelLight;
-    face.cornerRadius = 20.f;
-    face.borderWidth = 2.f;
-    face.borderColor = {110, 86, 52, 255};
+    GameObject& board = makeBoard(o);
 
     heading(board, "难度标题", "难度", {Anchor::Top, {0, 24}, {600, 56}});
     GameObject& entries = makeGroup(board, "选择难度", {Anchor::Top, {0, 100}, {740, 90}});
@@ -154,7 +155,7 @@ void buildLevel(GameObject& panel, DifficultyOption*& out) {
 }  // namespace
 
 GameObject& buildDifficultyPanel(Scene& /*scene*/, GameObject& canvas) {
-    GameObject& root = hub_b::makeOverlay(canvas, "difficulty", "关卡与难度", {1640, 900});
+    GameObject& root = makeHubOverlay(canvas, "difficulty", "关卡与难度", {1640, 900});
     GameObject& panel = root.transform().find("面板")->gameObject();
     buildStage(panel);
     DifficultyOption* level = nullptr;

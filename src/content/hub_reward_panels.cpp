@@ -4,6 +4,7 @@
 #include "art/ui/ui_kit.hpp"
 #include "content/hub_b_panels.hpp"
 #include "content/hub_catalogues.hpp"
+#include "content/hub_panels.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/button.hpp"
@@ -60,7 +61,7 @@ GameObject& addSeal(GameObject& entry, const char* name, const char* word, Vec2 
 }  // namespace
 
 GameObject& buildTaskPanel(Scene& /*scene*/, GameObject& canvas) {
-    GameObject& root = hub_b::makeOverlay(canvas, "task", "每日任务", {1000, 600});
+    GameObject& root = makeHubOverlay(canvas, "task", "每日任务", {1000, 600});
     GameObject& p = panelOf(root);
     // On the root: its creation, when the hub starts, draws and dates the day's task even
     // while the panel is closed.
@@ -81,7 +82,7 @@ GameObject& buildTaskPanel(Scene& /*scene*/, GameObject& canvas) {
 }
 
 GameObject& buildPrizePanel(Scene& /*scene*/, GameObject& canvas) {
-    GameObject& root = hub_b::makeOverlay(canvas, "prize", "祈福抽奖", {1200, 660});
+    GameObject& root = makeHubOverlay(canvas, "prize", "祈福抽奖", {1200, 660});
     GameObject& p = panelOf(root);
     auto& prize = p.addComponent<PrizePanel>();
     prize.prizeList = &prizeCatalogue();
@@ -125,7 +126,7 @@ GameObject& buildPrizePanel(Scene& /*scene*/, GameObject& canvas) {
 }
 
 GameObject& buildAchievementPanel(Scene& scene, GameObject& canvas) {
-    GameObject& root = hub_b::makeOverlay(canvas, "achievement", "成就", {1500, 880});
+    GameObject& root = makeHubOverlay(canvas, "achievement", "成就", {1500, 880});
     GameObject& p = panelOf(root);
     auto& ach = p.addComponent<Achievement>();
     GameObject& board = makeGroup(p, "背景板1", {Anchor::TopLeft, {40, 124}, {640, 716}});
@@ -178,7 +179,7 @@ GameObject& buildAchievementPanel(Scene& scene, GameObject& canvas) {
 }
 
 GameObject& buildGiftPanel(Scene& /*scene*/, GameObject& canvas) {
-    GameObject& root = hub_b::makeOverlay(canvas, "gift", "开山礼包", {900, 560});
+    GameObject& root = makeHubOverlay(canvas, "gift", "开山礼包", {900, 560});
     GameObject& p = panelOf(root);
     auto& gift = p.addComponent<GiftSystem>();
     text(p, "说明", "初入山门，祖师赐下见面礼\r\n5元宝", {Anchor::Top, {0, 150}, {760, 150}}, 38);
