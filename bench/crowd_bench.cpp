@@ -1,12 +1,14 @@
 // The run scene with a crowd of 2000 live zombies closing on a player who cannot die (the
 // cap and the player raised here only): what one simulated frame costs, beside raw Box2D
-// stepping the same crowd of circles chasing a point; and the crowd with eight brides in it.
+// stepping the same crowd of circles chasing a point; the crowd with eight brides in it; and
+// what drawing the crowd's frame costs beside simulating it.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "alloc_counter.hpp"
@@ -20,10 +22,14 @@
 #include "platform/input/input_state.hpp"
 #include "platform/os/log.hpp"
 #include "platform/os/os.hpp"
+#include "platform/physics/physics_world.hpp"
 #include "platform/pool/reuse_pool.hpp"
+#include "platform/render/null_render_backend.hpp"
+#include "platform/render/scene_renderer.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/store/memory_pref_store.hpp"
+#include "platform/ui/ui.hpp"
 #include "player/player_controller.hpp"
 
 namespace {
@@ -78,71 +84,150 @@ void keepBridesUp(lf::Scene& scene) {
             }
 }
 
-void crowdRun(benchmark::State& state, int brides) {
+double msSince(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// The headless run scene with the crowd (and brides) placed round the player and warmed up.
+struct Crowd {
     lf::MemoryPrefStore store;
     lf::NullAudioDevice audio;
     lf::InputState input;
-    lf::Log log(false);
+    lf::Log log{false};
     lf::Os os;
     lf::Services services;
-    services.store = &store;
-    services.audio = &audio;
-    services.input = &input;
-    services.log = &log;
-    services.os = &os;
-    services.headless = true;
-    std::vector<double> frameMs;
-    double allocsPerFrame = 0;
-    for (auto _ : state) {
-        lf::Scene scene(services);
-        scene.build([&] { lf::buildRunScene(scene); });
-        scene.frame(kDt);
+    std::unique_ptr<lf::Scene> scene;
+    lf::PlayerController* player = nullptr;
+    int brides = 0;
+
+    explicit Crowd(int brideCount) : brides(brideCount) {
+        services.store = &store;
+        services.audio = &audio;
+        services.input = &input;
+        services.log = &log;
+        services.os = &os;
+        services.headless = true;
+        scene = std::make_unique<lf::Scene>(services);
+        scene->build([&] { lf::buildRunScene(*scene); });
+        scene->frame(kDt);
         lf::Globalmanager& gm = *lf::Globalmanager::instance;
         gm.zombieNumMax = float(kCrowd) + 1.f;
-        lf::PlayerController& player = *lf::Globalmanager::player;
-        player.maxHealth = player.currentHealth = 1e9f;
+        player = lf::Globalmanager::player;
+        player->maxHealth = player->currentHealth = 1e9f;
         auto& pool = *lf::EnemyManagerPool::instance->zombiePool;
         for (lf::Vec2 at : crowdPositions(kCrowd)) {
             lf::GameObject* z = pool.get();
-            z->transform().setPosition(player.transform().position() + at);
+            z->transform().setPosition(player->transform().position() + at);
             if (auto* e = z->getComponent<lf::EnemyZombie>()) e->ReuseStats();
             gm.zombieNum += 1;
         }
-        addBrides(scene, player, brides);
-        // No level-up may pause the crowd: the player gains no experience here. The headless
-        // audio device records every sound; emptied each frame it keeps its room, so its
-        // records do not count as the game's allocations.
-        auto holdStill = [&] {
-            player.currentHealth = 1e9f;
-            player.currentExp = 0.f;
-            audio.clearEvents();
-            if (brides) keepBridesUp(scene);
-        };
+        addBrides(*scene, *player, brides);
         // Brides' fire flies five seconds: their pool fills over as long again.
         const int warmup = brides ? 2 * kWarmupFrames : kWarmupFrames;
-        for (int i = 0; i < warmup; ++i) {
-            holdStill();
-            scene.frame(kDt);
+        for (int i = 0; i < warmup; ++i) frame();
+    }
+
+    // No level-up may pause the crowd: the player gains no experience here. The headless
+    // audio device records every sound; emptied each frame it keeps its room, so its
+    // records do not count as the game's allocations.
+    void holdStill() {
+        player->currentHealth = 1e9f;
+        player->currentExp = 0.f;
+        audio.clearEvents();
+        if (brides) keepBridesUp(*scene);
+    }
+    void frame() {
+        holdStill();
+        scene->frame(kDt);
+    }
+};
+
+// Raw Box2D: the same number of circles (the zombie's radius, fixed rotation, no gravity)
+// walking at a zombie's speed towards a point, one step per frame at the engine's physics step.
+struct RawCrowd {
+    b2World world{b2Vec2(0.f, 0.f)};
+    std::vector<b2Body*> bodies;
+    b2Body* player = nullptr;
+
+    RawCrowd() {
+        for (lf::Vec2 at : crowdPositions(kCrowd)) {
+            b2BodyDef def;
+            def.type = b2_dynamicBody;
+            def.fixedRotation = true;
+            def.position.Set(at.x, at.y);
+            b2Body* b = world.CreateBody(&def);
+            b2CircleShape c;
+            c.m_radius = 0.28f;
+            b->CreateFixture(&c, 1.f);
+            bodies.push_back(b);
         }
+        // The player: a body the crowd presses against.
+        b2BodyDef pdef;
+        pdef.type = b2_dynamicBody;
+        pdef.fixedRotation = true;
+        player = world.CreateBody(&pdef);
+        b2CircleShape pc;
+        pc.m_radius = 0.28f;
+        player->CreateFixture(&pc, 1.f);
+        for (int i = 0; i < kWarmupFrames; ++i) step();
+    }
+    void step() {
+        for (b2Body* b : bodies) {
+            b2Vec2 to = player->GetPosition() - b->GetPosition();
+            float len = to.Length();
+            b->SetLinearVelocity(len > 1e-4f ? (1.f / len) * to : b2Vec2(0.f, 0.f));
+        }
+        player->SetLinearVelocity(b2Vec2(0.f, 0.f));
+        world.Step(0.02f, 8, 3);
+    }
+    std::vector<double> timeSteps() {
+        std::vector<double> ms;
+        ms.reserve(kTimedFrames);
+        for (int i = 0; i < kTimedFrames; ++i) {
+            auto t0 = std::chrono::steady_clock::now();
+            step();
+            ms.push_back(msSince(t0));
+        }
+        return ms;
+    }
+};
+
+// What a simulated frame of the crowd may cost: its median within 1.25 times raw Box2D's step
+// of the same crowd (timed in the same run, after it), its 99th percentile within 8.3 ms.
+constexpr double kFrameToRawGoal = 1.25;
+constexpr double kFrameP99GoalMs = 8.3;
+
+void crowdRun(benchmark::State& state, int brides) {
+    std::vector<double> frameMs, rawMs;
+    double allocsPerFrame = 0;
+    for (auto _ : state) {
+        Crowd crowd(brides);
         // The timings are stored in room taken before counting, so only the game's own
         // allocations show.
         frameMs.clear();
         frameMs.reserve(kTimedFrames);
         std::uint64_t allocs = lf::support::allocationCount();
         for (int i = 0; i < kTimedFrames; ++i) {
-            holdStill();
+            crowd.holdStill();
             auto t0 = std::chrono::steady_clock::now();
-            scene.frame(kDt);
-            frameMs.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                    .count());
+            crowd.scene->frame(kDt);
+            frameMs.push_back(msSince(t0));
         }
         allocsPerFrame = double(lf::support::allocationCount() - allocs) / kTimedFrames;
-        state.counters["liveEnemies"] = scene.countActiveWithTag("Enemy");
-        state.counters["timeScale"] = scene.time().timeScale();
+        state.counters["liveEnemies"] = crowd.scene->countActiveWithTag("Enemy");
+        state.counters["timeScale"] = crowd.scene->time().timeScale();
+        state.counters["contacts"] = double(crowd.scene->physics().contactCount());
+        crowd.scene.reset();
+        if (!brides) rawMs = RawCrowd().timeSteps();
     }
     state.counters["frameP50ms"] = percentile(frameMs, 50);
     state.counters["frameP99ms"] = percentile(frameMs, 99);
+    state.counters["frameP99GoalMs"] = kFrameP99GoalMs;
+    if (!rawMs.empty()) {
+        state.counters["rawStepP50ms"] = percentile(rawMs, 50);
+        state.counters["frameToRawP50"] = percentile(frameMs, 50) / percentile(rawMs, 50);
+        state.counters["frameToRawGoal"] = kFrameToRawGoal;
+    }
     state.counters["allocsPerFrame"] = allocsPerFrame;
 }
 
@@ -157,54 +242,65 @@ void BM_RunCrowd2000Brides8(benchmark::State& state) {
 }
 BENCHMARK(BM_RunCrowd2000Brides8)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Raw Box2D: the same number of circles (the zombie's radius, fixed rotation, no gravity)
-// walking at a zombie's speed towards a point, one step per frame at the engine's physics step.
-void BM_RawCrowd2000(benchmark::State& state) {
-    b2World world(b2Vec2(0.f, 0.f));
-    std::vector<b2Body*> bodies;
-    for (lf::Vec2 at : crowdPositions(kCrowd)) {
-        b2BodyDef def;
-        def.type = b2_dynamicBody;
-        def.fixedRotation = true;
-        def.position.Set(at.x, at.y);
-        b2Body* b = world.CreateBody(&def);
-        b2CircleShape c;
-        c.m_radius = 0.28f;
-        b->CreateFixture(&c, 1.f);
-        bodies.push_back(b);
-    }
-    // The player: a body the crowd presses against.
-    b2BodyDef pdef;
-    pdef.type = b2_dynamicBody;
-    pdef.fixedRotation = true;
-    b2Body* player = world.CreateBody(&pdef);
-    b2CircleShape pc;
-    pc.m_radius = 0.28f;
-    player->CreateFixture(&pc, 1.f);
-    auto step = [&] {
-        for (b2Body* b : bodies) {
-            b2Vec2 to = player->GetPosition() - b->GetPosition();
-            float len = to.Length();
-            b->SetLinearVelocity(len > 1e-4f ? (1.f / len) * to : b2Vec2(0.f, 0.f));
-        }
-        player->SetLinearVelocity(b2Vec2(0.f, 0.f));
-        world.Step(0.02f, 8, 3);
-    };
-    for (int i = 0; i < kWarmupFrames; ++i) step();
-    std::vector<double> ms;
+// Drawing the crowd's world into the null backend (the scene's sprites, texts and lights
+// collected, culled to the window, sorted and submitted) beside the simulated frame of the
+// same scene, each frame timing both; the interface is timed on its own. Goal: the draw's
+// 99th percentile at most half the frame's.
+void BM_DrawCrowd2000(benchmark::State& state) {
+    std::vector<double> frameMs, drawMs, uiMs;
+    double drawAllocs = 0;
+    lf::SceneDrawStats last;
     for (auto _ : state) {
-        ms.clear();
-        for (int i = 0; i < kTimedFrames; ++i) {
-            auto t0 = std::chrono::steady_clock::now();
-            step();
-            ms.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                    .count());
+        Crowd crowd(0);
+        lf::NullRenderBackend backend;
+        lf::SceneRenderer renderer(backend);
+        for (int i = 0; i < kWarmupFrames; ++i) {
+            crowd.frame();
+            renderer.render(*crowd.scene);
         }
+        frameMs.clear();
+        frameMs.reserve(kTimedFrames);
+        drawMs.reserve(kTimedFrames);
+        uiMs.reserve(kTimedFrames);
+        std::uint64_t allocs = 0;
+        for (int i = 0; i < kTimedFrames; ++i) {
+            crowd.holdStill();
+            auto t0 = std::chrono::steady_clock::now();
+            crowd.scene->frame(kDt);
+            frameMs.push_back(msSince(t0));
+            const std::uint64_t before = lf::support::allocationCount();
+            t0 = std::chrono::steady_clock::now();
+            last = renderer.render(*crowd.scene);
+            drawMs.push_back(msSince(t0));
+            allocs += lf::support::allocationCount() - before;
+            t0 = std::chrono::steady_clock::now();
+            lf::ui::drawAll(*crowd.scene, backend);
+            uiMs.push_back(msSince(t0));
+        }
+        drawAllocs = double(allocs) / kTimedFrames;
     }
+    const double frameP99 = percentile(frameMs, 99);
+    state.counters["frameP50ms"] = percentile(frameMs, 50);
+    state.counters["frameP99ms"] = frameP99;
+    state.counters["drawP50ms"] = percentile(drawMs, 50);
+    state.counters["drawP99ms"] = percentile(drawMs, 99);
+    state.counters["drawP99GoalMs"] = frameP99 / 2.0;
+    state.counters["uiP50ms"] = percentile(uiMs, 50);
+    state.counters["uiP99ms"] = percentile(uiMs, 99);
+    state.counters["sprites"] = last.sprites;
+    state.counters["culled"] = last.culled;
+    state.counters["drawAllocsPerFrame"] = drawAllocs;
+}
+BENCHMARK(BM_DrawCrowd2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Raw Box2D alone, the figure the crowd's frame is held against.
+void BM_RawCrowd2000(benchmark::State& state) {
+    RawCrowd raw;
+    std::vector<double> ms;
+    for (auto _ : state) ms = raw.timeSteps();
     state.counters["stepP50ms"] = percentile(ms, 50);
     state.counters["stepP99ms"] = percentile(ms, 99);
-    state.counters["contacts"] = world.GetContactCount();
+    state.counters["contacts"] = raw.world.GetContactCount();
 }
 BENCHMARK(BM_RawCrowd2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

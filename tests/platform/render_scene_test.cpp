@@ -67,6 +67,41 @@ TEST_F(RenderScene, SortsByOrderThenLowerYInFrontWithStableTies) {
     EXPECT_EQ(backend.ids(), (std::vector<int>{4, 2, 3, 6, 1, 5}));
 }
 
+// Equal sort keys draw in the order a walk of the tree meets them, however the objects came
+// and went: re-parenting moves an object's place, a pooled object taken back and given out
+// again keeps its place, a destroyed one draws until the frame ends.
+TEST_F(RenderScene, EqualKeysDrawInTreeOrderThroughReparentingPoolingAndDestruction) {
+    SpriteRenderer& a = sprite(1, {});
+    SpriteRenderer& b = sprite(2, {});
+    SpriteRenderer& c = sprite(3, {});
+    auto drawn = [&] {
+        backend.quads.clear();
+        renderer.render(scene);
+        return backend.ids();
+    };
+    EXPECT_EQ(drawn(), (std::vector<int>{1, 2, 3}));
+    c.transform().setParent(&a.transform());
+    EXPECT_EQ(drawn(), (std::vector<int>{1, 3, 2})) << "a child follows its parent";
+    b.gameObject().setActive(false);
+    EXPECT_EQ(drawn(), (std::vector<int>{1, 3}));
+    b.gameObject().setActive(true);
+    EXPECT_EQ(drawn(), (std::vector<int>{1, 3, 2}));
+    a.gameObject().setActive(false);
+    sprite(4, {});
+    a.gameObject().setActive(true);
+    EXPECT_EQ(drawn(), (std::vector<int>{1, 3, 2, 4}));
+    auto& second = b.gameObject().addComponent<SpriteRenderer>();
+    second.size = {1.f, 1.f};
+    second.tint = Color{5, 0, 0, 255};
+    EXPECT_EQ(drawn(), (std::vector<int>{1, 3, 2, 5, 4})) << "then the object's own order";
+    a.gameObject().destroy();
+    EXPECT_EQ(drawn(), (std::vector<int>{1, 3, 2, 5, 4})) << "until the frame ends";
+    scene.frame(0.016f);
+    EXPECT_EQ(drawn(), (std::vector<int>{2, 5, 4})) << "gone with its child";
+    sprite(6, {}).transform().setParent(&b.transform());
+    EXPECT_EQ(drawn(), (std::vector<int>{2, 5, 6, 4}));
+}
+
 TEST_F(RenderScene, SkipsInactiveInvisibleAndOffscreenSprites) {
     camera();
     sprite(1, {10.f, 5.f});

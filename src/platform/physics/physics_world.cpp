@@ -56,6 +56,10 @@ void PhysicsWorld::step(float dt) {
     tracker_.dispatch();
 }
 
+std::size_t PhysicsWorld::contactCount() const {
+    return std::size_t(world_->GetContactCount());
+}
+
 void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
     if (!matrix_.set(a, b, collide)) return;
     a = LayerMatrix::clampLayer(a);

@@ -43,6 +43,8 @@ public:
 
     std::size_t bodyCount() const { return bodies_.size(); }
     std::size_t colliderCount() const { return colliders_.size(); }
+    // Box2D's contacts: fixture pairs whose boxes overlap, touching or not.
+    std::size_t contactCount() const;
     // Touching pairs that someone listens to (the ones that raise events).
     std::size_t trackedPairCount() const { return tracker_.pairCount(); }
     Scene& scene() const { return scene_; }

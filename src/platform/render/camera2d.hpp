@@ -3,13 +3,13 @@
 // World y points up, screen y down.
 #pragma once
 
-#include "platform/scene/component.hpp"
+#include "platform/scene/component_list.hpp"
 #include "platform/scene/handle.hpp"
 #include "platform/scene/math.hpp"
 
 namespace lf {
 
-class Camera2D : public Component {
+class Camera2D : public ListedComponent<Camera2D> {
 public:
     ObjectRef target;              // followed when set and alive
     Vec2 offset;                   // added to the target's position

@@ -2,12 +2,12 @@
 // darkness of the scene's NightOverlay.
 #pragma once
 
-#include "platform/scene/component.hpp"
+#include "platform/scene/component_list.hpp"
 #include "platform/scene/math.hpp"
 
 namespace lf {
 
-class PointLight2D : public Component {
+class PointLight2D : public ListedComponent<PointLight2D> {
 public:
     float radius = 3.f;               // world units; the light fades out towards it
     Color color{255, 226, 170, 255};  // tints the rim of the hole

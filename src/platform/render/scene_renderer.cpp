@@ -8,6 +8,7 @@
 #include "platform/render/point_light2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_renderer.hpp"
+#include "platform/scene/component_list.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 
@@ -47,38 +48,37 @@ void SceneRenderer::collect(Scene& scene) {
     lights_.clear();
     camera_ = nullptr;
     overlay_ = nullptr;
-    // Depth-first over active objects; the discovery order breaks ties so that equal keys
-    // keep a stable, deterministic order.
-    std::vector<const Transform*>& stack = stack_;
-    stack.clear();
-    for (auto it = scene.roots().rbegin(); it != scene.roots().rend(); ++it)
-        stack.push_back(&(*it)->transform());
-    while (!stack.empty()) {
-        const Transform* t = stack.back();
-        stack.pop_back();
-        const GameObject& o = t->gameObject();
-        if (!o.activeInHierarchy() || o.isGone()) continue;
-        for (const auto& c : o.components()) {
-            Component* comp = c.get();
-            if (auto* s = dynamic_cast<SpriteRenderer*>(comp)) {
-                if (s->visible)
-                    items_.push_back(
-                        {s, t->position(), t->rotation(), t->lossyScale(), items_.size()});
-            } else if (auto* tx = dynamic_cast<TextRenderer*>(comp)) {
-                if (tx->visible && !tx->text.empty())
-                    texts_.push_back(
-                        {tx, t->position(), std::fabs(t->lossyScale().y), texts_.size()});
-            } else if (auto* l = dynamic_cast<PointLight2D*>(comp)) {
-                if (l->enabled) lights_.push_back({t->position(), l});
-            } else if (auto* cam = dynamic_cast<Camera2D*>(comp)) {
-                if (!camera_) camera_ = cam;
-            } else if (auto* n = dynamic_cast<NightOverlay*>(comp)) {
-                if (!overlay_) overlay_ = n;
+    // The scene lists what sits on active objects, so nothing else is visited; its tree
+    // order breaks ties exactly as a walk of the tree would meet them.
+    scene.updateTreeOrder();
+    SceneContext& ctx = scene.context();
+    if (auto* list = ctx.find<ComponentList<SpriteRenderer>>())
+        for (const SpriteRenderer* s : list->members())
+            if (s->visible) {
+                const Transform& t = s->transform();
+                items_.push_back({s, t.position(), t.rotation(), t.lossyScale()});
             }
-        }
-        const auto& ch = t->children();
-        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(*it);
+    if (auto* list = ctx.find<ComponentList<TextRenderer>>())
+        for (const TextRenderer* tx : list->members())
+            if (tx->visible && !tx->text.empty()) {
+                const Transform& t = tx->transform();
+                texts_.push_back(
+                    {tx, t.position(), std::fabs(t.lossyScale().y), tx->sceneOrder(), {}, 0.f, 0});
+            }
+    if (auto* list = ctx.find<ComponentList<PointLight2D>>()) {
+        for (const PointLight2D* l : list->members())
+            if (l->enabled) lights_.push_back({l->transform().position(), l, l->sceneOrder()});
+        // The light map adds the lights up in this order.
+        std::sort(lights_.begin(), lights_.end(),
+                  [](const LightItem& a, const LightItem& b) { return a.tie < b.tie; });
     }
+    auto first = [](auto* list, auto*& out) {
+        if (!list) return;
+        for (auto* c : list->members())
+            if (!out || c->sceneOrder() < out->sceneOrder()) out = c;
+    };
+    first(ctx.find<ComponentList<Camera2D>>(), camera_);
+    first(ctx.find<ComponentList<NightOverlay>>(), overlay_);
 }
 
 const SceneDrawStats& SceneRenderer::render(Scene& scene, const UiDraw& ui) {
@@ -99,14 +99,11 @@ const SceneDrawStats& SceneRenderer::render(Scene& scene, const UiDraw& ui) {
 }
 
 void SceneRenderer::drawSprites(const Camera2D* camera, Vec2 output) {
-    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-        if (a.sprite->sortingOrder != b.sprite->sortingOrder)
-            return a.sprite->sortingOrder < b.sprite->sortingOrder;
-        if (a.position.y != b.position.y) return a.position.y > b.position.y;  // lower y in front
-        return a.order < b.order;
-    });
     const View view = viewOf(camera, output);
     RenderBackend& r = *backend_;
+    keys_.clear();
+    quads_.clear();
+    // Culled first: only what shows is sorted.
     for (const Item& it : items_) {
         const SpriteRenderer& s = *it.sprite;
         Rect src = s.source;
@@ -137,9 +134,17 @@ void SceneRenderer::drawSprites(const Camera2D* camera, Vec2 output) {
         q.tint = s.tint;
         q.flipX = s.flipX != (ext.x < 0.f);
         q.flipY = s.flipY != (ext.y < 0.f);
-        r.drawQuad(q);
-        ++stats_.sprites;
+        keys_.push_back(
+            {s.sortingOrder, it.position.y, s.sceneOrder(), std::uint32_t(quads_.size())});
+        quads_.push_back(q);
     }
+    std::sort(keys_.begin(), keys_.end(), [](const SortKey& a, const SortKey& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        if (a.y != b.y) return a.y > b.y;  // lower y in front
+        return a.tie < b.tie;
+    });
+    for (const SortKey& k : keys_) r.drawQuad(quads_[k.index]);
+    stats_.sprites += int(keys_.size());
 }
 
 void SceneRenderer::drawNight(const Camera2D* camera, Vec2 output) {
@@ -147,9 +152,10 @@ void SceneRenderer::drawNight(const Camera2D* camera, Vec2 output) {
     stats_.night = true;
     const View view = viewOf(camera, output);
     screenLights_.clear();
-    for (auto& [pos, l] : lights_) {
+    for (const LightItem& it : lights_) {
+        const PointLight2D* l = it.light;
         float radius = l->radius * view.ppu;
-        Vec2 c = view.toScreen(pos);
+        Vec2 c = view.toScreen(it.position);
         if (c.x + radius < 0.f || c.x - radius > output.x || c.y + radius < 0.f ||
             c.y - radius > output.y)
             continue;
@@ -162,14 +168,9 @@ void SceneRenderer::drawNight(const Camera2D* camera, Vec2 output) {
 
 void SceneRenderer::drawTexts(const Camera2D* camera, Vec2 output) {
     if (texts_.empty()) return;
-    std::sort(texts_.begin(), texts_.end(), [](const TextItem& a, const TextItem& b) {
-        if (a.text->sortingOrder != b.text->sortingOrder)
-            return a.text->sortingOrder < b.text->sortingOrder;
-        return a.order < b.order;
-    });
     const View view = viewOf(camera, output);
-    RenderBackend& r = *backend_;
-    for (const TextItem& it : texts_) {
+    shownTexts_.clear();
+    for (TextItem it : texts_) {
         const TextRenderer& t = *it.text;
         float px = t.pixelHeight * it.scale * view.ppu / SpriteRenderer::kDefaultPixelsPerUnit;
         float a = std::clamp(t.alpha, 0.f, 1.f) * float(t.color.a);
@@ -180,12 +181,26 @@ void SceneRenderer::drawTexts(const Camera2D* camera, Vec2 output) {
         if (top.y + px < 0.f || top.y - px > output.y || c.x + px * 8.f < 0.f ||
             c.x - px * 8.f > output.x)
             continue;
-        auto alpha = static_cast<std::uint8_t>(a);
+        it.top = top;
+        it.px = px;
+        it.alpha = static_cast<std::uint8_t>(a);
+        shownTexts_.push_back(it);
+    }
+    std::sort(shownTexts_.begin(), shownTexts_.end(), [](const TextItem& a, const TextItem& b) {
+        if (a.text->sortingOrder != b.text->sortingOrder)
+            return a.text->sortingOrder < b.text->sortingOrder;
+        return a.tie < b.tie;
+    });
+    RenderBackend& r = *backend_;
+    for (const TextItem& it : shownTexts_) {
+        const TextRenderer& t = *it.text;
+        const float px = it.px;
+        const Vec2 top = it.top;
         // A dark drop shadow keeps light numbers readable on the paper-coloured ground.
         float off = std::max(1.f, px * 0.07f);
-        r.drawText(t.text, {top.x + off, top.y + off}, px, Color{20, 16, 14, alpha},
+        r.drawText(t.text, {top.x + off, top.y + off}, px, Color{20, 16, 14, it.alpha},
                    TextAlign::Center);
-        r.drawText(t.text, top, px, t.color.withAlpha(alpha), TextAlign::Center);
+        r.drawText(t.text, top, px, t.color.withAlpha(it.alpha), TextAlign::Center);
         ++stats_.texts;
     }
 }

@@ -3,6 +3,7 @@
 // by sortingOrder) over it, then the interface.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -13,10 +14,10 @@ namespace lf {
 
 class Camera2D;
 class NightOverlay;
+class PointLight2D;
 class Scene;
 class SpriteRenderer;
 class TextRenderer;
-class Transform;
 
 using UiDraw = std::function<void(RenderBackend&)>;
 
@@ -44,18 +45,33 @@ public:
     const NightLightmap& lightmap() const { return lightmap_; }
 
 private:
+    // A visible sprite's world pose, taken before the camera moves.
     struct Item {
         const SpriteRenderer* sprite;
         Vec2 position;
         float rotation;
         Vec2 scale;
-        std::size_t order;  // discovery order, for a stable tie-break
+    };
+    // What the sort needs of a sprite left on screen; its quad is quads_[index].
+    struct SortKey {
+        int sortingOrder;
+        float y;
+        std::uint64_t tie;  // the scene's order, for a stable, deterministic tie-break
+        std::uint32_t index;
     };
     struct TextItem {
         const TextRenderer* text;
         Vec2 position;
         float scale;
-        std::size_t order;
+        std::uint64_t tie;
+        Vec2 top;  // once placed on screen
+        float px;
+        std::uint8_t alpha;
+    };
+    struct LightItem {
+        Vec2 position;
+        const PointLight2D* light;
+        std::uint64_t tie;
     };
     void collect(Scene& scene);
     void drawSprites(const Camera2D* camera, Vec2 output);
@@ -64,9 +80,11 @@ private:
 
     RenderBackend* backend_;
     std::vector<Item> items_;
+    std::vector<SortKey> keys_;
+    std::vector<QuadDraw> quads_;
     std::vector<TextItem> texts_;
-    std::vector<const Transform*> stack_;
-    std::vector<std::pair<Vec2, const class PointLight2D*>> lights_;
+    std::vector<TextItem> shownTexts_;
+    std::vector<LightItem> lights_;
     std::vector<NightLightmap::Light> screenLights_;
     Camera2D* camera_ = nullptr;
     NightOverlay* overlay_ = nullptr;

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "platform/render/render_backend.hpp"
-#include "platform/scene/component.hpp"
+#include "platform/scene/component_list.hpp"
 
 namespace lf {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public ListedComponent<SpriteRenderer> {
 public:
     // Pixels of a texture per world unit when size is left at zero.
     static constexpr float kDefaultPixelsPerUnit = 100.f;

@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "platform/scene/component.hpp"
+#include "platform/scene/component_list.hpp"
 #include "platform/scene/math.hpp"
 
 namespace lf {
 
-class TextRenderer : public Component {
+class TextRenderer : public ListedComponent<TextRenderer> {
 public:
     std::string text;
     float pixelHeight = 32.f;  // at 100 pixels per unit, times the object's vertical scale

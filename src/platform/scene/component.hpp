@@ -6,6 +6,7 @@ namespace lf {
 
 class GameObject;
 class Scene;
+class SceneContext;
 class Transform;
 
 class Component {
@@ -18,6 +19,7 @@ public:
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
     Scene& scene() const;
+    SceneContext& sceneContext() const;
 
 protected:
     // Called once the component belongs to its object (fields of owner_ are usable).

@@ -10,6 +10,9 @@ Transform& Component::transform() const {
 Scene& Component::scene() const {
     return owner_->scene();
 }
+SceneContext& Component::sceneContext() const {
+    return owner_->scene().context();
+}
 
 GameObject::GameObject(Scene& scene, std::string name, std::uint32_t index)
     : scene_(&scene), index_(index), name_(std::move(name)), transform_(*this) {}

@@ -70,8 +70,26 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
     slots_[index].object = &o;
     ++liveObjects_;
     roots_.push_back(&o);
+    o.transform().treeOrder_ = nextTreeOrder_++;
     if (parent) o.transform().setParent(&parent->transform(), false);
     return o;
+}
+
+void Scene::updateTreeOrder() {
+    if (!treeChanged_) return;
+    treeChanged_ = false;
+    std::uint32_t next = 0;
+    std::vector<Transform*>& stack = treeWalk_;
+    stack.clear();
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(&(*it)->transform());
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        t->treeOrder_ = next++;
+        const auto& ch = t->children();
+        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(*it);
+    }
+    nextTreeOrder_ = next;
 }
 
 void Scene::build(const std::function<void()>& f) {

@@ -79,6 +79,13 @@ public:
     void noteChange() { ++changes_; }
     std::uint64_t changeCount() const { return changes_; }
 
+    // Numbers every object depth-first (Transform::treeOrder), the order a walk of the tree
+    // meets them in; only after the tree changed shape. A new root object is numbered last
+    // as it is made; re-parenting renumbers at the next call. Removing objects keeps the
+    // order of the rest.
+    void updateTreeOrder();
+    void noteTreeChange() { treeChanged_ = true; }
+
     // Called when the scene is unloaded, after its objects and its context are gone.
     void addUnloadHook(std::function<void()> f) { unloadHooks_.push_back(std::move(f)); }
 
@@ -154,6 +161,9 @@ private:
     int buildDepth_ = 0;
     std::uint64_t changes_ = 0;
     bool listsDirty_ = false;
+    bool treeChanged_ = false;
+    std::uint32_t nextTreeOrder_ = 0;
+    std::vector<Transform*> treeWalk_;
 
     std::vector<GameObject*> toDestroy_;
     std::vector<std::uint32_t> dying_;

@@ -89,6 +89,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     Vec2 worldPos = position();
     float worldRot = rotation();
     Scene& scene = owner_->scene();
+    scene.noteTreeChange();
     if (!parent_) scene.detachRoot(*owner_);
     detachFromParent();
     parent_ = parent;

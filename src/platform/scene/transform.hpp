@@ -1,6 +1,7 @@
 // Position, z rotation and scale of an object in a parent/child hierarchy.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -57,6 +58,10 @@ public:
     Transform* find(std::string_view path) const;
     bool isChildOf(const Transform& other) const;
 
+    // This object's place in a depth-first walk of the scene's tree (roots in order, then
+    // children in order); current after Scene::updateTreeOrder().
+    std::uint32_t treeOrder() const { return treeOrder_; }
+
     void setObserver(TransformObserver* o) { observer_ = o; }
     // Writes the world position without telling the observer (used by physics to copy back).
     void setPositionSilently(Vec2 world);
@@ -73,6 +78,7 @@ private:
     float localRotation_ = 0.f;
     Vec2 localScale_{1.f, 1.f};
     TransformObserver* observer_ = nullptr;
+    std::uint32_t treeOrder_ = 0;
 };
 
 }  // namespace lf
