@@ -11,6 +11,17 @@ namespace {
 Collider2D& colliderOf(b2Fixture* f) {
     return *reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
 }
+
+// Bodies, colliders, their objects and Box2D's fixtures lie apart on the heap, and a crowd
+// has thousands of each: asking early for what a few places ahead will read hides most of
+// the wait. Two stages, because the second address is read out of the first.
+constexpr std::size_t kAhead = 16, kNear = 8;
+
+template <class T, class Second>
+void prefetchAhead(const std::vector<T*>& list, std::size_t i, Second second) {
+    if (i + kAhead < list.size()) __builtin_prefetch(list[i + kAhead]);
+    if (i + kNear < list.size()) __builtin_prefetch(second(*list[i + kNear]));
+}
 }  // namespace
 
 // Asked by Box2D about new fixture pairs, and about pairs refiltered after a change.
@@ -39,14 +50,39 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::step(float dt) {
     if (dt <= 0.f) return;
-    for (Rigidbody2D* b : bodies_) b->prepareStep(dt);
-    for (Collider2D* c : colliders_) c->syncBeforeStep();
+    auto bodyOf = [](const Rigidbody2D& b) { return b.body_; };
+    auto objectOf = [](const Component& c) { return &c.gameObject(); };
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        prefetchAhead(bodies_, i, bodyOf);
+        bodies_[i]->prepareStep(dt);
+    }
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        prefetchAhead(colliders_, i, objectOf);
+        colliders_[i]->syncBeforeStep();
+    }
     world_->Step(dt, kVelocityIterations, kPositionIterations);
-    for (Rigidbody2D* b : bodies_) b->copyBack();
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        prefetchAhead(bodies_, i, objectOf);
+        bodies_[i]->copyBack();
+    }
 
-    tracker_.beginStep();
+    // The touching contacts first, their fixtures asked for on the way; then each pair, with
+    // the colliders of the ones a few places ahead asked for.
+    touching_.clear();
     for (b2Contact* k = world_->GetContactList(); k; k = k->GetNext()) {
         if (!k->IsTouching() || !k->IsEnabled()) continue;
+        __builtin_prefetch(k->GetFixtureA());
+        __builtin_prefetch(k->GetFixtureB());
+        touching_.push_back(k);
+    }
+    tracker_.beginStep();
+    const std::size_t n = touching_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + kNear < n) {
+            __builtin_prefetch(&colliderOf(touching_[i + kNear]->GetFixtureA()));
+            __builtin_prefetch(&colliderOf(touching_[i + kNear]->GetFixtureB()));
+        }
+        b2Contact* k = touching_[i];
         Collider2D& a = colliderOf(k->GetFixtureA());
         Collider2D& b = colliderOf(k->GetFixtureB());
         if (!matrix_.collides(a.layer(), b.layer())) continue;

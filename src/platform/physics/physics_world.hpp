@@ -10,6 +10,7 @@
 #include "platform/physics/contact_tracker.hpp"
 #include "platform/physics/layer_matrix.hpp"
 
+class b2Contact;
 class b2World;
 
 namespace lf {
@@ -74,6 +75,7 @@ private:
     std::vector<Collider2D*> colliders_;  // the live ones
     std::array<int, LayerMatrix::kLayers> layerCounts_{};
     std::vector<std::uint64_t> likely_;
+    std::vector<b2Contact*> touching_;  // step()'s buffer, kept between steps
     std::uint32_t lastColliderId_ = 0;
 };
 

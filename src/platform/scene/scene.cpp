@@ -11,6 +11,15 @@ namespace lf {
 namespace {
 constexpr double kTimeEpsilon = 1e-6;  // float deltas summed in double must still meet a wait
 int gLiveScenes = 0;
+
+// Behaviours and their objects lie apart on the heap, and a crowd lists thousands of them:
+// asking for the ones a few places ahead hides most of the wait for each. The object is
+// asked for once its behaviour (which points to it) has had time to arrive.
+void prefetchAhead(const std::vector<Behaviour*>& list, std::size_t i) {
+    constexpr std::size_t kBehaviourAhead = 16, kObjectAhead = 8;
+    if (i + kBehaviourAhead < list.size()) __builtin_prefetch(list[i + kBehaviourAhead]);
+    if (i + kObjectAhead < list.size()) __builtin_prefetch(&list[i + kObjectAhead]->gameObject());
+}
 }  // namespace
 
 // Managers keep one static instance each, cleared only when their scene is destroyed: two
@@ -188,6 +197,7 @@ void Scene::frame(float unscaledDt) {
         time_.setInPhysicsStep(true);
         std::size_t n = physicsList_.size();
         for (std::size_t i = 0; i < n; ++i) {
+            prefetchAhead(physicsList_, i);
             Behaviour* b = physicsList_[i];
             if (b->firstFrameDone_ && !b->gameObject().gone_ && b->isActiveAndEnabled())
                 b->onPhysicsStep();
@@ -198,6 +208,7 @@ void Scene::frame(float unscaledDt) {
     runFirstFrames();
     std::size_t n = frameList_.size();
     for (std::size_t i = 0; i < n; ++i) {
+        prefetchAhead(frameList_, i);
         Behaviour* b = frameList_[i];
         if (b->firstFrameDone_ && !b->gameObject().gone_ && b->isActiveAndEnabled()) b->onFrame();
     }
