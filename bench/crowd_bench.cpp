@@ -22,7 +22,9 @@
 #include "platform/input/input_state.hpp"
 #include "platform/os/log.hpp"
 #include "platform/os/os.hpp"
+#include "platform/physics/collider2d.hpp"
 #include "platform/physics/physics_world.hpp"
+#include "platform/physics/rigidbody2d.hpp"
 #include "platform/pool/reuse_pool.hpp"
 #include "platform/render/null_render_backend.hpp"
 #include "platform/render/scene_renderer.hpp"
@@ -192,13 +194,95 @@ struct RawCrowd {
     }
 };
 
+// Raw Box2D stepping a copy of the crowd's own world: every enabled body with its fixtures
+// (so the map's trunks and fences, the player's areas and the sensors too) and the scene's
+// layer matrix as the contact filter, each moving body walking at a zombie's speed towards
+// the player. What Box2D alone costs for exactly these bodies.
+struct MirrorCrowd {
+    class Filter final : public b2ContactFilter {
+    public:
+        explicit Filter(const lf::PhysicsWorld& w) : world_(w) {}
+        bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+            return world_.layersCollide(int(a->GetUserData().pointer),
+                                        int(b->GetUserData().pointer));
+        }
+
+    private:
+        const lf::PhysicsWorld& world_;
+    };
+
+    Filter filter;
+    b2World world{b2Vec2(0.f, 0.f)};
+    std::vector<b2Body*> walkers;
+    b2Body* player = nullptr;
+
+    MirrorCrowd(const lf::PhysicsWorld& physics, const b2Body* playerBody) : filter(physics) {
+        world.SetContactFilter(&filter);
+        world.SetAllowSleeping(false);
+        for (const b2Body* from = physics.box2dWorld().GetBodyList(); from;
+             from = from->GetNext()) {
+            if (!from->IsEnabled()) continue;
+            b2BodyDef def;
+            def.type = from->GetType();
+            def.position = from->GetPosition();
+            def.angle = from->GetAngle();
+            def.fixedRotation = from->IsFixedRotation();
+            def.bullet = from->IsBullet();
+            b2Body* to = world.CreateBody(&def);
+            for (const b2Fixture* f = from->GetFixtureList(); f; f = f->GetNext()) {
+                b2FixtureDef fd;
+                fd.shape = f->GetShape();
+                fd.isSensor = f->IsSensor();
+                fd.density = f->GetDensity();
+                fd.friction = f->GetFriction();
+                fd.restitution = f->GetRestitution();
+                const auto* c = reinterpret_cast<const lf::Collider2D*>(
+                    const_cast<b2Fixture*>(f)->GetUserData().pointer);
+                fd.userData.pointer = std::uintptr_t(c->layer());
+                to->CreateFixture(&fd);
+            }
+            if (def.type == b2_dynamicBody) {
+                b2MassData md;
+                from->GetMassData(&md);
+                to->SetMassData(&md);
+                if (from == playerBody)
+                    player = to;
+                else
+                    walkers.push_back(to);
+            }
+        }
+        for (int i = 0; i < kWarmupFrames; ++i) step();
+    }
+    void step() {
+        const b2Vec2 goal = player ? player->GetPosition() : b2Vec2(0.f, 0.f);
+        for (b2Body* b : walkers) {
+            b2Vec2 to = goal - b->GetPosition();
+            float len = to.Length();
+            b->SetLinearVelocity(len > 1e-4f ? (1.f / len) * to : b2Vec2(0.f, 0.f));
+        }
+        if (player) player->SetLinearVelocity(b2Vec2(0.f, 0.f));
+        world.Step(0.02f, lf::PhysicsWorld::kVelocityIterations,
+                   lf::PhysicsWorld::kPositionIterations);
+    }
+    std::vector<double> timeSteps() {
+        std::vector<double> ms;
+        ms.reserve(kTimedFrames);
+        for (int i = 0; i < kTimedFrames; ++i) {
+            auto t0 = std::chrono::steady_clock::now();
+            step();
+            ms.push_back(msSince(t0));
+        }
+        return ms;
+    }
+};
+
 // What a simulated frame of the crowd may cost: its median within 1.25 times raw Box2D's step
 // of the same crowd (timed in the same run, after it), its 99th percentile within 8.3 ms.
 constexpr double kFrameToRawGoal = 1.25;
 constexpr double kFrameP99GoalMs = 8.3;
 
 void crowdRun(benchmark::State& state, int brides) {
-    std::vector<double> frameMs, rawMs;
+    std::vector<double> frameMs, rawMs, mirrorMs;
     double allocsPerFrame = 0;
     for (auto _ : state) {
         Crowd crowd(brides);
@@ -217,8 +301,14 @@ void crowdRun(benchmark::State& state, int brides) {
         state.counters["liveEnemies"] = crowd.scene->countActiveWithTag("Enemy");
         state.counters["timeScale"] = crowd.scene->time().timeScale();
         state.counters["contacts"] = double(crowd.scene->physics().contactCount());
-        crowd.scene.reset();
-        if (!brides) rawMs = RawCrowd().timeSteps();
+        if (!brides) {
+            auto* body = crowd.player->gameObject().getComponent<lf::Rigidbody2D>();
+            MirrorCrowd mirror(crowd.scene->physics(), body->box2dBody());
+            state.counters["mirrorContacts"] = mirror.world.GetContactCount();
+            crowd.scene.reset();
+            mirrorMs = mirror.timeSteps();
+            rawMs = RawCrowd().timeSteps();
+        }
     }
     state.counters["frameP50ms"] = percentile(frameMs, 50);
     state.counters["frameP99ms"] = percentile(frameMs, 99);
@@ -227,6 +317,8 @@ void crowdRun(benchmark::State& state, int brides) {
         state.counters["rawStepP50ms"] = percentile(rawMs, 50);
         state.counters["frameToRawP50"] = percentile(frameMs, 50) / percentile(rawMs, 50);
         state.counters["frameToRawGoal"] = kFrameToRawGoal;
+        state.counters["mirrorStepP50ms"] = percentile(mirrorMs, 50);
+        state.counters["frameToMirrorP50"] = percentile(frameMs, 50) / percentile(mirrorMs, 50);
     }
     state.counters["allocsPerFrame"] = allocsPerFrame;
 }

@@ -46,6 +46,8 @@ public:
     std::size_t colliderCount() const { return colliders_.size(); }
     // Box2D's contacts: fixture pairs whose boxes overlap, touching or not.
     std::size_t contactCount() const;
+    // Box2D's world itself, for benchmarks that hold the engine against it.
+    const b2World& box2dWorld() const { return *world_; }
     // Touching pairs that someone listens to (the ones that raise events).
     std::size_t trackedPairCount() const { return tracker_.pairCount(); }
     Scene& scene() const { return scene_; }

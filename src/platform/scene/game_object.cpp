@@ -15,7 +15,24 @@ SceneContext& Component::sceneContext() const {
 }
 
 GameObject::GameObject(Scene& scene, std::string name, std::uint32_t index)
-    : scene_(&scene), index_(index), name_(std::move(name)), transform_(*this) {}
+    : scene_(&scene), index_(index), name_(std::move(name)), transform_(*this) {
+    tagSlot_ = scene.tagSlot(tag_);
+    recount();
+}
+
+void GameObject::setTag(std::string t) {
+    if (counted_) scene_->countTag(tagSlot_, -1);
+    tag_ = std::move(t);
+    tagSlot_ = scene_->tagSlot(tag_);
+    if (counted_) scene_->countTag(tagSlot_, 1);
+}
+
+void GameObject::recount() {
+    const bool now = activeInHierarchy_ && !destroyed_;
+    if (now == counted_) return;
+    counted_ = now;
+    scene_->countTag(tagSlot_, now ? 1 : -1);
+}
 
 GameObject::~GameObject() = default;
 
@@ -51,6 +68,7 @@ void GameObject::refreshActiveInHierarchy() {
     bool now = activeSelf_ && (!p || p->activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    recount();
     for (auto& c : components_) c->onActiveChanged(now);
     for (Transform* ch : transform_.children()) ch->gameObject().refreshActiveInHierarchy();
 }

@@ -25,7 +25,7 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
     const std::string& tag() const { return tag_; }
-    void setTag(std::string t) { tag_ = std::move(t); }
+    void setTag(std::string t);
     bool compareTag(std::string_view t) const { return tag_ == t; }
     int layer() const { return layer_; }
     void setLayer(int layer);
@@ -97,15 +97,19 @@ private:
     void attach(std::unique_ptr<Component> c, std::uint32_t hooks);
     void refreshActiveInHierarchy();
     void detachComponents();
+    // Keeps the scene's count of active objects by tag (Scene::countActiveWithTag) in step.
+    void recount();
 
     Scene* scene_;
     std::uint32_t index_;
     std::string name_;
     std::string tag_ = "Untagged";
+    std::uint32_t tagSlot_ = 0;  // the tag's entry in the scene's counts
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;  // marked; still runs until the frame ends
+    bool counted_ = false;    // active and not destroyed: counted under its tag
     bool gone_ = false;       // taken down; memory freed once references are dropped
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -20,6 +20,12 @@ void prefetchAhead(const std::vector<Behaviour*>& list, std::size_t i) {
     if (i + kBehaviourAhead < list.size()) __builtin_prefetch(list[i + kBehaviourAhead]);
     if (i + kObjectAhead < list.size()) __builtin_prefetch(&list[i + kObjectAhead]->gameObject());
 }
+
+// The same for scans over every object (the run counts its enemies each frame).
+void prefetchObject(const std::vector<std::unique_ptr<GameObject>>& objects, std::size_t i) {
+    constexpr std::size_t kAhead = 8;
+    if (i + kAhead < objects.size()) __builtin_prefetch(objects[i + kAhead].get());
+}
 }  // namespace
 
 // Managers keep one static instance each, cleared only when their scene is destroyed: two
@@ -147,16 +153,25 @@ GameObject* Scene::findWithTag(std::string_view tag) const {
 }
 
 void Scene::findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
-    for (auto& o : objects_)
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        prefetchObject(objects_, i);
+        const GameObject* o = objects_[i].get();
         if (o && !o->destroyed_ && o->activeInHierarchy() && o->tag() == tag)
-            out.push_back(o.get());
+            out.push_back(objects_[i].get());
+    }
 }
 
 int Scene::countActiveWithTag(std::string_view tag) const {
-    int n = 0;
-    for (auto& o : objects_)
-        if (o && !o->destroyed_ && o->activeInHierarchy() && o->tag() == tag) ++n;
-    return n;
+    for (const TagCount& t : tagCounts_)
+        if (t.tag == tag) return t.active;
+    return 0;
+}
+
+std::uint32_t Scene::tagSlot(std::string_view tag) {
+    for (std::size_t i = 0; i < tagCounts_.size(); ++i)
+        if (tagCounts_[i].tag == tag) return std::uint32_t(i);
+    tagCounts_.push_back({std::string(tag), 0});
+    return std::uint32_t(tagCounts_.size() - 1);
 }
 
 GameObject* Scene::slotObject(std::uint32_t index, std::uint32_t generation) const {
@@ -186,6 +201,7 @@ void Scene::registerBehaviour(Behaviour& b) {
 void Scene::markForDestroy(GameObject& o) {
     if (unloading_ || o.destroyed_) return;
     o.destroyed_ = true;
+    o.recount();
     toDestroy_.push_back(&o);
 }
 
@@ -342,6 +358,7 @@ void Scene::destroyNow(GameObject& o) {
     if (slots_[o.index_].object != &o) return;  // already taken down with its parent
     o.destroyed_ = true;
     o.gone_ = true;
+    o.recount();
     std::vector<Transform*> kids = o.transform().children();
     for (Transform* k : kids) destroyNow(k->gameObject());
     o.detachComponents();

@@ -94,6 +94,8 @@ public:
     std::uint32_t slotGeneration(std::uint32_t index) const { return slots_[index].generation; }
     void bumpGeneration(std::uint32_t index) { ++slots_[index].generation; }
     void registerBehaviour(Behaviour& b);
+    std::uint32_t tagSlot(std::string_view tag);
+    void countTag(std::uint32_t slot, int change) { tagCounts_[slot].active += change; }
     void markForDestroy(GameObject& o);
     void attachRoot(GameObject& o);
     void detachRoot(GameObject& o);
@@ -105,6 +107,10 @@ public:
     bool hasDelayedCall(const Behaviour& owner, std::string_view name) const;
 
 private:
+    struct TagCount {
+        std::string tag;
+        int active = 0;  // objects active in the hierarchy and not destroyed
+    };
     struct Slot {
         GameObject* object = nullptr;
         std::uint32_t generation = 1;
@@ -152,6 +158,7 @@ private:
     std::vector<std::uint32_t> freeSlots_;
     std::vector<GameObject*> roots_;
     std::size_t liveObjects_ = 0;
+    std::vector<TagCount> tagCounts_;  // a handful of tags: found by a short search
 
     std::vector<Behaviour*> frameList_;    // creation order, null where destroyed
     std::vector<Behaviour*> physicsList_;  // behaviours with onPhysicsStep

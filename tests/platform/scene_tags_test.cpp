@@ -1,0 +1,53 @@
+// The scene keeps its count of active objects by tag as they change instead of scanning every
+// object: the count must always equal a scan, whatever happened to the objects.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/scene/scene.hpp"
+
+namespace lf {
+namespace {
+
+int scanned(Scene& scene, const char* tag) {
+    std::vector<GameObject*> found;
+    scene.findAllWithTag(tag, found);
+    return int(found.size());
+}
+
+TEST(SceneTags, TheActiveCountFollowsTagsActivationPoolsAndDestruction) {
+    Scene scene{Services{}};
+    GameObject& parent = scene.createObject("parent");
+    GameObject& a = scene.createObject("a", &parent);
+    GameObject& b = scene.createObject("b");
+    GameObject& c = scene.createObject("c", &a);
+    auto check = [&](int enemies, const char* when) {
+        EXPECT_EQ(scene.countActiveWithTag("Enemy"), enemies) << when;
+        EXPECT_EQ(scanned(scene, "Enemy"), enemies) << when;
+        EXPECT_EQ(scene.countActiveWithTag("Untagged"), scanned(scene, "Untagged")) << when;
+    };
+    check(0, "nothing tagged");
+    a.setTag("Enemy");
+    b.setTag("Enemy");
+    c.setTag("Enemy");
+    check(3, "tagged");
+    parent.setActive(false);
+    check(1, "a and c under an inactive parent");
+    c.setTag("Player");
+    c.setTag("Enemy");
+    check(1, "re-tagged while inactive");
+    parent.setActive(true);
+    check(3, "back");
+    b.setActive(false);
+    b.setTag("Untagged");
+    b.setActive(true);
+    check(2, "b left the enemies while pooled");
+    a.destroy();
+    check(1, "a marked: c still counts until the frame ends");
+    scene.frame(0.016f);
+    check(0, "a gone with its child");
+    EXPECT_EQ(scene.countActiveWithTag("never used"), 0);
+}
+
+}  // namespace
+}  // namespace lf
