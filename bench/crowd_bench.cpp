@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -89,6 +90,34 @@ void keepBridesUp(lf::Scene& scene) {
 double msSince(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
+// Times a stretch of work both on the wall clock (what a player waits) and on this thread's
+// CPU clock (what the work costs, leaving out the time a shared machine gives to others).
+struct Timings {
+    std::vector<double> wall, cpu;
+    void reserve(std::size_t n) {
+        wall.reserve(n);
+        cpu.reserve(n);
+    }
+    void clear() {
+        wall.clear();
+        cpu.clear();
+    }
+    template <class F>
+    void time(F&& f) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = threadCpuMs();
+        f();
+        cpu.push_back(threadCpuMs() - c0);
+        wall.push_back(msSince(t0));
+    }
+};
 
 // The headless run scene with the crowd (and brides) placed round the player and warmed up.
 struct Crowd {
@@ -182,15 +211,11 @@ struct RawCrowd {
         player->SetLinearVelocity(b2Vec2(0.f, 0.f));
         world.Step(0.02f, 8, 3);
     }
-    std::vector<double> timeSteps() {
-        std::vector<double> ms;
-        ms.reserve(kTimedFrames);
-        for (int i = 0; i < kTimedFrames; ++i) {
-            auto t0 = std::chrono::steady_clock::now();
-            step();
-            ms.push_back(msSince(t0));
-        }
-        return ms;
+    Timings timeSteps() {
+        Timings t;
+        t.reserve(kTimedFrames);
+        for (int i = 0; i < kTimedFrames; ++i) t.time([&] { step(); });
+        return t;
     }
 };
 
@@ -264,15 +289,11 @@ struct MirrorCrowd {
         world.Step(0.02f, lf::PhysicsWorld::kVelocityIterations,
                    lf::PhysicsWorld::kPositionIterations);
     }
-    std::vector<double> timeSteps() {
-        std::vector<double> ms;
-        ms.reserve(kTimedFrames);
-        for (int i = 0; i < kTimedFrames; ++i) {
-            auto t0 = std::chrono::steady_clock::now();
-            step();
-            ms.push_back(msSince(t0));
-        }
-        return ms;
+    Timings timeSteps() {
+        Timings t;
+        t.reserve(kTimedFrames);
+        for (int i = 0; i < kTimedFrames; ++i) t.time([&] { step(); });
+        return t;
     }
 };
 
@@ -282,20 +303,18 @@ constexpr double kFrameToRawGoal = 1.25;
 constexpr double kFrameP99GoalMs = 8.3;
 
 void crowdRun(benchmark::State& state, int brides) {
-    std::vector<double> frameMs, rawMs, mirrorMs;
+    Timings frame, raw, mirror;
     double allocsPerFrame = 0;
     for (auto _ : state) {
         Crowd crowd(brides);
         // The timings are stored in room taken before counting, so only the game's own
         // allocations show.
-        frameMs.clear();
-        frameMs.reserve(kTimedFrames);
+        frame.clear();
+        frame.reserve(kTimedFrames);
         std::uint64_t allocs = lf::support::allocationCount();
         for (int i = 0; i < kTimedFrames; ++i) {
             crowd.holdStill();
-            auto t0 = std::chrono::steady_clock::now();
-            crowd.scene->frame(kDt);
-            frameMs.push_back(msSince(t0));
+            frame.time([&] { crowd.scene->frame(kDt); });
         }
         allocsPerFrame = double(lf::support::allocationCount() - allocs) / kTimedFrames;
         state.counters["liveEnemies"] = crowd.scene->countActiveWithTag("Enemy");
@@ -303,22 +322,27 @@ void crowdRun(benchmark::State& state, int brides) {
         state.counters["contacts"] = double(crowd.scene->physics().contactCount());
         if (!brides) {
             auto* body = crowd.player->gameObject().getComponent<lf::Rigidbody2D>();
-            MirrorCrowd mirror(crowd.scene->physics(), body->box2dBody());
-            state.counters["mirrorContacts"] = mirror.world.GetContactCount();
+            MirrorCrowd copy(crowd.scene->physics(), body->box2dBody());
+            state.counters["mirrorContacts"] = copy.world.GetContactCount();
             crowd.scene.reset();
-            mirrorMs = mirror.timeSteps();
-            rawMs = RawCrowd().timeSteps();
+            mirror = copy.timeSteps();
+            raw = RawCrowd().timeSteps();
         }
     }
-    state.counters["frameP50ms"] = percentile(frameMs, 50);
-    state.counters["frameP99ms"] = percentile(frameMs, 99);
+    state.counters["frameP50ms"] = percentile(frame.wall, 50);
+    state.counters["frameP99ms"] = percentile(frame.wall, 99);
     state.counters["frameP99GoalMs"] = kFrameP99GoalMs;
-    if (!rawMs.empty()) {
-        state.counters["rawStepP50ms"] = percentile(rawMs, 50);
-        state.counters["frameToRawP50"] = percentile(frameMs, 50) / percentile(rawMs, 50);
+    state.counters["frameCpuP50ms"] = percentile(frame.cpu, 50);
+    state.counters["frameCpuP99ms"] = percentile(frame.cpu, 99);
+    if (!raw.wall.empty()) {
+        state.counters["rawStepP50ms"] = percentile(raw.wall, 50);
+        state.counters["rawStepCpuP50ms"] = percentile(raw.cpu, 50);
+        state.counters["frameToRawP50"] = percentile(frame.wall, 50) / percentile(raw.wall, 50);
+        state.counters["frameToRawCpuP50"] = percentile(frame.cpu, 50) / percentile(raw.cpu, 50);
         state.counters["frameToRawGoal"] = kFrameToRawGoal;
-        state.counters["mirrorStepP50ms"] = percentile(mirrorMs, 50);
-        state.counters["frameToMirrorP50"] = percentile(frameMs, 50) / percentile(mirrorMs, 50);
+        state.counters["mirrorStepCpuP50ms"] = percentile(mirror.cpu, 50);
+        state.counters["frameToMirrorCpuP50"] =
+            percentile(frame.cpu, 50) / percentile(mirror.cpu, 50);
     }
     state.counters["allocsPerFrame"] = allocsPerFrame;
 }
@@ -339,7 +363,7 @@ BENCHMARK(BM_RunCrowd2000Brides8)->Unit(benchmark::kMillisecond)->Iterations(1);
 // same scene, each frame timing both; the interface is timed on its own. Goal: the draw's
 // 99th percentile at most half the frame's.
 void BM_DrawCrowd2000(benchmark::State& state) {
-    std::vector<double> frameMs, drawMs, uiMs;
+    Timings frame, draw, ui;
     double drawAllocs = 0;
     lf::SceneDrawStats last;
     for (auto _ : state) {
@@ -350,35 +374,34 @@ void BM_DrawCrowd2000(benchmark::State& state) {
             crowd.frame();
             renderer.render(*crowd.scene);
         }
-        frameMs.clear();
-        frameMs.reserve(kTimedFrames);
-        drawMs.reserve(kTimedFrames);
-        uiMs.reserve(kTimedFrames);
+        frame.clear();
+        draw.clear();
+        ui.clear();
+        frame.reserve(kTimedFrames);
+        draw.reserve(kTimedFrames);
+        ui.reserve(kTimedFrames);
         std::uint64_t allocs = 0;
         for (int i = 0; i < kTimedFrames; ++i) {
             crowd.holdStill();
-            auto t0 = std::chrono::steady_clock::now();
-            crowd.scene->frame(kDt);
-            frameMs.push_back(msSince(t0));
+            frame.time([&] { crowd.scene->frame(kDt); });
             const std::uint64_t before = lf::support::allocationCount();
-            t0 = std::chrono::steady_clock::now();
-            last = renderer.render(*crowd.scene);
-            drawMs.push_back(msSince(t0));
+            draw.time([&] { last = renderer.render(*crowd.scene); });
             allocs += lf::support::allocationCount() - before;
-            t0 = std::chrono::steady_clock::now();
-            lf::ui::drawAll(*crowd.scene, backend);
-            uiMs.push_back(msSince(t0));
+            ui.time([&] { lf::ui::drawAll(*crowd.scene, backend); });
         }
         drawAllocs = double(allocs) / kTimedFrames;
     }
-    const double frameP99 = percentile(frameMs, 99);
-    state.counters["frameP50ms"] = percentile(frameMs, 50);
-    state.counters["frameP99ms"] = frameP99;
-    state.counters["drawP50ms"] = percentile(drawMs, 50);
-    state.counters["drawP99ms"] = percentile(drawMs, 99);
-    state.counters["drawP99GoalMs"] = frameP99 / 2.0;
-    state.counters["uiP50ms"] = percentile(uiMs, 50);
-    state.counters["uiP99ms"] = percentile(uiMs, 99);
+    state.counters["frameP50ms"] = percentile(frame.wall, 50);
+    state.counters["frameP99ms"] = percentile(frame.wall, 99);
+    state.counters["drawP50ms"] = percentile(draw.wall, 50);
+    state.counters["drawP99ms"] = percentile(draw.wall, 99);
+    state.counters["drawP99GoalMs"] = percentile(frame.wall, 99) / 2.0;
+    state.counters["frameCpuP99ms"] = percentile(frame.cpu, 99);
+    state.counters["drawCpuP50ms"] = percentile(draw.cpu, 50);
+    state.counters["drawCpuP99ms"] = percentile(draw.cpu, 99);
+    state.counters["drawCpuP99GoalMs"] = percentile(frame.cpu, 99) / 2.0;
+    state.counters["uiP50ms"] = percentile(ui.wall, 50);
+    state.counters["uiP99ms"] = percentile(ui.wall, 99);
     state.counters["sprites"] = last.sprites;
     state.counters["culled"] = last.culled;
     state.counters["drawAllocsPerFrame"] = drawAllocs;
@@ -388,10 +411,11 @@ BENCHMARK(BM_DrawCrowd2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 // Raw Box2D alone, the figure the crowd's frame is held against.
 void BM_RawCrowd2000(benchmark::State& state) {
     RawCrowd raw;
-    std::vector<double> ms;
-    for (auto _ : state) ms = raw.timeSteps();
-    state.counters["stepP50ms"] = percentile(ms, 50);
-    state.counters["stepP99ms"] = percentile(ms, 99);
+    Timings t;
+    for (auto _ : state) t = raw.timeSteps();
+    state.counters["stepP50ms"] = percentile(t.wall, 50);
+    state.counters["stepP99ms"] = percentile(t.wall, 99);
+    state.counters["stepCpuP50ms"] = percentile(t.cpu, 50);
     state.counters["contacts"] = raw.world.GetContactCount();
 }
 BENCHMARK(BM_RawCrowd2000)->Unit(benchmark::kMillisecond)->Iterations(1);

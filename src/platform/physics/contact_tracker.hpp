@@ -26,6 +26,8 @@ public:
     void drop(Collider2D& c, const std::vector<std::uint64_t>& likely);
 
     static std::uint64_t keyOf(const Collider2D& a, const Collider2D& b);
+    // Asks the memory for where the pair of a and b would be found, ahead of touch().
+    void prefetch(const Collider2D& a, const Collider2D& b) const { index_.prefetch(keyOf(a, b)); }
 
     std::size_t pairCount() const { return pairs_.size(); }
 

@@ -12,6 +12,10 @@ public:
     static constexpr std::uint32_t kMissing = ~0u;
 
     std::uint32_t find(std::uint64_t key) const;
+    // Asks the memory for key's home slot ahead of a find.
+    void prefetch(std::uint64_t key) const {
+        if (!slots_.empty()) __builtin_prefetch(&slots_[home(key)]);
+    }
     // Inserts or overwrites.
     void put(std::uint64_t key, std::uint32_t value);
     void erase(std::uint64_t key);

@@ -15,7 +15,7 @@ Collider2D& colliderOf(b2Fixture* f) {
 // Bodies, colliders, their objects and Box2D's fixtures lie apart on the heap, and a crowd
 // has thousands of each: asking early for what a few places ahead will read hides most of
 // the wait. Two stages, because the second address is read out of the first.
-constexpr std::size_t kAhead = 16, kNear = 8;
+constexpr std::size_t kAhead = 16, kNear = 8, kPairAhead = 4;
 
 template <class T, class Second>
 void prefetchAhead(const std::vector<T*>& list, std::size_t i, Second second) {
@@ -82,6 +82,9 @@ void PhysicsWorld::step(float dt) {
             __builtin_prefetch(&colliderOf(touching_[i + kNear]->GetFixtureA()));
             __builtin_prefetch(&colliderOf(touching_[i + kNear]->GetFixtureB()));
         }
+        if (i + kPairAhead < n)
+            tracker_.prefetch(colliderOf(touching_[i + kPairAhead]->GetFixtureA()),
+                              colliderOf(touching_[i + kPairAhead]->GetFixtureB()));
         b2Contact* k = touching_[i];
         Collider2D& a = colliderOf(k->GetFixtureA());
         Collider2D& b = colliderOf(k->GetFixtureB());
