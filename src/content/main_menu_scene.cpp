@@ -4,6 +4,7 @@
 #include <string>
 
 #include "art/ui/ui_kit.hpp"
+#include "content/continue_offer_panel.hpp"
 #include "content/handbook_panel.hpp"
 #include "content/hub_b_panels.hpp"
 #include "content/menu_backdrop.hpp"
@@ -133,6 +134,8 @@ void buildMainMenuScene(Scene& s) {
                      {900, 560}, [m] {
                          if (m->cheat) m->cheat->setActive(false);
                      });
+    // Over every panel: a run left unfinished is offered before anything else.
+    buildContinueOffer(canvas);
     // The anti-tamper watch: a copper balance edited outside the game opens the notice.
     Services* sv = &s.services();
     menu.balanceTampered = [sv] {

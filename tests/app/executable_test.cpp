@@ -27,7 +27,7 @@ TEST(Executable, RejectsABadCommandLineWithAMessageAndTheUsage) {
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"--frames", "abc"}, "--frames wants a whole number"},
         {{"--frames"}, "--frames needs"},
-        {{"--scene", "9"}, "--scene wants 0 to 3"},
+        {{"--scene", "9"}, "--scene wants 0 to 4"},
         {{"--headless", "--screenshot", "x.png", "--frames", "1"}, "--screenshot needs the window"},
         {{"--bot", "kite"}, "--bot plays headless"},
         {{"--headless", "--role", "0"}, "--role wants 1 to 4"},

@@ -11,6 +11,7 @@
 
 #include "../platform/store_temp_dir.hpp"
 #include "platform/app/app_loop.hpp"
+#include "platform/input/input_state.hpp"
 #include "platform/os/log.hpp"
 #include "platform/os/os.hpp"
 #include "platform/render/render_backend.hpp"
@@ -167,16 +168,22 @@ TEST(HeadlessLoop, QuittingTheGameEndsTheRunNormally) {
     EXPECT_EQ(frames, 4);
 }
 
-TEST(HeadlessLoop, AStopSignalEndsTheFrameAndReportsTheSignal) {
+// The frame under way ends, then one more at a standstill tells the game it is being closed
+// (a run keeps itself there), and only that one.
+TEST(HeadlessLoop, AStopSignalEndsTheFrameTellsTheGameAndReportsTheSignal) {
     Game game;
     int frames = 0;
-    game.perFrame = [&](int, Probe&) {
-        if (++frames == 3) std::raise(SIGINT);
+    std::vector<int> closingHeard;
+    game.perFrame = [&](int, Probe& p) {
+        ++frames;
+        if (p.services().input->appEvent(AppEvent::Closing)) closingHeard.push_back(frames);
+        if (frames == 3) std::raise(SIGINT);
     };
     AppConfig config;
     config.frames = 100;
     EXPECT_EQ(runHeadless(config, game.factory()), 128 + SIGINT);
-    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(frames, 4);
+    EXPECT_EQ(closingHeard, std::vector<int>{4});
 }
 
 TEST(HeadlessLoop, KeepsWhatTheSceneWroteInTheSaveFile) {

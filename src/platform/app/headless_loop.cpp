@@ -32,8 +32,9 @@ extern "C" void onStopSignal(int sig) {
     gStopSignal = sig;
 }
 
-// An interrupted run (Ctrl-C, a killed soak test) still ends its frame, flushes the store
-// and reports how it ended, as a shell expects: 128 + the signal.
+// An interrupted run (Ctrl-C, a killed soak test) still ends its frame, runs one more at a
+// standstill that hears AppEvent::Closing, flushes the store and reports how it ended, as a
+// shell expects: 128 + the signal.
 class StopSignals {
 public:
     StopSignals() {
@@ -107,6 +108,10 @@ int runHeadless(const AppConfig& config, const SceneFactory& factory, const Fram
                 if (r == SceneHost::FrameResult::Error) status = 1;
                 if (r != SceneHost::FrameResult::Continue) break;
                 if (signals.caught()) {
+                    // As a window being closed: the game hears it in one last frame.
+                    input.noteAppEvent(AppEvent::Closing);
+                    host.runFrame(0.f, backend, nullptr, FrameHook{}, i + 1);
+                    relayStoreReports(file, notes, config);
                     status = 128 + signals.caught();
                     break;
                 }
