@@ -13,11 +13,11 @@ namespace lf {
 using namespace ui;
 
 GameObject& buildContinueOffer(GameObject& canvas) {
-    GameObject& root = buildOverlay(canvas, continue_offer::kName, "上局未完", {1040, 560});
+    GameObject& root = buildOverlay(canvas, continue_offer::kName, "上局未完", {1040, 470});
     GameObject& panel = overlayPanel(root);
     panel.getComponent<Image>()->color = art::palette::kUiPanel.withAlpha(255);
     Label& text =
-        makeLabel(panel, "说明", "", {Anchor::Top, {0, 150}, {920, 220}}, 34, TextAlign::Center);
+        makeLabel(panel, "说明", "", {Anchor::Top, {0, 140}, {920, 150}}, 36, TextAlign::Center);
     text.wrap = true;
     text.verticalAlign = VerticalAlign::Top;
     text.color = art::palette::kUiPaper;

@@ -32,7 +32,7 @@ std::string ContinueOffer::Summary(const RunSnapshot& r) {
         std::to_string(r.minute) + (r.second < 10 ? ":0" : ":") + std::to_string(r.second);
     return std::string(role) + "　" + std::to_string(r.player.level) + "级　已守 " + clock +
            "　斩妖 " + std::to_string(r.killNumber) + "　铜钱 " + std::to_string(r.coinsDue) +
-           "\r\n继续上局，从那一刻接着守夜；放弃，则此局作罢，不再结算。";
+           "\r\n继续上局，从那一刻接着守夜；放弃，则此局作罢。";
 }
 
 void ContinueOffer::onCreate() {

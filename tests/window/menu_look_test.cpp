@@ -10,10 +10,13 @@
 
 #include "art/sound/sound_bank.hpp"
 #include "art/sprite_bank.hpp"
+#include "content/continue_offer_panel.hpp"
 #include "content/handbook_panel.hpp"
 #include "content/main_menu_scene.hpp"
 #include "content/scenes.hpp"
 #include "content/start_scene.hpp"
+#include "core/run_keeper.hpp"
+#include "core/run_snapshot.hpp"
 #include "look_shot.hpp"
 #include "platform/app/scene_host.hpp"
 #include "platform/audio/null_audio_device.hpp"
@@ -157,6 +160,39 @@ TEST_P(MenuLook, TheMainMenuAndEachPanelFitTheScreen) {
     frames(2);
     draw("menu_cheat");
     expectOnScreen(std::string(main_menu::kCheatPanel) + "/面板");
+}
+
+// A run left unfinished: the offer over the menu, then the line for one that cannot be used.
+TEST_P(MenuLook, TheOfferOfAnUnfinishedRunFitsTheScreen) {
+    RunSnapshot run;
+    readRunChoices(store, run);
+    run.minute = 12;
+    run.second = 7;
+    run.killNumber = 356;
+    run.coinsDue = 1083;
+    run.player.level = 18;
+    store.setString(kKeptRunKey, encodeRunSnapshot(run));
+    const std::string root = main_menu::kContinuePanel;
+    const std::string yes = root + "/" + continue_offer::kContinue;
+    const std::string no = root + "/" + continue_offer::kDiscard;
+    for (const char* name : {"menu_continue", "menu_continue_damaged"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(host->load(scene_number::kMainMenu));
+        frames(3);
+        draw(name);
+        expectOnScreen(root + "/面板");
+        Rect text = screen(root + "/" + continue_offer::kText);
+        if (ui::findObject(scene(), yes)->activeInHierarchy()) {
+            expectOnScreen(yes);
+            expectOnScreen(no);
+            EXPECT_FALSE(overlaps(screen(yes), screen(no)));
+            EXPECT_FALSE(overlaps(screen(yes), text));
+        } else {
+            expectOnScreen(root + "/" + continue_offer::kClose);
+            EXPECT_FALSE(overlaps(screen(root + "/" + continue_offer::kClose), text));
+        }
+        store.setString(kKeptRunKey, "lfrun 1 1 00000000 00");  // damaged for the next start
+    }
 }
 
 TEST_P(MenuLook, TheHandbookShowsEachFigureLargeOnPaperBesideItsText) {
