@@ -140,13 +140,14 @@ void RunKeeper::onFrame() {
     const Globalmanager* gm = Globalmanager::instance;
     const PlayerController* p = Globalmanager::player;
     if (!gm || !p) return;
-    // The moment the player falls is kept too: a game closed while the player dies continues
-    // into the same fall and its settlement, never back to the minute before.
+    // The moments the player falls and gets up again are kept too: a game closed while the
+    // player dies continues into the same fall and its settlement, never back to the minute
+    // before; one closed after a revive continues revived.
     const bool down = p->currentHealth <= 0.f;
-    const bool fell = down && !wasDown_;
+    const bool turned = down != wasDown_;
     wasDown_ = down;
     const InputState* in = services().input;
-    if (gm->minute != lastMinute_ || fell || (in && in->anyAppEvent())) {
+    if (gm->minute != lastMinute_ || turned || (in && in->anyAppEvent())) {
         lastMinute_ = gm->minute;
         Keep();
     }
@@ -275,12 +276,14 @@ bool RunKeeper::Restore(const RunSnapshot& r) {
         t->attackPower_Treasure00 = r.treasureWeaponPower;
     p->RunContinued();
 
-    // The continued run waits for the player: the level-up still owed, or the pause menu.
+    // The continued run waits for the player: the level-up still owed, the twenty-minute
+    // prompt still to be answered (the run manager opens it), or the pause menu.
     wasDown_ = p->currentHealth <= 0.f;
+    const bool promptDue = r.minute > 19 && !r.isLoop;
     if (menu) {
         if (r.levelUpPending)
             menu->OpenPlayerUpgradeMenu();
-        else if (menu->inPlay())
+        else if (!promptDue && menu->inPlay())
             menu->PauseGame();
     }
     return true;

@@ -154,6 +154,10 @@ TEST(RunKeeper, KeepsTheRunEachMinuteAndWhenTheAppMayVanish) {
     run.player().currentHealth = 0.f;
     run.h.step();
     EXPECT_LE(run.kept().run->player.currentHealth, 0.f);
+    // And up again (a revive): a continue comes back standing.
+    run.player().currentHealth = 50.f;
+    run.h.step();
+    EXPECT_FLOAT_EQ(run.kept().run->player.currentHealth, 50.f);
 }
 
 TEST(RunKeeper, AContinuedRunStandsWhereTheKeptOneStood) {
@@ -223,6 +227,21 @@ TEST(RunKeeper, AContinuedRunOwesItsLevelUpAndFallsOnIntoItsSettlement) {
         EXPECT_EQ(run.player().level, level);
         EXPECT_TRUE(run.menu().levelUpShowing());
         EXPECT_FALSE(run.menu().pauseShowing());
+    }
+    {
+        KeptRunRig run;  // kept with the twenty-minute prompt open: it is asked again, alone
+        run.fresh();
+        run.gm().minute = 20;
+        run.h.step(2);
+        ASSERT_TRUE(run.menu().loopPromptShowing());
+        ASSERT_TRUE(run.keeper().Keep());
+        run.continued();
+        EXPECT_TRUE(run.menu().loopPromptShowing());
+        EXPECT_FALSE(run.menu().pauseShowing());
+        run.menu().answerLoopPrompt(true);
+        run.h.step();
+        EXPECT_FLOAT_EQ(run.timeScale(), 1.f);
+        EXPECT_TRUE(run.gm().isLoop);
     }
     {
         KeptRunRig run;  // kept as the player fell: the settlement pays that run once
