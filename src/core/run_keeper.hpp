@@ -1,6 +1,6 @@
 // Keeps the run in progress in the store so that closing or killing the app loses nothing: a
-// snapshot at every run minute, when the player falls, and whenever the system says the app
-// may vanish (focus lost, background, closing). A normal end of the run clears it (the
+// snapshot at every run minute, when the player falls or gets up again, and whenever the
+// system says the app may vanish (focus lost, background, closing). A normal end of the run clears it (the
 // settlement, together with its coins; leaving or restarting through the menus). In a run
 // built to continue the kept one it puts the kept state back at its first frame and waits
 // in the pause menu for the player.

@@ -137,7 +137,8 @@ int hexDigit(char c) {
     return -1;
 }
 
-// A decimal field of at most `maxDigits` digits followed by one space; moves `at` past it.
+// A decimal field of at most `maxDigits` digits, without leading zeros, followed by one space;
+// moves `at` past it.
 bool readDecimal(std::string_view text, std::size_t& at, std::size_t maxDigits,
                  std::uint32_t& out) {
     std::size_t digits = 0;
@@ -148,6 +149,7 @@ bool readDecimal(std::string_view text, std::size_t& at, std::size_t maxDigits,
         ++at;
     }
     if (digits == 0 || at >= text.size() || text[at] != ' ') return false;
+    if (digits > 1 && text[at - digits] == '0') return false;  // one way to write each number
     ++at;
     out = v;
     return true;

@@ -78,6 +78,8 @@ TEST(RunSnapshot, RefusesDamagedCutOrForeignTexts) {
     // The same frame with another version number, properly summed: a later layout.
     std::string later = good;
     later.replace(later.find(" 1 "), 3, " 2 ");
+    std::string padded = good;  // each number has one way to be written
+    padded.replace(padded.find(" 1 "), 3, " 01 ");
     struct Case {
         const char* what;
         std::string text;
@@ -94,6 +96,7 @@ TEST(RunSnapshot, RefusesDamagedCutOrForeignTexts) {
         {"a newline after", good + "\n", SnapshotFault::Length},
         {"twice", good + good, SnapshotFault::Length},
         {"another version", later, SnapshotFault::Version},
+        {"a leading zero", padded, SnapshotFault::Format},
         {"a huge length", "lfrun 1 999999999 00000000 00", SnapshotFault::Length},
         {"digits without end", "lfrun 1 " + std::string(4000, '9'), SnapshotFault::Format},
         {"upper-case hex", good.substr(0, good.size() - 2) + "FF", SnapshotFault::Format},
