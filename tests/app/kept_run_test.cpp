@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "../platform/store_temp_dir.hpp"
@@ -49,19 +50,25 @@ std::optional<std::string> keptText(const std::string& save) {
     return r.out.substr(0, r.out.size() - 1);  // the line's newline
 }
 
-// A kite-bot run in the save's file, fast enough to pass a game minute in about a second.
+// A kite-bot run in the save's file, in the fast mode (its clock runs at double speed) so that
+// a game minute passes in a second or two (several under the sanitizers).
+// The save has been through the menus once (its layout is up to date), as a player's has.
 std::vector<std::string> aLongRun(const std::string& save) {
-    return {"--headless", "--bot", "kite", "--dt", "0.05", "--frames", "200000", "--save", save};
+    const std::pair<const char*, const char*> stored[] = {{"Version", "2"}, {"GameMode", "1"}};
+    for (const auto& [key, value] : stored)
+        EXPECT_EQ(runChild(LINGFU_EXE, {"prefs", "set", key, "int", value, "--save", save}).status,
+                  0);
+    return {"--headless", "--bot", "kite", "--dt", "0.05", "--frames", "2000000", "--save", save};
 }
 
 // Waits until the run is kept (or the game ended by itself: false).
 bool waitUntilKept(pid_t game, const std::string& save) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
     while (std::chrono::steady_clock::now() < deadline) {
         if (keptText(save)) return true;
         int status = 0;
         if (waitpid(game, &status, WNOHANG) == game) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     return false;
 }
@@ -75,7 +82,7 @@ TEST(KeptRun, AKilledRunIsOfferedAtTheNextStartAndContinuesFromItsMinute) {
     kill(game, SIGKILL);
     int status = 0;
     waitpid(game, &status, 0);
-    ASSERT_TRUE(kept) << "the run ended before its first minute was kept";
+    ASSERT_TRUE(kept) << "the run ended, or found no minute to keep in four minutes";
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 
     const std::optional<std::string> text = keptText(save);
