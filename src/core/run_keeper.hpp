@@ -1,7 +1,7 @@
 // Keeps the run in progress in the store so that closing or killing the app loses nothing: a
 // snapshot at every run minute, when the player falls or gets up again, and whenever the
-// system says the app may vanish (focus lost, background, closing). A normal end of the run clears it (the
-// settlement, together with its coins; leaving or restarting through the menus). In a run
+// system says the app may vanish (focus lost, background, closing). A normal end of the run clears
+// it (the settlement, together with its coins; leaving or restarting through the menus). In a run
 // built to continue the kept one it puts the kept state back at its first frame and waits
 // in the pause menu for the player.
 #pragma once
@@ -22,7 +22,7 @@ inline constexpr const char* kKeptRunKey = "RunSnapshot";
 // The line told to the player when a kept run cannot be continued.
 inline constexpr const char* kKeptRunDamagedLine = "上局的记录已损坏，无法继续，已舍弃。";
 inline constexpr const char* kKeptRunOtherChoicesLine =
-    "上局之后角色或难度已改变，上局无法继续，已舍弃。";
+    "上局开始后角色或难度已有改动，无法继续，已舍弃。";
 
 // What the store holds of an unfinished run.
 struct KeptRun {
