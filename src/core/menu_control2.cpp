@@ -33,8 +33,9 @@ void MenuControl2::onFrame() {
     if (!in) return;
     // The app was switched away from: the pause menu opens as the pause button opens it, and
     // only the player closes it. Anything else that stops play (level-up, revive, bag,
-    // prompt, settlement) is left as it is, and so is a player already falling.
-    if (in->anyAppEvent()) {
+    // prompt, settlement) is left as it is, and so is a player already falling. (A game being
+    // closed is only kept, by the run keeper: nobody is left to hear the menu's cue.)
+    if (in->appEvent(AppEvent::FocusLost) || in->appEvent(AppEvent::Background)) {
         if (!pauseShowing() && time().timeScale() > 0.f && inPlay()) PauseGame();
         return;
     }

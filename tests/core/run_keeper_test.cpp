@@ -58,7 +58,7 @@ struct KeptRunRig {
 };
 
 TEST(RunKeeper, SwitchingAwayPausesAndNothingResumesOnItsOwn) {
-    for (AppEvent e : {AppEvent::FocusLost, AppEvent::Background, AppEvent::Closing}) {
+    for (AppEvent e : {AppEvent::FocusLost, AppEvent::Background}) {
         SCOPED_TRACE(int(e));
         KeptRunRig run;
         run.fresh();
@@ -138,6 +138,10 @@ TEST(RunKeeper, KeepsTheRunEachMinuteAndWhenTheAppMayVanish) {
     EXPECT_EQ(run.kept().run->minute, 0);
     EXPECT_EQ(run.kept().run->second, run.gm().second);
     ASSERT_TRUE(run.h.press(run_menus::kContinue));
+    run.h.stepSeconds(1.f);
+    run.switchAway(AppEvent::Closing);  // kept as the game closes, with no menu opened for it
+    EXPECT_EQ(run.kept().run->second, run.gm().second);
+    EXPECT_FALSE(run.menu().pauseShowing());
     // Over the minute: kept once, as the minute turns.
     run.gm().second = 59;
     run.gm().killNumber = 40;
