@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -15,21 +16,19 @@
 #include <utility>
 
 #include "platform/os/log.hpp"
+#include "platform/store/backup_files.hpp"
 #include "platform/store/pref_table.hpp"
 #include "platform/store/save_file_check.hpp"
 #include "platform/store/save_file_recovery.hpp"
+#include "platform/store/store_schema.hpp"
 
 namespace lf {
 
 namespace {
 
-// WITHOUT ROWID: the key is the only lookup, so the table is its own index.
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs("
-    "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
-    "ivalue INTEGER, fvalue REAL, svalue TEXT) WITHOUT ROWID";
-constexpr const char* kHasTable = "SELECT 1 FROM sqlite_master WHERE type='table' AND name='prefs'";
-constexpr const char* kSelectAll = "SELECT key, type, ivalue, fvalue, svalue FROM prefs";
+using store_sql::kCreateTable;
+using store_sql::kHasTable;
+using store_sql::kSelectAll;
 constexpr const char* kUpsert =
     "INSERT OR REPLACE INTO prefs(key, type, ivalue, fvalue, svalue) VALUES(?1, ?2, ?3, ?4, ?5)";
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
@@ -90,18 +89,30 @@ struct SqlitePrefStore::Impl {
     int lastRc = SQLITE_OK;
     int lastErrno = 0;
     std::string lastError;
+    // Commits that changed the file, and how many there had been at the last backup copy
+    // (none made yet this session: the file may hold changes the copies lack).
+    std::uint64_t changes = 0;
+    std::uint64_t changesAtBackup = 0;
+    bool backedUp = false;
 
     void open();
     Opened tryOpen(const std::string& file, std::string& why);
     Opened tryOpenOnce(const std::string& file, std::string& why, int& rc);
     bool prepareWrites(int& rc);
     bool loadRows(std::string& why, int& rc);
-    void startFresh(const std::string& why);
+    void damaged(const std::string& why);
+    bool restore(int generation, int rejected, const std::string& damage);
+    void startFresh(const std::string& why, int rejectedBackups = 0);
     void salvage();
     void notRead(const std::string& why, StoreFault fault);
     void close();
-    void report(StoreReport::Kind kind, StoreFault fault = StoreFault::Other) {
-        reports.push_back({kind, fault, path, setAside});
+    StoreReport& report(StoreReport::Kind kind, StoreFault fault = StoreFault::Other) {
+        StoreReport& r = reports.emplace_back();
+        r.kind = kind;
+        r.fault = fault;
+        r.path = path;
+        r.setAside = setAside;
+        return r;
     }
     void noteError(int rc) {
         lastRc = rc;
@@ -125,7 +136,7 @@ void SqlitePrefStore::Impl::open() {
             notRead(std::strerror(sysErrno), faultOf(SQLITE_CANTOPEN, sysErrno));
             return;
         case SaveHeader::NotSqlite:
-            startFresh("not a SQLite file");
+            damaged("not a SQLite file");
             return;
         case SaveHeader::VersionDamaged:
             salvage();
@@ -139,12 +150,71 @@ void SqlitePrefStore::Impl::open() {
         case Opened::Ok:
             return;
         case Opened::Damaged:
-            startFresh(why);
+            damaged(why);
             return;
         case Opened::Failed:
             notRead(why, faultOf(lastRc, lastErrno));
             return;
     }
+}
+
+// A damaged file is replaced by the newest backup copy that passes its check, the older one
+// when the newest does not; only when neither serves does the store start from the defaults.
+// Either way the damaged file is kept aside.
+void SqlitePrefStore::Impl::damaged(const std::string& why) {
+    close();
+    table.clear();
+    mode = Mode::NotRead;
+    int rejected = 0;
+    for (int generation : {1, 2}) {
+        std::error_code ec;
+        if (!std::filesystem::exists(backupFileName(path, generation), ec)) continue;
+        if (restore(generation, rejected, why)) return;
+        ++rejected;
+    }
+    startFresh(why, rejected);
+}
+
+// True once the backup copy of generation is in place and open (or the attempt has been
+// reported); false, with nothing changed, when the copy does not pass its check.
+bool SqlitePrefStore::Impl::restore(int generation, int rejected, const std::string& damage) {
+    const std::string backup = backupFileName(path, generation);
+    std::string why;
+    const std::string staged = stageRestore(backup, path, why);
+    if (staged.empty()) {
+        log.error("store: the backup " + backup + " cannot serve (" + why + ")");
+        return false;
+    }
+    LocalDate written;
+    fileWriteTime(backup, written);
+    std::string moveError;
+    setAside = moveDamagedFileAside(path, moveError, /*keepInPlace=*/true);
+    if (setAside.empty() || !moveError.empty()) {
+        removeCopy(staged);
+        log.error("store: " + path + " could not be moved aside (" + moveError +
+                  "); keeping saved data in memory only");
+        report(StoreReport::Kind::NotKept);
+        return true;
+    }
+    if (!commitRestore(staged, path, why)) {
+        log.error("store: the backup " + backup + " could not take the place of " + path + " (" +
+                  why + ")");
+        startFresh(damage, rejected);
+        return true;
+    }
+    std::string openWhy;
+    if (tryOpen(path, openWhy) != Opened::Ok) {
+        notRead(openWhy, faultOf(lastRc, lastErrno));
+        return true;
+    }
+    log.error("store: " + path + " is damaged (" + damage + "); moved it to " + setAside +
+              " and restored the backup " + backup + " (" + std::to_string(table.size()) +
+              " keys)");
+    StoreReport& r = report(StoreReport::Kind::Restored);
+    r.backup = generation;
+    r.backupTime = written;
+    r.backupsRejected = rejected;
+    return true;
 }
 
 void SqlitePrefStore::Impl::notRead(const std::string& why, StoreFault fault) {
@@ -157,7 +227,7 @@ void SqlitePrefStore::Impl::notRead(const std::string& why, StoreFault fault) {
 }
 
 // Sets the damaged file aside and opens a fresh one in its place.
-void SqlitePrefStore::Impl::startFresh(const std::string& why) {
+void SqlitePrefStore::Impl::startFresh(const std::string& why, int rejectedBackups) {
     close();
     table.clear();
     mode = Mode::NotRead;
@@ -181,7 +251,7 @@ void SqlitePrefStore::Impl::startFresh(const std::string& why) {
         notRead(again, faultOf(lastRc, lastErrno));
         return;
     }
-    report(StoreReport::Kind::SetAside);
+    report(StoreReport::Kind::SetAside).backupsRejected = rejectedBackups;
 }
 
 // The values of a file whose header alone is damaged are read from a mended copy, then the
@@ -201,7 +271,7 @@ void SqlitePrefStore::Impl::salvage() {
     close();
     removeCopy(copy);
     if (!read) {
-        startFresh(why);
+        damaged(why);
         return;
     }
     std::vector<PrefEntry> values = table.entries();
@@ -473,6 +543,7 @@ bool SqlitePrefStore::Impl::commit(std::string_view key, const char* what) {
     if (ok) {
         pendingKeys.clear();
         pendingClear = false;
+        ++changes;
         if (failing) {
             log.info("store: writes to " + path + " work again");
             report(StoreReport::Kind::Written);
@@ -577,6 +648,32 @@ bool SqlitePrefStore::flush() {
 
 std::vector<PrefEntry> SqlitePrefStore::entries() const {
     return impl_->table.entries();
+}
+
+bool SqlitePrefStore::writeBackup() {
+    Impl& m = *impl_;
+    if (m.mode != Impl::Mode::Writable || !m.db) return false;
+    // What memory holds beyond the file goes in first; while it cannot, neither can a copy.
+    if (!m.commit("the changed keys", "write")) return false;
+    if (m.backedUp && m.changes == m.changesAtBackup) return true;
+    const auto start = std::chrono::steady_clock::now();
+    std::string why;
+    if (!lf::writeBackup(m.db, m.path, why)) {
+        m.log.error("store: could not write a backup of " + m.path + " (" + why +
+                    "); the copies there are kept as they were");
+        return false;
+    }
+    const auto ms = std::chrono::duration_cast<std::chrono::microseconds>(
+                        std::chrono::steady_clock::now() - start)
+                        .count() /
+                    1000.0;
+    char took[32];
+    std::snprintf(took, sizeof took, "%.1f ms", ms);
+    m.log.info("store: backed up " + m.path + " to " + backupFileName(m.path, 1) + " (" + took +
+               ")");
+    m.backedUp = true;
+    m.changesAtBackup = m.changes;
+    return true;
 }
 
 bool SqlitePrefStore::isPersistent() const {
