@@ -143,7 +143,7 @@ SaveFileCheck checkSaveFile(const std::string& file) {
         return c;
     }
     {
-        // The full check: a backup is small and checked away from the start of the game.
+        // The full check, as the save gets at every start.
         Statement check;
         if (sqlite3_prepare_v2(conn.db, "PRAGMA integrity_check", -1, &check.stmt, nullptr) !=
                 SQLITE_OK ||

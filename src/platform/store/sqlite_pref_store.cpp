@@ -338,15 +338,18 @@ Opened SqlitePrefStore::Impl::tryOpenOnce(const std::string& file, std::string& 
             return fail(rc);
     }
     {
+        // Every page, at every start: on a save of 20 KiB the full check costs no more than
+        // the quick one (both under 0.1 ms beside the connection's 0.4 ms; 0.5 ms at ten
+        // times that size, bench/save_bench.cpp), so the full one it is.
         Statement check;
-        if ((rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check.stmt, nullptr)) !=
+        if ((rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check.stmt, nullptr)) !=
             SQLITE_OK)
             return fail(rc);
         rc = sqlite3_step(check.stmt);
         if (rc != SQLITE_ROW) return fail(rc);
         auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0));
         if (!verdict || std::string_view(verdict) != "ok") {
-            why = std::string("quick_check: ") + (verdict ? verdict : "no answer");
+            why = std::string("integrity_check: ") + (verdict ? verdict : "no answer");
             return Opened::Damaged;
         }
     }
