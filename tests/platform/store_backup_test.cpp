@@ -152,7 +152,8 @@ TEST(SaveBackups, ASoundSaveStaysWhateverItsCopiesHold) {
     EXPECT_TRUE(store.setAsidePath().empty());
 }
 
-enum class Copy { Sound, Garbage, BadPage, Missing };
+// OpenedAsStore: someone opened the copy itself as a save since (which marks it for a log).
+enum class Copy { Sound, Garbage, BadPage, Missing, OpenedAsStore };
 
 struct RestoreCase {
     const char* name;
@@ -165,6 +166,8 @@ struct RestoreCase {
 
 const RestoreCase kRestoreCases[] = {
     {"newest", Copy::Sound, Copy::Sound, 200, StoreReport::Kind::Restored, 1, 0},
+    {"newest_opened_as_a_save_since", Copy::OpenedAsStore, Copy::Sound, 200,
+     StoreReport::Kind::Restored, 1, 0},
     {"older_when_the_newest_fails_its_check", Copy::BadPage, Copy::Sound, 100,
      StoreReport::Kind::Restored, 2, 1},
     {"older_when_the_newest_is_not_a_database", Copy::Garbage, Copy::Sound, 100,
@@ -188,6 +191,12 @@ TEST_P(SaveRestore, ADamagedSaveTakesTheNewestSoundCopyAndTellsItOnce) {
         if (how == Copy::Garbage) garble(file);
         if (how == Copy::BadPage) overwriteSecondPage(file);
         if (how == Copy::Missing) fs::remove(file);
+        if (how == Copy::OpenedAsStore) {
+            Log quiet(false);
+            SqlitePrefStore(file, quiet).getInt("CopperCoin");
+            const std::time_t written = localTime(2026, 12, 24, 18, 5);
+            setWriteTime(file, written);
+        }
     };
     prepare(save.newest, c.newest);
     prepare(save.older, c.older);

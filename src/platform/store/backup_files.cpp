@@ -234,6 +234,12 @@ std::string stageRestore(const std::string& backup, const std::string& path, std
         removeCopy(staged);
         return {};
     }
+    // A copy someone opened as a store since it was made is marked for a log again; with no
+    // log beside it every page is in the file, and the copy may be marked plain once more.
+    if (!fs::exists(backup + "-wal", ec) && !markAsPlainFile(staged, why)) {
+        removeCopy(staged);
+        return {};
+    }
     // What is checked is the copy that will take the save's place.
     SaveFileCheck check;
     if (syncToDisk(staged, false, why)) {
