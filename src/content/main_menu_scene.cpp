@@ -141,9 +141,12 @@ void buildMainMenuScene(Scene& s) {
     // once, over everything else.
     auto& saveBoard = canvas.addComponent<SaveNoticeBoard>();
     SaveNoticeBoard* board = &saveBoard;
+    GameObject* saveBox = nullptr;
     saveBoard.panel = &noticePanel(
-        canvas, "saveNotice", "存档提示", "", {1200, 620}, [board] { board->Close(); }, nullptr,
+        canvas, "saveNotice", "存档提示", "", {1200, 620}, [board] { board->Close(); }, &saveBox,
         &saveBoard.text);
+    // Opaque: the lines are read whole, without the menu showing through them.
+    saveBox->getComponent<Image>()->color = art::palette::kUiPanel.withAlpha(255);
     // The anti-tamper watch: a copper balance edited outside the game opens the notice.
     Services* sv = &s.services();
     menu.balanceTampered = [sv] {
