@@ -7,19 +7,13 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <set>
-#include <system_error>
 #include <thread>
 #include <utility>
 
 #include "platform/os/log.hpp"
-#include "platform/store/backup_files.hpp"
-#include "platform/store/pref_table.hpp"
 #include "platform/store/save_file_check.hpp"
-#include "platform/store/save_file_recovery.hpp"
+#include "platform/store/sqlite_store_impl.hpp"
 #include "platform/store/store_schema.hpp"
 
 namespace lf {
@@ -40,8 +34,6 @@ constexpr const char* kDeleteAll = "DELETE FROM prefs";
 constexpr auto kBusyPatience = std::chrono::seconds(5);
 constexpr int kBusyTimeoutMs = 2000;
 
-enum class Opened { Ok, Damaged, Failed };
-
 // Codes that say the bytes are not a sound database, as opposed to a file that could not be
 // reached (busy, permissions, I/O), which must never be moved aside.
 bool isDamage(int rc) {
@@ -61,246 +53,8 @@ struct Statement {
 
 }  // namespace
 
-struct SqlitePrefStore::Impl {
-    Impl(std::string p, Log& l, SyncMode s) : path(std::move(p)), log(l), sync(s), table(&l) {}
-    ~Impl() { close(); }
-
-    // Writable: the file is ours to write. ReadOnly: its values are read, but it opened
-    // read-only; every change tries to open it for writing again. NotRead: it could not be
-    // read, so this session's values (built on defaults) must never overwrite it.
-    enum class Mode { Writable, ReadOnly, NotRead };
-
-    std::string path;
-    Log& log;
-    SyncMode sync;
-    PrefTable table;
-    Mode mode = Mode::NotRead;
-    sqlite3* db = nullptr;
-    sqlite3_stmt* upsert = nullptr;
-    sqlite3_stmt* remove = nullptr;
-    sqlite3_stmt* removeAll = nullptr;
-    std::string setAside;
-    std::vector<StoreReport> reports;
-    // What is in memory but maybe not on disk: every change is first noted here, and every
-    // change writes all of it (so a value that failed is retried at the next change).
-    std::set<std::string, std::less<>> pendingKeys;
-    bool pendingClear = false;
-    bool failing = false;  // the last write failed; told once per run of failures
-    int lastRc = SQLITE_OK;
-    int lastErrno = 0;
-    std::string lastError;
-    // Commits that changed the file, and how many there had been at the last backup copy
-    // (none made yet this session: the file may hold changes the copies lack).
-    std::uint64_t changes = 0;
-    std::uint64_t changesAtBackup = 0;
-    bool backedUp = false;
-
-    void open();
-    Opened tryOpen(const std::string& file, std::string& why);
-    Opened tryOpenOnce(const std::string& file, std::string& why, int& rc);
-    bool prepareWrites(int& rc);
-    bool loadRows(std::string& why, int& rc);
-    void damaged(const std::string& why);
-    bool restore(int generation, int rejected, const std::string& damage);
-    void startFresh(const std::string& why, int rejectedBackups = 0);
-    void salvage();
-    void notRead(const std::string& why, StoreFault fault);
-    void close();
-    StoreReport& report(StoreReport::Kind kind, StoreFault fault = StoreFault::Other) {
-        StoreReport& r = reports.emplace_back();
-        r.kind = kind;
-        r.fault = fault;
-        r.path = path;
-        r.setAside = setAside;
-        return r;
-    }
-    void noteError(int rc) {
-        lastRc = rc;
-        lastErrno = db ? sqlite3_system_errno(db) : 0;
-        lastError = db ? sqlite3_errmsg(db) : "not open";
-    }
-
-    bool writeRow(std::string_view key, const PrefValue& value);
-    bool eraseRow(std::string_view key);
-    bool step(sqlite3_stmt* stmt);
-    bool exec(const char* sql);
-    bool reopenForWriting();
-    bool commit(std::string_view key, const char* what);
-};
-
-void SqlitePrefStore::Impl::open() {
-    std::string why;
-    int sysErrno = 0;
-    switch (readHeader(path, sysErrno)) {
-        case SaveHeader::Unreadable:
-            notRead(std::strerror(sysErrno), faultOf(SQLITE_CANTOPEN, sysErrno));
-            return;
-        case SaveHeader::NotSqlite:
-            damaged("not a SQLite file");
-            return;
-        case SaveHeader::VersionDamaged:
-            salvage();
-            return;
-        case SaveHeader::New:
-        case SaveHeader::Sound:
-            clearStaleSideFiles(path);
-            break;
-    }
-    switch (tryOpen(path, why)) {
-        case Opened::Ok:
-            return;
-        case Opened::Damaged:
-            damaged(why);
-            return;
-        case Opened::Failed:
-            notRead(why, faultOf(lastRc, lastErrno));
-            return;
-    }
-}
-
-// A damaged file is replaced by the newest backup copy that passes its check, the older one
-// when the newest does not; only when neither serves does the store start from the defaults.
-// Either way the damaged file is kept aside.
-void SqlitePrefStore::Impl::damaged(const std::string& why) {
-    close();
-    table.clear();
-    mode = Mode::NotRead;
-    int rejected = 0;
-    for (int generation : {1, 2}) {
-        std::error_code ec;
-        if (!std::filesystem::exists(backupFileName(path, generation), ec)) continue;
-        if (restore(generation, rejected, why)) return;
-        ++rejected;
-    }
-    startFresh(why, rejected);
-}
-
-// True once the backup copy of generation is in place and open (or the attempt has been
-// reported); false, with nothing changed, when the copy does not pass its check.
-bool SqlitePrefStore::Impl::restore(int generation, int rejected, const std::string& damage) {
-    const std::string backup = backupFileName(path, generation);
-    std::string why;
-    const std::string staged = stageRestore(backup, path, why);
-    if (staged.empty()) {
-        log.error("store: the backup " + backup + " cannot serve (" + why + ")");
-        return false;
-    }
-    LocalDate written;
-    fileWriteTime(backup, written);
-    std::string moveError;
-    setAside = moveDamagedFileAside(path, moveError, /*keepInPlace=*/true);
-    if (setAside.empty() || !moveError.empty()) {
-        removeCopy(staged);
-        log.error("store: " + path + " could not be moved aside (" + moveError +
-                  "); keeping saved data in memory only");
-        report(StoreReport::Kind::NotKept);
-        return true;
-    }
-    if (!commitRestore(staged, path, why)) {
-        log.error("store: the backup " + backup + " could not take the place of " + path + " (" +
-                  why + ")");
-        startFresh(damage, rejected);
-        return true;
-    }
-    std::string openWhy;
-    if (tryOpen(path, openWhy) != Opened::Ok) {
-        notRead(openWhy, faultOf(lastRc, lastErrno));
-        return true;
-    }
-    log.error("store: " + path + " is damaged (" + damage + "); moved it to " + setAside +
-              " and restored the backup " + backup + " (" + std::to_string(table.size()) +
-              " keys)");
-    StoreReport& r = report(StoreReport::Kind::Restored);
-    r.backup = generation;
-    r.backupTime = written;
-    r.backupsRejected = rejected;
-    return true;
-}
-
-void SqlitePrefStore::Impl::notRead(const std::string& why, StoreFault fault) {
-    close();
-    table.clear();
-    mode = Mode::NotRead;
-    log.error("store: cannot open " + path + " (" + why +
-              "); keeping saved data in memory only, and writing nothing to the file");
-    report(StoreReport::Kind::NotRead, fault);
-}
-
-// Sets the damaged file aside and opens a fresh one in its place.
-void SqlitePrefStore::Impl::startFresh(const std::string& why, int rejectedBackups) {
-    close();
-    table.clear();
-    mode = Mode::NotRead;
-    std::string moveError;
-    setAside = moveDamagedFileAside(path, moveError);
-    if (setAside.empty()) {
-        log.error("store: " + path + " is damaged (" + why + ") and could not be moved aside (" +
-                  moveError + "); keeping saved data in memory only");
-        report(StoreReport::Kind::NotKept);
-        return;
-    }
-    log.error("store: " + path + " is damaged (" + why + "); moved it to " + setAside +
-              " and starting from the defaults");
-    if (!moveError.empty()) {
-        log.error("store: " + moveError + "; keeping saved data in memory only");
-        report(StoreReport::Kind::NotKept);
-        return;
-    }
-    std::string again;
-    if (tryOpen(path, again) != Opened::Ok) {
-        notRead(again, faultOf(lastRc, lastErrno));
-        return;
-    }
-    report(StoreReport::Kind::SetAside).backupsRejected = rejectedBackups;
-}
-
-// The values of a file whose header alone is damaged are read from a mended copy, then the
-// file is set aside and a fresh one written with them.
-void SqlitePrefStore::Impl::salvage() {
-    const std::string copy = path + ".salvage";
-    std::string copyError;
-    std::string why = "damaged header";
-    bool read = false;
-    if (mendedCopy(path, copy, copyError)) {
-        std::string copyWhy;
-        read = tryOpen(copy, copyWhy) == Opened::Ok && mode == Mode::Writable;
-        if (!read) why = "damaged header; " + copyWhy;
-    } else {
-        why = "damaged header; " + copyError;
-    }
-    close();
-    removeCopy(copy);
-    if (!read) {
-        damaged(why);
-        return;
-    }
-    std::vector<PrefEntry> values = table.entries();
-    std::string moveError;
-    setAside = moveDamagedFileAside(path, moveError);
-    if (setAside.empty() || !moveError.empty()) {
-        mode = Mode::NotRead;
-        log.error("store: " + path + " has a damaged header and could not be moved aside (" +
-                  moveError + "); keeping its values in memory only");
-        report(StoreReport::Kind::NotKept);
-        return;
-    }
-    std::string freshWhy;
-    if (tryOpen(path, freshWhy) != Opened::Ok) {
-        notRead(freshWhy, faultOf(lastRc, lastErrno));
-        return;
-    }
-    for (auto& e : values) {
-        table.set(e.key, e.value);
-        pendingKeys.insert(e.key);
-    }
-    log.error("store: " + path + " had a damaged header; its values (" +
-              std::to_string(values.size()) +
-              " keys) go into a fresh file, the old one was moved to " + setAside);
-    if (!commit("the salvaged values", "write")) return;
-    report(StoreReport::Kind::Salvaged);
-}
-
-Opened SqlitePrefStore::Impl::tryOpen(const std::string& file, std::string& why) {
+SqlitePrefStore::Impl::Opened SqlitePrefStore::Impl::tryOpen(const std::string& file,
+                                                             std::string& why) {
     const auto giveUp = std::chrono::steady_clock::now() + kBusyPatience;
     for (;;) {
         int rc = SQLITE_OK;
@@ -314,7 +68,8 @@ Opened SqlitePrefStore::Impl::tryOpen(const std::string& file, std::string& why)
     }
 }
 
-Opened SqlitePrefStore::Impl::tryOpenOnce(const std::string& file, std::string& why, int& rc) {
+SqlitePrefStore::Impl::Opened SqlitePrefStore::Impl::tryOpenOnce(const std::string& file,
+                                                                 std::string& why, int& rc) {
     rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [&](int code) {
         rc = code;
@@ -651,32 +406,6 @@ bool SqlitePrefStore::flush() {
 
 std::vector<PrefEntry> SqlitePrefStore::entries() const {
     return impl_->table.entries();
-}
-
-bool SqlitePrefStore::writeBackup() {
-    Impl& m = *impl_;
-    if (m.mode != Impl::Mode::Writable || !m.db) return false;
-    // What memory holds beyond the file goes in first; while it cannot, neither can a copy.
-    if (!m.commit("the changed keys", "write")) return false;
-    if (m.backedUp && m.changes == m.changesAtBackup) return true;
-    const auto start = std::chrono::steady_clock::now();
-    std::string why;
-    if (!lf::writeBackup(m.db, m.path, why)) {
-        m.log.error("store: could not write a backup of " + m.path + " (" + why +
-                    "); the copies there are kept as they were");
-        return false;
-    }
-    const auto ms = std::chrono::duration_cast<std::chrono::microseconds>(
-                        std::chrono::steady_clock::now() - start)
-                        .count() /
-                    1000.0;
-    char took[32];
-    std::snprintf(took, sizeof took, "%.1f ms", ms);
-    m.log.info("store: backed up " + m.path + " to " + backupFileName(m.path, 1) + " (" + took +
-               ")");
-    m.backedUp = true;
-    m.changesAtBackup = m.changes;
-    return true;
 }
 
 bool SqlitePrefStore::isPersistent() const {
