@@ -276,5 +276,30 @@ TEST(SaveRestoreDetail, EachKindOfDamageRestoresTheCopyButADamagedHeaderIsSalvag
     }
 }
 
+// A full disk while a copy is put back: the damaged save and its copies stay as they are
+// (starting afresh would in time push the sound copy out of the backups), nothing is written
+// this session, and the next start restores it.
+TEST(SaveRestoreDetail, ACopyThatCannotBeWrittenBesideTheSaveLeavesAllForTheNextStart) {
+    SaveWithCopies save;
+    garble(save.path);
+    const std::string damaged = test::readBytes(save.path);
+    {
+        test::DiskFull full;
+        Log log(false);
+        SqlitePrefStore store(save.path, log);
+        EXPECT_FALSE(store.isPersistent());
+        auto reports = store.takeReports();
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].kind, StoreReport::Kind::NotRead);
+        EXPECT_EQ(reports[0].fault, StoreFault::DiskFull) << log.lines().back();
+    }
+    EXPECT_EQ(test::readBytes(save.path), damaged);
+    EXPECT_EQ(save.names(),
+              (std::vector<std::string>{"lingfu.db", "lingfu.db.bak1", "lingfu.db.bak2"}));
+    Log log(false);
+    SqlitePrefStore store(save.path, log);
+    EXPECT_EQ(store.getInt("CopperCoin"), 200);
+}
+
 }  // namespace
 }  // namespace lf

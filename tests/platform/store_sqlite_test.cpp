@@ -215,25 +215,7 @@ TEST(SqliteStoreRecoveryDetail, SideFilesOfTheDamagedFileGoWithItAndAnotherSchem
     EXPECT_FALSE(store.setAsidePath().empty()) << (log.lines().empty() ? "" : log.lines().back());
 }
 
-// Sets the largest file this process may write to 1 byte: every write of SQLite fails as it
-// would on a full disk. Restored on destruction.
-class DiskFull {
-public:
-    DiskFull() {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit tiny = old_;
-        tiny.rlim_cur = 1;
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~DiskFull() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        signal(SIGXFSZ, SIG_DFL);
-    }
-
-private:
-    rlimit old_{};
-};
+using test::DiskFull;
 
 TEST(SqliteStoreFailures, AFailingDiskKeepsValuesInMemoryAndFlushRetriesThem) {
     test::StoreTempDir dir;

@@ -100,6 +100,56 @@ bool plainSqliteHeader(const std::string& file, std::string& why) {
     return true;
 }
 
+// Copies from to a new file to, synced; on failure errno says why (the standard library's
+// copy reports a full disk as an I/O error).
+bool copySynced(const std::string& from, const std::string& to, std::string& why) {
+    int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        why = systemError("cannot read", from);
+        return false;
+    }
+    int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (out < 0) {
+        why = systemError("cannot create", to);
+        int err = errno;
+        ::close(in);
+        errno = err;
+        return false;
+    }
+    char buffer[16384];
+    bool ok = true;
+    for (;;) {
+        ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            why = systemError("cannot read", from);
+            ok = false;
+            break;
+        }
+        if (n == 0) break;
+        for (ssize_t done = 0; done < n;) {
+            ssize_t w = ::write(out, buffer + done, std::size_t(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w < 0) {
+                why = systemError("cannot write", to);
+                ok = false;
+                break;
+            }
+            done += w;
+        }
+        if (!ok) break;
+    }
+    if (ok && ::fsync(out) != 0) {
+        why = systemError("cannot sync", to);
+        ok = false;
+    }
+    int err = errno;
+    ::close(in);
+    ::close(out);
+    errno = err;
+    return ok;
+}
+
 bool copyOnce(sqlite3* source, const std::string& file, std::string& why) {
     Connection dest;
     if (sqlite3_open_v2(file.c_str(), &dest.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
@@ -224,33 +274,40 @@ bool fileWriteTime(const std::string& file, LocalDate& when) {
     return true;
 }
 
-std::string stageRestore(const std::string& backup, const std::string& path, std::string& why) {
+StagedCopy stageRestore(const std::string& backup, const std::string& path) {
+    StagedCopy out;
     const std::string staged = path + kRestoreSuffix;
     removeCopy(staged);
-    std::error_code ec;
-    fs::copy_file(backup, staged, fs::copy_options::overwrite_existing, ec);
-    if (ec) {
-        why = "cannot copy it: " + ec.message();
-        removeCopy(staged);
-        return {};
+    // A copy that cannot even be read is as good as damaged; failing to write beside the
+    // save is another matter (the folder's fault, not the copy's).
+    if (::access(backup.c_str(), R_OK) != 0) {
+        out.why = systemError("cannot read", backup);
+        return out;
     }
+    auto cannotWrite = [&](const std::string& why) {
+        out.why = why;
+        out.sysErrno = errno ? errno : EIO;
+        removeCopy(staged);
+        return out;
+    };
+    std::string why;
+    errno = 0;
+    if (!copySynced(backup, staged, why)) return cannotWrite(why);
     // A copy someone opened as a store since it was made is marked for a log again; with no
     // log beside it every page is in the file, and the copy may be marked plain once more.
-    if (!fs::exists(backup + "-wal", ec) && !markAsPlainFile(staged, why)) {
-        removeCopy(staged);
-        return {};
-    }
+    std::error_code ec;
+    if (!fs::exists(backup + "-wal", ec) &&
+        !(markAsPlainFile(staged, why) && syncToDisk(staged, false, why)))
+        return cannotWrite(why);
     // What is checked is the copy that will take the save's place.
-    SaveFileCheck check;
-    if (syncToDisk(staged, false, why)) {
-        check = checkSaveFile(staged);
-        if (!check.ok) why = check.why;
-    }
+    SaveFileCheck check = checkSaveFile(staged);
     if (!check.ok) {
+        out.why = check.why;
         removeCopy(staged);
-        return {};
+        return out;
     }
-    return staged;
+    out.file = staged;
+    return out;
 }
 
 bool commitRestore(const std::string& staged, const std::string& path, std::string& why) {

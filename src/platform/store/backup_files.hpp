@@ -35,9 +35,16 @@ bool writeBackup(sqlite3* source, const std::string& path, std::string& why);
 // The local time at which file was last written; false when it cannot be read.
 bool fileWriteTime(const std::string& file, LocalDate& when);
 
-// Copies backup to a temporary name beside path, synced and checked; returns that name, or
-// an empty string with why set (nothing is left behind then).
-std::string stageRestore(const std::string& backup, const std::string& path, std::string& why);
+// A backup copied to a temporary name beside the save, synced and checked. file is empty
+// when it could not be (nothing is left behind then): why says what failed, and sysErrno is
+// set when the fault lies in writing beside the save (a full disk, a read-only folder)
+// rather than in the backup, which may then be sound.
+struct StagedCopy {
+    std::string file;
+    std::string why;
+    int sysErrno = 0;
+};
+StagedCopy stageRestore(const std::string& backup, const std::string& path);
 // Renames staged over path (one step: the save is never missing) and syncs the folder.
 bool commitRestore(const std::string& staged, const std::string& path, std::string& why);
 

@@ -66,12 +66,21 @@ void SqlitePrefStore::Impl::damaged(const std::string& why) {
 // reported); false, with nothing changed, when the copy does not pass its check.
 bool SqlitePrefStore::Impl::restore(int generation, int rejected, const std::string& damage) {
     const std::string backup = backupFileName(path, generation);
-    std::string why;
-    const std::string staged = stageRestore(backup, path, why);
-    if (staged.empty()) {
-        log.error("store: the backup " + backup + " cannot serve (" + why + ")");
+    StagedCopy copy = stageRestore(backup, path);
+    if (copy.file.empty() && copy.sysErrno != 0) {
+        // A sound copy may be there: starting afresh now would, in time, push it out of the
+        // backups. The damaged save stays as it is, and the next start tries again.
+        notRead(path + " is damaged and its backup " + backup + " cannot be copied beside it (" +
+                    copy.why + ")",
+                faultOf(SQLITE_IOERR, copy.sysErrno));
+        return true;
+    }
+    if (copy.file.empty()) {
+        log.error("store: the backup " + backup + " cannot serve (" + copy.why + ")");
         return false;
     }
+    const std::string& staged = copy.file;
+    std::string why;
     LocalDate written;
     fileWriteTime(backup, written);
     std::string moveError;
