@@ -93,9 +93,9 @@ SqlitePrefStore::Impl::Opened SqlitePrefStore::Impl::tryOpenOnce(const std::stri
             return fail(rc);
     }
     {
-        // Every page, at every start: on a save of 20 KiB the full check costs no more than
-        // the quick one (both under 0.1 ms beside the connection's 0.4 ms; 0.5 ms at ten
-        // times that size, bench/save_bench.cpp), so the full one it is.
+        // Every page, at every start: on a player's save of 20 KiB the full check costs about
+        // what the quick one does (0.07 ms against 0.05, beside the connection's 0.55 ms), and
+        // under 1 ms at 18 times that size (bench/save_bench.cpp), so the full one it is.
         Statement check;
         if ((rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check.stmt, nullptr)) !=
             SQLITE_OK)
