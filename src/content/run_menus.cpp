@@ -5,6 +5,7 @@
 #include "art/ui/ui_kit.hpp"
 #include "art/ui_sprite.hpp"
 #include "content/level_up_panel.hpp"
+#include "content/options_body.hpp"
 #include "content/role_menu.hpp"
 #include "content/values/run_values.hpp"
 #include "core/death_menu_control.hpp"
@@ -103,37 +104,33 @@ GameObject& buildPauseMenu(GameObject& canvas, MenuControl2& menu) {
 }
 
 GameObject& buildOptionsMenu(GameObject& canvas, MenuControl2& menu, Globalmanager* gm) {
-    GameObject& root = buildOverlay(canvas, "audioMenu", "设置", {760, 700});
+    GameObject& root = buildOverlay(canvas, "audioMenu", "设置", options_body::kPanelSize);
     GameObject& panel = overlayPanel(root);
     auto& options = root.addComponent<Options2>();
     MenuControl2* m = &menu;
     Options2* o = &options;
 
-    auto sliderRow = [&](const char* caption, const char* name, float y) -> Slider& {
-        makeLabel(panel, std::string("行") + name, caption, {Anchor::Top, {-250, y}, {160, 60}}, 34,
-                  TextAlign::Right)
-            .color = art::palette::kUiPaper;
-        Slider& s = makeSlider(panel, name, {Anchor::Top, {70, y + 4}, {420, 52}});
-        s.setValueWithoutNotify(1.f);
-        return s;
-    };
-    options.E_audioSlider = &sliderRow("音效", "E_audioSlider", 150);
-    options.B_audioSlider = &sliderRow("音乐", "B_audioSlider", 240);
+    OptionsBody body = buildOptionsBody(panel, root);
+    options.E_audioSlider = body.effects;
+    options.B_audioSlider = body.music;
     options.E_audioSlider->onValueChanged.addListener(root, [o](float) { o->SetE_Audio(); });
     options.B_audioSlider->onValueChanged.addListener(root, [o](float) { o->SetB_Audio(); });
 
+    const float y = options_body::kButtonsY, w = options_body::kButtonWidth;
+    const float step = w + 40.f;
     Button& test = button(
-        panel, "TestSwitch", "显示参数", {-170, 350}, ButtonLook::Dark, menu,
-        [o] { o->TestSwitch(); }, 300);
+        panel, "TestSwitch", "显示参数", {-step, y}, ButtonLook::Dark, menu,
+        [o] { o->TestSwitch(); }, w);
     Button& autoAttack = button(
-        panel, "OpenAutoAttack", run_values::kAutoAttackAtStart ? "取消自动" : "自动攻击",
-        {170, 350}, ButtonLook::Dark, menu, [o] { o->OpenAutoAttack(); }, 300);
+        panel, "OpenAutoAttack", run_values::kAutoAttackAtStart ? "取消自动" : "自动攻击", {0, y},
+        ButtonLook::Dark, menu, [o] { o->OpenAutoAttack(); }, w);
     options.testText =
         test.gameObject().transform().find("Text")->gameObject().getComponent<Label>();
     options.isAutoText =
         autoAttack.gameObject().transform().find("Text")->gameObject().getComponent<Label>();
-    button(panel, "CloseOption", "返回", {0, 560}, ButtonLook::Gold, menu,
-           [m] { m->CloseOption(); });
+    button(
+        panel, "CloseOption", "返回", {step, y}, ButtonLook::Gold, menu, [m] { m->CloseOption(); },
+        w);
     if (gm) {
         options.fps = gm->fpsNumDisplay;
         options.enemyNum = gm->enemyNumDisplay;

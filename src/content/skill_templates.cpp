@@ -15,6 +15,7 @@
 #include "platform/render/text_renderer.hpp"
 #include "skills/bell_control.hpp"
 #include "skills/fire_control.hpp"
+#include "skills/flash_light.hpp"
 #include "skills/jade_control.hpp"
 #include "skills/lightning_control.hpp"
 #include "skills/puppet_control.hpp"
@@ -319,8 +320,11 @@ void buildLightning(GameObject& root) {
         lookOf("strike", strip<Frame>(s, "skill.lightning.bolt", 3), 0.06f);
     flash.alphaFrom = 1.f;
     flash.alphaTo = 0.15f;
+    flash.flash = true;
     strike.looks = {flash};
-    addLight(root, sv::kLightningLight);
+    auto& glow = root.addComponent<FlashLight>();
+    glow.light = &addLight(root, sv::kLightningLight);
+    glow.intensity = sv::kLightningLight.intensity;
 }
 
 }  // namespace

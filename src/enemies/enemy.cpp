@@ -13,6 +13,7 @@
 #include "player/player_controller.hpp"
 #include "progression/treasure_system.hpp"
 #include "shell/audio_manager.hpp"
+#include "shell/comfort_control.hpp"
 #include "skills/skill_use_control.hpp"
 
 namespace lf {
@@ -263,7 +264,9 @@ Vec2 Enemy::NumberSpot() {
 }
 
 void Enemy::ShowNumber(Vec2 at, float amount, int style) {
-    if (!damageNum) return;
+    // Switched off, no number is taken from the pool at all (the spot was still drawn, so
+    // the run's random draws do not depend on the setting).
+    if (!damageNum || !ComfortControl::current().damageNumbers()) return;
     if (DamageNum* d = DamageNum::Spawn(scene(), *damageNum, at)) d->ShowUIDamage(amount, style);
 }
 
