@@ -3,6 +3,7 @@
 #include "art/ui/ui_kit.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/slider.hpp"
 #include "platform/ui/toggle.hpp"
@@ -25,6 +26,7 @@ constexpr float kCaptionWidth = 180.f;
 constexpr float kCaptionGap = 24.f;
 constexpr float kStepWidth = 136.f;
 constexpr float kStepGap = 12.f;
+constexpr float kStepFont = 28.f;
 constexpr float kControlWidth = 3 * kStepWidth + 2 * kStepGap;
 constexpr float kRowWidth = kCaptionWidth + kCaptionGap + kControlWidth;
 
@@ -75,6 +77,8 @@ void stepRow(GameObject& panel, ComfortOptions& options, const ComfortRow& r, fl
         float x = kCaptionWidth + kCaptionGap + float(i) * (kStepWidth + kStepGap);
         Toggle& t = makeTab(row, std::to_string(i), r.steps[std::size_t(i)].label,
                             {Anchor::Left, {x, 0}, {kStepWidth, 60}}, &group);
+        if (Transform* text = t.transform().find("Text"))
+            if (auto* l = text->gameObject().getComponent<Label>()) l->fontSize = kStepFont;
         t.onValueChanged.addListener(options.gameObject(), [o, c = r.setting, i](bool on) {
             if (on) o->SetComfort(c, i);
         });
@@ -92,6 +96,8 @@ std::string options_body::stepPath(Comfort c, int step) {
 
 OptionsBody buildOptionsBody(GameObject& panel, GameObject& owner) {
     OptionsBody body;
+    // A wide panel: the menu behind it would show through the usual glaze.
+    if (auto* face = panel.getComponent<Image>()) face->color.a = 252;
     body.comfort = &owner.addComponent<ComfortOptions>();
     heading(panel, "声音与画面", "声音与画面", -kColumnX);
     heading(panel, "战斗与操作", "战斗与操作", kColumnX);

@@ -8,12 +8,15 @@
 
 namespace lf {
 
+// Built inside a scene's build, the controls are listed by now: laid out before the first
+// frame. Added later, the fields come after onCreate and the first frame lays them out.
 void HandedLayout::onCreate() {
     claimInstance();
+    if (joystick || !mirrored.empty()) Apply(ComfortControl::of(scene()).settings());
 }
 
 void HandedLayout::onFirstFrame() {
-    Apply(ComfortControl::of(scene()).settings());
+    if (!remembered_) Apply(ComfortControl::of(scene()).settings());
 }
 
 // What the builder placed is the right-handed layout; every later choice starts from it.
