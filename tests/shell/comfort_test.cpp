@@ -8,13 +8,14 @@
 #include "art/sound/sound_bank.hpp"
 #include "content/options_body.hpp"
 #include "content/options_panel.hpp"
-#include "content/role_templates.hpp"
+#include "content/role_skill_templates.hpp"
 #include "content/run_scene.hpp"
 #include "content/scene_managers.hpp"
 #include "core/saved_data.hpp"
 #include "enemies/enemy_zombie.hpp"
 #include "enemies/hurt_shader.hpp"
 #include "platform/input/floating_joystick.hpp"
+#include "platform/render/point_light2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/time/time.hpp"
 #include "platform/ui/canvas.hpp"
@@ -22,12 +23,9 @@
 #include "platform/ui/toggle.hpp"
 #include "platform/ui/ui.hpp"
 #include "platform/ui/ui_system.hpp"
-#include "player/role_point.hpp"
-#include "progression/treasure_system.hpp"
 #include "shell/comfort_control.hpp"
 #include "shell/frame_rate_manager.hpp"
 #include "shell/options1.hpp"
-#include "skills/skill_use_control.hpp"
 
 namespace lf {
 namespace {
@@ -125,15 +123,18 @@ TEST(ComfortDamageNumbers, OffNoHitTakesANumberAndOnTheyShowAgainAtOnce) {
     EXPECT_EQ(w.numbers().size(), 1u);
 }
 
-// The player's blink and an enemy's hit flash at each strength: full is the game's red.
-TEST(ComfortScreenFlash, TheBlinkAndTheHitFlashFollowTheStrength) {
+// At each strength: the player's blink (full is the game's red), an enemy's hit flash and
+// spark, and role 4's lightning burst, whose light goes with the strength while its bolts
+// stay faintly in sight.
+TEST(ComfortScreenFlash, BlinksHitFlashesAndBurstsFollowTheStrength) {
     struct Case {
         int step;
         Color blink;
         bool enemyReddens;
-    } cases[] = {{0, {255, 255, 255, 255}, false},
-                 {1, {255, 153, 153, 255}, true},
-                 {2, {255, 0, 0, 255}, true}};
+        float light, bolts;
+    } cases[] = {{0, {255, 255, 255, 255}, false, 0.f, 0.3f},
+                 {1, {255, 153, 153, 255}, true, 0.4f, 0.4f},
+                 {2, {255, 0, 0, 255}, true, 1.f, 1.f}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.step);
         test::EnemyWorld w({-5.f, 0.f});
@@ -153,6 +154,12 @@ TEST(ComfortScreenFlash, TheBlinkAndTheHitFlashFollowTheStrength) {
         w.h.step();  // the flash starts red
         EXPECT_EQ(body->tint.g < look->baseTint.g, k.enemyReddens);
         EXPECT_EQ(look->spark && look->spark->visible, k.step > 0);
+
+        GameObject& burst = w.scene().instantiate(lightningBurstTemplate(), {20.f, 20.f});
+        w.h.step();
+        EXPECT_FLOAT_EQ(burst.getComponent<PointLight2D>()->intensity, k.light);
+        auto* bolts = burst.transform().find("Bolts")->gameObject().getComponent<SpriteRenderer>();
+        EXPECT_NEAR(bolts->tint.a / 255.f, k.bolts, 0.05f);
     }
 }
 
