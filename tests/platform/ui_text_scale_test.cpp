@@ -2,6 +2,8 @@
 // only as far as the room goes where it has less, and never below its own size.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "platform/render/text_lines.hpp"
 #include "platform/ui/ui_system.hpp"
 #include "ui_fixture.hpp"
@@ -55,7 +57,9 @@ TEST_P(UiTextScale, GrowsOnlyIntoTheRoomItsRectHas) {
         forEachLine(backend.lastText, [&](std::string_view) { ++lines; });
         EXPECT_LE(float(lines - 1) * lineAdvance(backend.lastPx) + backend.lastPx * 1.15f,
                   c.rect.y + 0.01f);
-        if (!c.wrap) EXPECT_LE(backend.measureText(c.text, backend.lastPx).x, c.rect.x + 0.01f);
+        if (!c.wrap) {
+            EXPECT_LE(backend.measureText(c.text, backend.lastPx).x, c.rect.x + 0.01f);
+        }
     }
     // Drawn again unchanged, it keeps the same size.
     float first = backend.lastPx;
@@ -81,9 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
                  1.25f,
                  32.5f,
                  33.34f}),
-    [](const auto& info) {
+    [](const auto& p) {
         std::string n;
-        for (const char* p = info.param.name; *p; ++p) n += std::isalnum(*p) ? *p : '_';
+        for (const char* c = p.param.name; *c; ++c) n += std::isalnum(*c) ? *c : '_';
         return n;
     });
 

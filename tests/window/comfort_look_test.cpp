@@ -117,7 +117,9 @@ protected:
             EXPECT_LE(r.x + r.w, panel.x + panel.w) << path;
             EXPECT_LE(r.y + r.h, panel.y + panel.h) << path;
             for (const auto& [other, o] : parts)
-                if (other != path) EXPECT_FALSE(overlaps(r, o)) << path << " / " << other;
+                if (other != path) {
+                    EXPECT_FALSE(overlaps(r, o)) << path << " / " << other;
+                }
         }
     }
 };
