@@ -3,8 +3,12 @@
 // left hand), and both options panels showing the same choices.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <memory>
+
 #include "../core/run_core_fixture.hpp"
 #include "../enemies/enemy_world.hpp"
+#include "../platform/store_temp_dir.hpp"
 #include "art/sound/sound_bank.hpp"
 #include "content/options_body.hpp"
 #include "content/options_panel.hpp"
@@ -290,6 +294,39 @@ TEST(ComfortOptions, TheWipePutsEverySettingBackAtItsStartAtOnce) {
     EXPECT_TRUE(menu.on(Comfort::TextSize, 0));
     EXPECT_TRUE(menu.on(Comfort::LeftHanded, 0));
     EXPECT_FALSE(ComfortControl::current().leftHanded());
+}
+
+std::string runGame(const std::string& args) {
+    std::string cmd = std::string(LINGFU_EXE) + " " + args + " 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
+    std::string out;
+    char buf[512];
+    while (pipe && fgets(buf, sizeof buf, pipe.get())) out += buf;
+    return out;
+}
+
+// The settings change what the player sees and touches, never the run: a headless run of
+// one seed plays the same with every setting away from its start (its fixed steps know no
+// frame cap; numbers left out take no random draws away from the game).
+TEST(ComfortHeadless, OneSeedPlaysTheSameRunWhateverTheSettings) {
+    test::StoreTempDir dir;
+    const std::string plain = dir.file("plain.db"), changed = dir.file("changed.db");
+    const std::pair<const char*, int> steps[] = {{"C_FrameRate", 0},   {"C_DamageNum", 0},
+                                                 {"C_ScreenFlash", 0}, {"C_LeftHanded", 1},
+                                                 {"C_StickSize", 0},   {"C_TextSize", 1}};
+    for (auto [key, step] : steps)
+        runGame("prefs set " + std::string(key) + " int " + std::to_string(step) + " --save " +
+                changed);
+    const std::string args = " --headless --scene 3 --bot kite --seed 7 --frames 900 --summary";
+    auto withoutTimes = [](std::string s) {
+        auto from = s.find("\"frameMs\":{");
+        auto to = s.find("},", from);
+        return from == std::string::npos || to == std::string::npos ? s
+                                                                    : s.erase(from, to + 2 - from);
+    };
+    std::string a = withoutTimes(runGame("--save " + plain + args));
+    ASSERT_NE(a.find("\"kills\""), std::string::npos) << a;
+    EXPECT_EQ(a, withoutTimes(runGame("--save " + changed + args)));
 }
 
 }  // namespace
