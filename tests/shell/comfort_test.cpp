@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "../core/run_core_fixture.hpp"
 #include "../enemies/enemy_world.hpp"
@@ -30,6 +31,7 @@
 #include "shell/comfort_control.hpp"
 #include "shell/frame_rate_manager.hpp"
 #include "shell/options1.hpp"
+#include "shell/update_ctrl.hpp"
 
 namespace lf {
 namespace {
@@ -65,6 +67,19 @@ TEST(ComfortSettings, EachStepReadsBackAndAStepTheSettingLacksReadsAsItsStart) {
         EXPECT_EQ(read().step(r.setting), start);
         EXPECT_EQ(store.getFloat(key), 0.5f);  // an unusable value is left as it is
         store.deleteKey(key);
+    }
+}
+
+TEST(ComfortSettings, TheMigrationFromAnyVersionLeavesTheChosenSteps) {
+    for (std::optional<int> version : {std::optional<int>{}, std::optional<int>{0}, {1}, {2}}) {
+        SCOPED_TRACE(version.value_or(-1));
+        MemoryPrefStore store;
+        if (version) store.setInt("Version", *version);
+        for (const ComfortRow& r : comfortRows()) store.setInt(r.key.spec().name, 0);
+        Log log{false};
+        UpdateCtrl::Migrate(store, &log);
+        for (const ComfortRow& r : comfortRows())
+            EXPECT_EQ(store.getInt(r.key.spec().name, -1), 0) << r.caption;
     }
 }
 
