@@ -305,7 +305,7 @@ void buildLightning(GameObject& root) {
     bolt.strikeArea =
         &addArea(root, "StrikeArea", sv::kLightningStrikeRadius, 0.28f, layers::kSkill);
     bolt.strikeArea->setEnabled(false);
-    addAnimator(root, lightningController());
+    Animator& anim = addAnimator(root, lightningController());
 
     SkillLook& token = addSkillLook(root, "Token", {0.f, sv::kLightningHover},
                                     "skill.lightning.token", kOverActors, 0.8f);
@@ -325,6 +325,8 @@ void buildLightning(GameObject& root) {
     auto& glow = root.addComponent<FlashLight>();
     glow.light = &addLight(root, sv::kLightningLight);
     glow.intensity = sv::kLightningLight.intensity;
+    glow.anim = &anim;
+    glow.flashState = "strike";
 }
 
 }  // namespace

@@ -10,12 +10,14 @@
 #include "../core/run_core_fixture.hpp"
 #include "../enemies/enemy_world.hpp"
 #include "../platform/store_temp_dir.hpp"
+#include "../skills/skill_world.hpp"
 #include "art/sound/sound_bank.hpp"
 #include "content/options_body.hpp"
 #include "content/options_panel.hpp"
 #include "content/role_skill_templates.hpp"
 #include "content/run_scene.hpp"
 #include "content/scene_managers.hpp"
+#include "content/values/skill_values.hpp"
 #include "core/saved_data.hpp"
 #include "enemies/enemy_zombie.hpp"
 #include "enemies/hurt_shader.hpp"
@@ -32,6 +34,7 @@
 #include "shell/frame_rate_manager.hpp"
 #include "shell/options1.hpp"
 #include "shell/update_ctrl.hpp"
+#include "skills/lightning_control.hpp"
 
 namespace lf {
 namespace {
@@ -180,6 +183,22 @@ TEST(ComfortScreenFlash, BlinksHitFlashesAndBurstsFollowTheStrength) {
         auto* bolts = burst.transform().find("Bolts")->gameObject().getComponent<SpriteRenderer>();
         EXPECT_NEAR(bolts->tint.a / 255.f, k.bolts, 0.05f);
     }
+}
+
+// The thunder token glows as built while it waits; only its strike flashes, and dims.
+TEST(ComfortScreenFlash, AThunderTokenDimsOnlyAsItStrikes) {
+    test::SkillWorld w;
+    ComfortControl::of(w.scene()).Choose(Comfort::ScreenFlash, 1);
+    w.learn(6);
+    w.h.step(2);
+    LightningControl* bolt = w.live<LightningControl>().at(0);
+    auto* light = bolt->gameObject().getComponent<PointLight2D>();
+    const float built = skill_values::kLightningLight.intensity;
+    EXPECT_FLOAT_EQ(light->intensity, built);
+    w.enemy({0.5f, 0.f});
+    w.h.step(2);
+    ASSERT_TRUE(bolt->gameObject().getComponent<Animator>()->isInState("strike"));
+    EXPECT_FLOAT_EQ(light->intensity, built * 0.4f);
 }
 
 // The whole run, left-handed with a large faint joystick: the stick's area and the two
