@@ -25,6 +25,7 @@
 #include "core/camera_controller.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
+#include "core/run_record.hpp"
 #include "items/buff_system.hpp"
 #include "platform/input/floating_joystick.hpp"
 #include "platform/physics/collider2d.hpp"
@@ -133,6 +134,7 @@ void buildRunScene(Scene& s) {
     auto& treasure = s.createObject("TreasureSystem").addComponent<TreasureSystem>();
     s.createObject("BuffSystem").addComponent<BuffSystem>();
     buildSkillUseControl(s);
+    s.createObject("RunRecorder").addComponent<RunRecorder>();
 
     // Enemies: their pools, the spawn points along the edge, the boss point.
     buildEnemyPools(s);
