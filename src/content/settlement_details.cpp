@@ -44,6 +44,7 @@ constexpr float kCaptionHeight = 42.f;
 constexpr float kPlotLeft = 70.f, kPlotRight = 24.f, kPlotTop = 22.f, kPlotBottom = 40.f;
 constexpr float kLineThickness = 4.f;
 constexpr float kDot = 12.f;
+constexpr std::size_t kDottedPoints = 32;
 
 // Table columns: x and width within the table.
 struct Column {
@@ -116,8 +117,8 @@ void grid(GameObject& frame, const std::string& top, const std::string& bottom) 
 }
 
 // A minute number under the axis at plot x (centred on it), and the axis's unit at the end.
-void minuteLabel(GameObject& frame, int i, int minute, float x) {
-    text(frame, "分" + std::to_string(i), std::to_string(minute),
+void minuteLabel(GameObject& frame, int i, std::string minute, float x) {
+    text(frame, "分" + std::to_string(i), std::move(minute),
          {kPlotLeft + x - 30.f, kPlotTop + kPlotH + 6.f}, {60.f, 28.f}, 22, TextAlign::Center,
          pal::kUiPaperDim);
 }
@@ -143,26 +144,29 @@ void fillKillChart(GameObject& frame, const RunRecord& r) {
                           {kPlotLeft + cx - barW * 0.5f, kPlotTop + kPlotH - h, barW, h},
                           k == peak && peak > 0 ? pal::kUiGold : pal::kUiCinnabar);
         bar.cornerRadius = std::min(barW * 0.3f, 6.f);
-        if ((m + 1) % step == 0 || m == 0) minuteLabel(frame, m, m + 1, cx);
+        // The last bucket also holds every later minute.
+        const bool rest = m == RunRecord::kMinutes - 1 && r.clockSeconds() >= 60 * (m + 1);
+        if ((m + 1) % step == 0 || m == 0)
+            minuteLabel(frame, m, std::to_string(m + 1) + (rest ? "+" : ""), cx);
     }
 }
 
 void fillLevelChart(GameObject& frame, const RunRecord& r) {
     // Points: the start, the end of each whole minute played, and the end of the run.
     const double end = std::max(double(r.clockSeconds()) / 60.0, 1.0 / 60.0);
-    const int whole = std::min(int(end), RunRecord::kMinutes - 1);
+    const int last = std::min(int(std::ceil(end)) - 1, RunRecord::kMinutes - 1);
     std::array<Vec2, RunRecord::kMinutes + 1> points{};  // (minute, level)
     std::size_t count = 0;
     int level = std::max(r.startLevel(), 1);
     points[count++] = {0.f, float(level)};
-    for (int m = 0; m <= whole && count < points.size(); ++m) {
+    for (int m = 0; m <= last; ++m) {
         if (r.levelInMinute(m) > 0) level = r.levelInMinute(m);
         // A minute's end just before the run's end would sit on the last point: only the end.
-        if (m + 1 < end && end - double(m + 1) < 0.25) continue;
-        const double at = m + 1 < end ? double(m + 1) : end;
-        points[count++] = {float(at), float(level)};
-        if (at >= end) break;
+        const double at = double(m + 1);
+        if (at < end - 0.25 && count < points.size() - 1)
+            points[count++] = {float(at), float(level)};
     }
+    points[count++] = {float(end), float(level)};
     int top = 1;
     for (std::size_t i = 0; i < count; ++i) top = std::max(top, int(points[i].y));
     const int bottom = top > 1 ? 1 : 0;
@@ -183,7 +187,10 @@ void fillLevelChart(GameObject& frame, const RunRecord& r) {
         // Canvas y points down: a clockwise turn on screen is a negative local rotation.
         seg.transform().setLocalRotation(-std::atan2(d.y, d.x) * 57.29578f);
     }
+    // A dot at every point while they stand apart; a long run's line keeps only its ends.
+    const bool every = count <= kDottedPoints;
     for (std::size_t i = 0; i < count; ++i) {
+        if (!every && i != 0 && i + 1 != count) continue;
         const Vec2 c = at(points[i]);
         Image& dot = rect(frame, "点" + std::to_string(i),
                           {c.x - kDot * 0.5f, c.y - kDot * 0.5f, kDot, kDot}, pal::kUiGoldLight);
@@ -192,7 +199,8 @@ void fillLevelChart(GameObject& frame, const RunRecord& r) {
     const int minutes = int(std::ceil(end));
     const int step = minuteStep(minutes);
     for (int m = 0; m <= minutes; m += step)
-        if (double(m) <= end + 1e-6) minuteLabel(frame, m, m, kPlotW * float(double(m) / end));
+        if (double(m) <= end + 1e-6)
+            minuteLabel(frame, m, std::to_string(m), kPlotW * float(double(m) / end));
 }
 
 // One figure of the strip: caption above, value below.
@@ -267,11 +275,15 @@ private:
 }  // namespace
 
 std::string formatAmount(double v) {
-    v = std::max(0.0, std::round(v));
+    if (!std::isfinite(v) || v < 0.0) v = 0.0;
+    v = std::round(v);
     if (v < 10000.0) return std::to_string(static_cast<long long>(v));
-    const bool yi = v >= 1e8;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", v / (yi ? 1e8 : 1e4));
+    // One decimal, rounded first: 99999999 reads 1亿, not 10000万.
+    double wan = std::round(v / 1e3) / 10.0;
+    const bool yi = wan >= 10000.0;
+    const double shown = yi ? std::round(v / 1e7) / 10.0 : wan;
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.1f", shown);
     std::string s = buf;
     if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
     return s + (yi ? "亿" : "万");
