@@ -44,6 +44,7 @@ constexpr float kCaptionHeight = 42.f;
 constexpr float kPlotLeft = 70.f, kPlotRight = 24.f, kPlotTop = 22.f, kPlotBottom = 40.f;
 constexpr float kLineThickness = 4.f;
 constexpr float kDot = 12.f;
+constexpr float kWidestBar = 56.f;
 constexpr std::size_t kDottedPoints = 32;
 
 // Table columns: x and width within the table.
@@ -111,12 +112,14 @@ void grid(GameObject& frame, const std::string& top, const std::string& bottom) 
              pal::kUiPaperDim.withAlpha(50));
     rect(frame, "轴", {kPlotLeft, kPlotTop + kPlotH, kPlotW, 2.f}, pal::kUiPaperDim.withAlpha(140));
     text(frame, "顶值", top, {0.f, kPlotTop - 14.f}, {kPlotLeft - 10.f, 28.f}, 22, TextAlign::Right,
-         pal::kUiPaperDim);
+         pal::kUiPaperDim)
+        .bestFit = true;
     text(frame, "底值", bottom, {0.f, kPlotTop + kPlotH - 14.f}, {kPlotLeft - 10.f, 28.f}, 22,
-         TextAlign::Right, pal::kUiPaperDim);
+         TextAlign::Right, pal::kUiPaperDim)
+        .bestFit = true;
 }
 
-// A minute number under the axis at plot x (centred on it), and the axis's unit at the end.
+// A minute number under the axis, centred on plot x.
 void minuteLabel(GameObject& frame, int i, std::string minute, float x) {
     text(frame, "分" + std::to_string(i), std::move(minute),
          {kPlotLeft + x - 30.f, kPlotTop + kPlotH + 6.f}, {60.f, 28.f}, 22, TextAlign::Center,
@@ -134,7 +137,7 @@ void fillKillChart(GameObject& frame, const RunRecord& r) {
     for (int m = 0; m < n; ++m) peak = std::max(peak, r.killsInMinute(m));
     grid(frame, std::to_string(peak), "0");
     const float slot = kPlotW / float(n);
-    const float barW = std::max(slot * 0.68f, 2.f);
+    const float barW = std::clamp(slot * 0.68f, 2.f, kWidestBar);
     const int step = minuteStep(n);
     for (int m = 0; m < n; ++m) {
         const int k = r.killsInMinute(m);
