@@ -27,7 +27,8 @@ enum class HitSource : std::uint8_t {
 
 constexpr std::size_t kHitSources = std::size_t(HitSource::Count);
 
-constexpr std::size_t index(HitSource s) {
+// Its slot in per-source arrays; a value out of range takes Other's.
+constexpr std::size_t sourceIndex(HitSource s) {
     return s < HitSource::Count ? std::size_t(s) : std::size_t(HitSource::Other);
 }
 
@@ -41,7 +42,7 @@ constexpr std::string_view hitSourceKey(HitSource s) {
     constexpr std::string_view keys[kHitSources] = {
         "sword",     "shield",     "fire",      "jade",   "bell",    "puppet",
         "lightning", "roleAttack", "roleSkill", "ghosts", "counter", "other"};
-    return keys[index(s)];
+    return keys[sourceIndex(s)];
 }
 
 // The name the player reads (the skills as their cards name them).
@@ -49,7 +50,7 @@ constexpr std::string_view hitSourceLabel(HitSource s) {
     constexpr std::string_view labels[kHitSources] = {"铜钱飞剑", "八卦镜", "火符",   "护体玉佩",
                                                       "摄魂铃",   "傀儡术", "五雷令", "普攻",
                                                       "主动技能", "小鬼",   "反伤",   "其他"};
-    return labels[index(s)];
+    return labels[sourceIndex(s)];
 }
 
 }  // namespace lf

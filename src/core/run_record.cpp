@@ -16,11 +16,11 @@ int RunRecord::bucket(int minute) {
 void RunRecord::AddDamage(HitSource source, float dealt) {
     // NaN fails the comparison too: an unreadable amount counts nothing.
     if (!(dealt > 0.f)) return;
-    damage_[index(source)] += double(dealt);
+    damage_[sourceIndex(source)] += double(dealt);
 }
 
 void RunRecord::AddKill(HitSource source, int minute) {
-    kills_[index(source)] += 1;
+    kills_[sourceIndex(source)] += 1;
     killsPerMinute_[std::size_t(bucket(minute))] += 1;
 }
 

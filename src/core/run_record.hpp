@@ -27,8 +27,8 @@ public:
     // scaled seconds the frame lasted (counted as time alive).
     void Sample(int minute, int second, int level, int enemyCount, float deltaTime);
 
-    double damage(HitSource s) const { return damage_[index(s)]; }
-    int kills(HitSource s) const { return kills_[index(s)]; }
+    double damage(HitSource s) const { return damage_[sourceIndex(s)]; }
+    int kills(HitSource s) const { return kills_[sourceIndex(s)]; }
     double totalDamage() const;
     int totalKills() const;
     // Kills in game minute m (the last bucket holds every minute from kMinutes - 1 on).
