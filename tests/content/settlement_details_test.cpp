@@ -66,6 +66,14 @@ struct Settlement {
         auto* rt = ui::find<ui::RectTransform>(h.scene(), path);
         return rt ? rt->canvasRect() : Rect{};
     }
+    // A tap on the middle of a widget, hit-tested as a finger's would be.
+    void tapOn(const std::string& path) {
+        auto* rt = ui::find<ui::RectTransform>(h.scene(), path);
+        ASSERT_TRUE(rt) << path;
+        Rect r = rt->screenRect();
+        h.tap({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+        h.step();
+    }
     void key(Key k) {
         h.input.setKey(k, true);
         h.step();
@@ -102,7 +110,7 @@ TEST(SettlementPages, TheSecondPageShowsTheFiguresTableAndCharts) {
     EXPECT_TRUE(st.shown(kFirst)) << "the settlement opens on its own page";
     EXPECT_FALSE(st.shown(sd::kPage));
     EXPECT_EQ(st.label(run_menus::kLifeTime), "2:05");
-    ASSERT_TRUE(st.h.press(sd::kOpen));
+    st.tapOn(sd::kOpen);
     EXPECT_FALSE(st.shown(kFirst));
     ASSERT_TRUE(st.shown(sd::kPage));
 
@@ -156,7 +164,7 @@ TEST(SettlementPages, TheSecondPageShowsTheFiguresTableAndCharts) {
     EXPECT_TRUE(st.shown(kFirst));
     st.key(Key::Right);
     EXPECT_TRUE(st.shown(sd::kPage));
-    ASSERT_TRUE(st.h.press(sd::kBack));
+    st.tapOn(sd::kBack);
     EXPECT_TRUE(st.shown(kFirst));
     EXPECT_EQ(st.label(run_menus::kEnemyNum), "0") << "the first page reads the run manager";
 }
