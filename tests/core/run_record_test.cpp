@@ -192,12 +192,11 @@ TEST(RunRecordCredit, EachAttackerNamesItself) {
         RunRecorder* rec = nullptr;
         test::RoleWorld<Player_role01> w(
             0, 999, [&](Scene& s) { rec = &s.createObject("Rec").addComponent<RunRecorder>(); });
-        Enemy& z = w.zombieAt(w.inFront(), 12.f);
+        w.zombieAt(w.inFront(), 12.f);  // gone once its death clip has run
         w.swing();
         w.h.stepSeconds(ev::kDeathLength + 0.1f);
         EXPECT_DOUBLE_EQ(rec->record.damage(HitSource::RoleAttack), 12.0);
         EXPECT_EQ(rec->record.kills(HitSource::RoleAttack), 1);
-        EXPECT_LE(z.health, 0.f);
     }
     {
         SCOPED_TRACE("role 3's ghosts");
