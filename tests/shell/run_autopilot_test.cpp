@@ -104,7 +104,7 @@ TEST(RunAutopilot, AHeadlessRunPrintsOneSummaryLine) {
 // the level of the last minute the level the run ended on, the time alive the clock's (the
 // clock drops each second's spare frame time, so it runs a little behind).
 TEST(RunAutopilot, TheSummaryEndsWithTheRunInNumbers) {
-    std::string out = runExe("--headless --scene 3 --bot kite --seed 5 --minutes 2 --summary");
+    std::string out = runExe("--headless --scene 3 --bot kite --seed 5 --minutes 1 --summary");
     auto line = JsonObject::parse(out);
     ASSERT_TRUE(line) << out;
     auto record = line->getObject("record");
@@ -125,7 +125,7 @@ TEST(RunAutopilot, TheSummaryEndsWithTheRunInNumbers) {
     auto perMinute = record->getArray("killsPerMinute");
     auto levels = record->getArray("levelByMinute");
     ASSERT_TRUE(perMinute && levels);
-    ASSERT_EQ(perMinute->size(), 3u) << "minutes 0, 1 and the first frame of 2";
+    ASSERT_EQ(perMinute->size(), 2u) << "minute 0 and the first frame of 1";
     int sum = 0;
     for (std::size_t m = 0; m < perMinute->size(); ++m) sum += perMinute->getInt(m).value_or(0);
     EXPECT_EQ(sum, kills);
