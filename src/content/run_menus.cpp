@@ -7,6 +7,7 @@
 #include "content/level_up_panel.hpp"
 #include "content/options_body.hpp"
 #include "content/role_menu.hpp"
+#include "content/settlement_details.hpp"
 #include "content/values/run_values.hpp"
 #include "core/death_menu_control.hpp"
 #include "core/globalmanager.hpp"
@@ -61,7 +62,13 @@ GameObject& buildOverlay(GameObject& canvas, const char* name, const char* title
     root.getComponent<RectTransform>()->fill();
     auto& dim = root.addComponent<Image>();
     dim.color = {8, 6, 10, 150};
-    Image& panel = makePanel(root, "面板", {Anchor::Center, {0, 0}, panelSize});
+    addOverlayPanel(root, title, panelSize);
+    root.setActive(false);
+    return root;
+}
+
+Image& addOverlayPanel(GameObject& parent, const char* title, Vec2 panelSize) {
+    Image& panel = makePanel(parent, "面板", {Anchor::Center, {0, 0}, panelSize});
     panel.cornerRadius = 30.f;
     Label& heading =
         makeLabel(panel.gameObject(), "标题", title, {Anchor::Top, {0, 26}, {panelSize.x - 60, 72}},
@@ -71,8 +78,7 @@ GameObject& buildOverlay(GameObject& canvas, const char* name, const char* title
     makeGroup(panel.gameObject(), "题下线", {Anchor::Top, {0, 106}, {panelSize.x * 0.6f, 3}})
         .addComponent<Image>()
         .color = art::palette::kUiBorder.withAlpha(200);
-    root.setActive(false);
-    return root;
+    return panel;
 }
 
 GameObject& overlayPanel(GameObject& root) {
@@ -196,7 +202,7 @@ GameObject& buildLoopMenu(GameObject& canvas, MenuControl2& menu) {
 
 GameObject& buildSettlementMenu(GameObject& canvas, MenuControl2& menu) {
     const float w = 720.f;
-    GameObject& root = buildOverlay(canvas, "deathMenu", "本局结算", {w, 760});
+    GameObject& root = buildOverlay(canvas, "deathMenu", "本局结算", {w, 800});
     GameObject& panel = overlayPanel(root);
     auto& death = root.addComponent<DeathMenuControl>();
     Label& mode = makeLabel(panel, "gameModeText", "", {Anchor::Top, {0, 118}, {w - 80, 44}}, 28,
@@ -214,10 +220,12 @@ GameObject& buildSettlementMenu(GameObject& canvas, MenuControl2& menu) {
     // The coin sits before the number: move the number right to make room.
     death.coingopperCoinNum->gameObject().getComponent<RectTransform>()->anchoredPosition.x += 66.f;
     MenuControl2* m = &menu;
-    button(panel, "ReStartGame", "重新开始", {0, 500}, ButtonLook::Gold, menu,
+    button(panel, "ReStartGame", "重新开始", {0, 530}, ButtonLook::Gold, menu,
            [m] { m->ReStartGame(); });
-    button(panel, "BackMainMenu", "返回主页", {0, 602}, ButtonLook::Dark, menu,
+    button(panel, "BackMainMenu", "返回主页", {0, 632}, ButtonLook::Dark, menu,
            [m] { m->BackMainMenu(); });
+    // The run in numbers, a page of its own (its button sits under the coins).
+    buildSettlementDetails(root, panel);
     menu.deathMenu = &root;
     return root;
 }

@@ -26,6 +26,7 @@
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
 #include "core/run_keeper.hpp"
+#include "core/run_record.hpp"
 #include "items/buff_system.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/input/floating_joystick.hpp"
@@ -147,6 +148,7 @@ void buildRun(Scene& s, bool continueKept) {
     auto& treasure = s.createObject("TreasureSystem").addComponent<TreasureSystem>();
     s.createObject("BuffSystem").addComponent<BuffSystem>();
     buildSkillUseControl(s);
+    s.createObject("RunRecorder").addComponent<RunRecorder>();
 
     // Enemies: their pools, the spawn points along the edge, the boss point.
     buildEnemyPools(s);
