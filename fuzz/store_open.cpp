@@ -1,0 +1,159 @@
+// A save file found at start-up, as the game opens it: the input is the file's bytes, and
+// after a line "--wal--" the bytes of its write-ahead log (no file at all when the input is
+// empty). The store must open whatever it finds (setting damage aside, salvaging a damaged
+// header), give only usable values through SavedData, take a change, and leave behind a file
+// that opens clean with exactly what the store held; no descriptor may be left open.
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/saved_data.hpp"
+#include "core/saved_keys.hpp"
+#include "fuzz_check.hpp"
+#include "platform/os/log.hpp"
+#include "platform/store/save_notes.hpp"
+#include "platform/store/sqlite_pref_store.hpp"
+
+using lf::fuzz::require;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kWalMark = "\n--wal--\n";
+
+// One folder for the whole run, on a memory file system when there is one (writes there
+// cost no disk flush); emptied before every input and removed at exit.
+struct Folder {
+    std::string path;
+    Folder() {
+        std::string base = fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path();
+        std::string pattern = base + "/lingfu-fuzz-store-XXXXXX";
+        std::vector<char> buf(pattern.begin(), pattern.end());
+        buf.push_back('\0');
+        require(::mkdtemp(buf.data()) != nullptr, "a temporary folder can be made");
+        path = buf.data();
+    }
+    ~Folder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    void empty() const {
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(path, ec)) fs::remove_all(e.path(), ec);
+    }
+};
+
+void writeFile(const std::string& path, std::string_view bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    require(fd >= 0, "the input can be written");
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        require(n > 0, "the input can be written");
+        bytes.remove_prefix(std::size_t(n));
+    }
+    ::close(fd);
+}
+
+// Descriptors the process holds on files in folder (the save, its log, copies set aside),
+// named. The sanitizers' own pipes come and go and are not counted.
+std::vector<std::string> descriptorsIn(const std::string& folder) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator("/proc/self/fd", ec)) {
+        std::error_code link;
+        std::string target = fs::read_symlink(e.path(), link).string();
+        if (target.rfind(folder, 0) == 0)
+            out.push_back(e.path().filename().string() + " " + target);
+    }
+    return out;
+}
+
+bool sameValue(const lf::PrefValue& a, const lf::PrefValue& b) {
+    if (a.index() != b.index()) return false;
+    if (auto* f = std::get_if<float>(&a))
+        return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    return a == b;
+}
+
+bool sameEntries(const std::vector<lf::PrefEntry>& a, const std::vector<lf::PrefEntry>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].key != b[i].key || !sameValue(a[i].value, b[i].value)) return false;
+    return true;
+}
+
+// Every key of the game's table read as the game reads it: what comes back is usable.
+void readEveryKey(const lf::PrefStore& store, lf::Log& log) {
+    lf::SaveNotes notes;
+    lf::SavedData saved(&store, &log, &notes);
+    for (const lf::SavedKey& k : lf::kSavedKeys) {
+        switch (k.type) {
+            case lf::PrefType::Int: {
+                auto v = saved.getInt(*lf::IntKey::named(k.name));
+                require(lf::SavedData::usable(k, lf::PrefValue(v)), "an int read is usable");
+                break;
+            }
+            case lf::PrefType::Float: {
+                auto v = saved.getFloat(*lf::FloatKey::named(k.name));
+                require(lf::SavedData::usable(k, lf::PrefValue(v)), "a float read is usable");
+                break;
+            }
+            case lf::PrefType::String:
+                (void)saved.getString(*lf::StringKey::named(k.name));
+                break;
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const Folder folder;
+    folder.empty();
+
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::string path = folder.path + "/save.db";
+    const std::size_t mark = input.find(kWalMark);
+    if (size > 0) writeFile(path, input.substr(0, mark));
+    if (mark != std::string_view::npos)
+        writeFile(path + "-wal", input.substr(mark + kWalMark.size()));
+
+    lf::Log log(false);
+    std::vector<lf::PrefEntry> held;
+    bool writable = false;
+    {
+        // Normal sync: this checks what the store does with the bytes, not the disk.
+        lf::SqlitePrefStore store(path, log, lf::SyncMode::Normal);
+        (void)store.takeReports();
+        readEveryKey(store, log);
+        writable = store.writable();
+        // The migration's first write on a new or reset save.
+        const bool written = store.setInt("Version", 2);
+        require(!writable || written, "a writable store takes a change");
+        require(store.getInt("Version") == 2, "a change reads back at once");
+        store.flush();
+        held = store.entries();
+    }
+    if (writable) {
+        lf::SqlitePrefStore again(path, log, lf::SyncMode::Normal);
+        require(again.takeReports().empty(), "the file the store left opens clean");
+        require(sameEntries(again.entries(), held), "the file holds what the store held");
+    }
+    folder.empty();
+    if (auto left = descriptorsIn(folder.path); !left.empty()) {
+        for (const std::string& d : left) std::fprintf(stderr, "open: %s\n", d.c_str());
+        lf::fuzz::fail("no descriptor is left open on the save's files");
+    }
+    return 0;
+}
