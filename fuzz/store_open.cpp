@@ -1,8 +1,9 @@
-// A save file found at start-up, as the game opens it: the input is the file's bytes, and
-// after a line "--wal--" the bytes of its write-ahead log (no file at all when the input is
-// empty). The store must open whatever it finds (setting damage aside, salvaging a damaged
-// header), give only usable values through SavedData, take a change, and leave behind a file
-// that opens clean with exactly what the store held; no descriptor may be left open.
+// A save file found at start-up, as the game opens it: the input is the file's bytes (no file
+// at all when the input is empty); after a line "--wal--" come the bytes of its write-ahead
+// log, after "--bak1--" and "--bak2--" those of its backup copies. The store must open
+// whatever it finds (setting damage aside, salvaging a damaged header, restoring a copy),
+// give only usable values through SavedData, take a change, and leave behind a file that
+// opens clean with exactly what the store held; no descriptor may be left open.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -29,8 +30,6 @@ using lf::fuzz::require;
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr std::string_view kWalMark = "\n--wal--\n";
 
 // One folder for the whole run, on a memory file system when there is one (writes there
 // cost no disk flush); emptied before every input and removed at exit.
@@ -63,6 +62,31 @@ void writeFile(const std::string& path, std::string_view bytes) {
         bytes.remove_prefix(std::size_t(n));
     }
     ::close(fd);
+}
+
+// The lines that start the files beside the save, and the suffix of each file's name.
+struct Mark {
+    std::string_view line;
+    const char* suffix;
+};
+constexpr Mark kMarks[] = {
+    {"\n--wal--\n", "-wal"}, {"\n--bak1--\n", ".bak1"}, {"\n--bak2--\n", ".bak2"}};
+
+// Writes the save (when the input is not empty) and each file a mark starts.
+void writeFiles(const std::string& path, std::string_view input) {
+    std::string suffix;
+    bool first = true;
+    for (;;) {
+        std::size_t at = std::string_view::npos;
+        const Mark* next = nullptr;
+        for (const Mark& m : kMarks)
+            if (std::size_t i = input.find(m.line); i < at) at = i, next = &m;
+        if (!first || !input.empty()) writeFile(path + suffix, input.substr(0, at));
+        if (!next) return;
+        suffix = next->suffix;
+        input.remove_prefix(at + next->line.size());
+        first = false;
+    }
 }
 
 // Descriptors the process holds on files in folder (the save, its log, copies set aside),
@@ -124,10 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::string path = folder.path + "/save.db";
-    const std::size_t mark = input.find(kWalMark);
-    if (size > 0) writeFile(path, input.substr(0, mark));
-    if (mark != std::string_view::npos)
-        writeFile(path + "-wal", input.substr(mark + kWalMark.size()));
+    writeFiles(path, input);
 
     lf::Log log(false);
     std::vector<lf::PrefEntry> held;
