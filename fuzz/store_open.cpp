@@ -117,27 +117,32 @@ bool sameEntries(const std::vector<lf::PrefEntry>& a, const std::vector<lf::Pref
     return true;
 }
 
-// Every key of the game's table read as the game reads it: what comes back is usable.
-void readEveryKey(const lf::PrefStore& store, lf::Log& log) {
-    lf::SaveNotes notes;
-    lf::SavedData saved(&store, &log, &notes);
-    for (const lf::SavedKey& k : lf::kSavedKeys) {
-        switch (k.type) {
-            case lf::PrefType::Int: {
-                auto v = saved.getInt(*lf::IntKey::named(k.name));
-                require(lf::SavedData::usable(k, lf::PrefValue(v)), "an int read is usable");
-                break;
-            }
-            case lf::PrefType::Float: {
-                auto v = saved.getFloat(*lf::FloatKey::named(k.name));
-                require(lf::SavedData::usable(k, lf::PrefValue(v)), "a float read is usable");
-                break;
-            }
-            case lf::PrefType::String:
-                (void)saved.getString(*lf::StringKey::named(k.name));
-                break;
+// The game's keys by type, found once.
+struct TableKeys {
+    std::vector<lf::IntKey> ints;
+    std::vector<lf::FloatKey> floats;
+    std::vector<lf::StringKey> strings;
+    TableKeys() {
+        for (const lf::SavedKey& k : lf::kSavedKeys) {
+            if (auto i = lf::IntKey::named(k.name)) ints.push_back(*i);
+            if (auto f = lf::FloatKey::named(k.name)) floats.push_back(*f);
+            if (auto t = lf::StringKey::named(k.name)) strings.push_back(*t);
         }
     }
+};
+
+// Every key of the game's table read as the game reads it: what comes back is usable.
+void readEveryKey(const lf::PrefStore& store, lf::Log& log) {
+    static const TableKeys keys;
+    lf::SaveNotes notes;
+    lf::SavedData saved(&store, &log, &notes);
+    for (lf::IntKey k : keys.ints)
+        require(lf::SavedData::usable(k.spec(), lf::PrefValue(saved.getInt(k))),
+                "an int read is usable");
+    for (lf::FloatKey k : keys.floats)
+        require(lf::SavedData::usable(k.spec(), lf::PrefValue(saved.getFloat(k))),
+                "a float read is usable");
+    for (lf::StringKey k : keys.strings) (void)saved.getString(k);
 }
 
 }  // namespace
