@@ -1,6 +1,7 @@
 // A stored custom preset's text, as the editor reads it back from the store: any bytes are
 // either refused with a reason or give a record whose every value the editor accepts, whose
-// name is kept as the editor keeps names, and which reads back the same once written.
+// name is kept as the editor keeps names, which reads back the same once written, and which
+// comes back the same through the editor's working values.
 
 #include <bit>
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include "content/values/difficulty_values.hpp"
 #include "fuzz_check.hpp"
 #include "platform/json/json_object.hpp"
+#include "platform/store/memory_pref_store.hpp"
 #include "progression/custom_date.hpp"
 
 using lf::fuzz::require;
@@ -54,6 +56,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(again->gameModeName == record->gameModeName, "the name reads back");
     require(sameValues(*again, *record), "the values read back bit for bit");
     require(again->toJson() == json, "a preset read back is written the same");
+
+    // Choosing the preset writes it into the editor's working values; saving them again
+    // gives the same preset.
+    lf::MemoryPrefStore store;
+    record->writeWorking(store);
+    lf::CustomDate saved = lf::CustomDate::fromWorking(store);
+    require(sameValues(saved, *record), "a preset chosen and saved again keeps its values");
 
     // The JSON layer alone: any object it reads, it writes as text it reads again.
     lf::JsonLimits limits;
