@@ -161,7 +161,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         // Normal sync: this checks what the store does with the bytes, not the disk.
         lf::SqlitePrefStore store(path, log, lf::SyncMode::Normal);
-        (void)store.takeReports();
+        const auto reports = store.takeReports();
+        require(store.setAsidePath().empty() || !reports.empty(),
+                "a file set aside is told to the player");
         readEveryKey(store, log);
         writable = store.writable();
         // The migration's first write on a new or reset save.
