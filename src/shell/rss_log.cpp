@@ -12,19 +12,23 @@ void RssLog::atMinute(int run, int minute) {
     if (run != run_) run_ = run, minute_ = -1;
     if (minute <= minute_) return;
     minute_ = minute;
-    *out_ << "lingfu rss: run=" << run << " minute=" << minute << " kb=" << memoryUse().residentKb
-          << std::endl;
+    MemoryUse use = memoryUse();
+    *out_ << "lingfu rss: run=" << run << " minute=" << minute << " kb=" << use.residentKb
+          << " heap=" << use.heapKb << std::endl;
 }
 
 void RssLog::runEnded(int run) {
     if (run <= endedRun_) return;
     endedRun_ = run;
-    *out_ << "lingfu rss: run=" << run << " end kb=" << memoryUse().residentKb << std::endl;
+    MemoryUse use = memoryUse();
+    *out_ << "lingfu rss: run=" << run << " end kb=" << use.residentKb << " heap=" << use.heapKb
+          << std::endl;
 }
 
 void RssLog::atExit() {
     MemoryUse use = memoryUse();
-    *out_ << "lingfu rss: exit kb=" << use.residentKb << " peak=" << use.peakKb << std::endl;
+    *out_ << "lingfu rss: exit kb=" << use.residentKb << " heap=" << use.heapKb
+          << " peak=" << use.peakKb << std::endl;
 }
 
 }  // namespace lf
