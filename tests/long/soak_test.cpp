@@ -59,6 +59,7 @@ TEST(SoakJudge, EachKindOfFaultFailsItsRunAndTheSoak) {
         {5, "0", summary("limit", 20), memoryLog(20, 700, 10), "FAIL: resident memory grew 10.3"},
         {6, "0", summary("death", 7), memoryLog(7, 0, 0), "FAIL: ended 'death' at minute 7"},
         {7, "134", "", clean, "FAIL: exit 134"},
+        {8, "0", "{\"ended\":\"limit\"}\n", clean, "FAIL: ended 'limit' at minute -"},
     };
     for (const Run& r : runs) {
         const std::string name = "role1-seed" + std::to_string(r.seed);
@@ -76,7 +77,7 @@ TEST(SoakJudge, EachKindOfFaultFailsItsRunAndTheSoak) {
         "lingfu rss: exit kb=202000 heap=1300 peak=210000\n");
 
     auto r = test::runChild("/bin/bash", {kSoak, "--judge", dir.path().string(), "--roles", "1",
-                                          "--seeds", "1,2,3,4,5,6,7", "--runs", "3"});
+                                          "--seeds", "1,2,3,4,5,6,7,8", "--runs", "3"});
     EXPECT_EQ(r.status, 1) << r.out << r.err;
     std::istringstream table(r.out);
     std::string line;
@@ -93,14 +94,15 @@ TEST(SoakJudge, EachKindOfFaultFailsItsRunAndTheSoak) {
         }
     }
     EXPECT_EQ(next, std::size(runs)) << r.out;
-    EXPECT_NE(r.out.find("soak: 1 of 8 pass"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("soak: 1 of 9 pass"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("soak: FAIL"), std::string::npos) << r.out;
 }
 
 TEST(Soak, EveryRoleAndACampaignPlayTheirLengthCleanWithMemoryFlat) {
-    // Three hours at most: the whole soak in the sanitizer build takes about one on a quiet
-    // machine, a few minutes in a normal one (DEVELOPERS.md, "Soak").
-    auto r = test::runChild("/bin/bash", {kSoak, "--exe", LINGFU_EXE}, {}, 3 * 3600);
+    // Stopped just before the long tests' two hours, so that what it printed is shown: the
+    // whole soak takes under an hour in the sanitizer build, two minutes in a normal one
+    // (DEVELOPERS.md, "Soak").
+    auto r = test::runChild("/bin/bash", {kSoak, "--exe", LINGFU_EXE}, {}, 7000);
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("soak: PASS"), std::string::npos) << r.out << r.err;
 }
