@@ -1,9 +1,9 @@
 // The soak as a test: scripts/soak plays every role on five seeds for twenty game minutes and a
 // ten-run campaign on the program of this build and judges them (no crash, no sanitizer
 // finding or leak, each run its full length, memory flat once warm). In a normal build that
-// takes a few minutes and judges crashes, lengths and memory; in the sanitizer build (the
-// tests built with LINGFU_SANITIZE=address,undefined) it also finds leaks and undefined
-// behaviour, and takes about an hour. Beside it, the judge itself on runs made up to fail.
+// takes two minutes and judges crashes, lengths and memory; in the sanitizer build (the tests
+// built with LINGFU_SANITIZE=address,undefined) it also finds leaks and undefined behaviour,
+// and takes about forty minutes. Beside it, the judge itself on runs made up to fail.
 #include <gtest/gtest.h>
 
 #include <iterator>
