@@ -94,6 +94,10 @@ bool RunAutopilot::frame(Scene& scene, Services& services, long frameIndex) {
     if (frameIndex == 0) treasure_ = SavedData(services).getInt("Treasure");
     // The role point has chosen (and stored 0 for a role that cannot be played) by now.
     role_ = SavedData(services).getInt("Role") + 1;
+    // Far above any maximum, so that not even a hit larger than the whole bar ends the run
+    // (a soak plays its full length with the crowd at its largest).
+    if (options_.undying)
+        if (PlayerController* p = Globalmanager::player) p->currentHealth = 1e6f;
     record(scene);
     if (!ended_.empty()) return false;
 

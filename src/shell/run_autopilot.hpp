@@ -28,6 +28,7 @@ struct AutopilotOptions {
     std::optional<float> minutes;   // stop when the run clock reaches it
     std::optional<long> frames;     // stop after that many frames
     bool summary = false;           // print the JSON line at the end
+    bool undying = false;           // the player's health is held up: no hit ends the run
 };
 
 class RunAutopilot {
