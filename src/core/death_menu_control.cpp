@@ -12,6 +12,7 @@
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
+#include "platform/store/save_backups.hpp"
 #include "platform/ui/label.hpp"
 #include "progression/run_difficulty.hpp"
 
@@ -40,6 +41,12 @@ void DeathMenuControl::onFirstFrame() {
     Globalmanager* gm = Globalmanager::instance;
     if (!gm) return;
     isSettled = true;
+    settle(gm);
+    // Everything the run keeps is stored now: a good moment for a copy of the save.
+    if (SaveBackups* backups = services().backups) backups->requestBackup();
+}
+
+void DeathMenuControl::settle(Globalmanager* gm) {
     if (gameModeText && gm->gameModeText) gameModeText->text = gm->gameModeText->text;
     if (lifeTime)
         lifeTime->text = std::to_string(gm->minute) + (gm->second < 10 ? ":0" : ":") +

@@ -109,6 +109,11 @@ bool CampaignAutopilot::frame(Scene& scene, Services& services, long) {
 }
 
 void CampaignAutopilot::mainMenu(Scene& scene, Services& services) {
+    // A notice about the save covers the menu: it is read and closed first.
+    if (tap(scene, services, main_menu::kSaveNoticeClose)) {
+        wait_ = kTapGap;
+        return;
+    }
     const std::string gift = main_menu::kGiftPanel;
     // A run an earlier session left unfinished is given up: the campaign plays its own.
     const std::string offer = main_menu::kContinuePanel;

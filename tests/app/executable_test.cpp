@@ -2,6 +2,8 @@
 // file, and a headless run on a machine with no display and no sound device.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -157,6 +159,22 @@ TEST(Executable, ARoleAskedForIsPlayedForThatRunOnly) {
         << "the unlock is not saved";
 }
 
+// The soak reads the JSON line from stdout and the memory lines from stderr.
+TEST(Executable, TheMemoryLogGoesToStderrAndLeavesStdoutTheSummary) {
+    auto r = runChild(LINGFU_EXE,
+                      {"--headless", "--scene", "3", "--bot", "kite", "--frames", "120",
+                       "--undying", "--summary", "--rss-log"},
+                      bareMachine());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << "one line: " << r.out;
+    EXPECT_EQ(r.out.rfind("{\"ended\"", 0), 0u) << r.out;
+    for (const char* line : {"lingfu rss: run=1 minute=0 kb=", "lingfu rss: exit kb="}) {
+        auto at = r.err.find(line);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << r.err;
+        EXPECT_GT(std::atol(r.err.c_str() + at + std::strlen(line)), 1000) << line;
+    }
+}
+
 TEST(Executable, WithoutADisplayTheWindowModeSaysWhatToDoInstead) {
     test::StoreTempDir dir;
     auto r = runChild(LINGFU_EXE, {"--frames", "1", "--save", dir.file("s.db")}, bareMachine());
@@ -215,10 +233,13 @@ TEST(ExecutableSaves, AHeadlessRunSaysWhatHappenedToADamagedSave) {
         void (*damage)(std::string& bytes);
         const char* told;
         const char* coins;  // after the launch ("" when the key is gone)
+        bool backedUp;      // a backup copy was made at 700, then the save went on to 900
     } cases[] = {
         {"not a database", [](std::string& b) { b.assign(4096, 'Z'); }, "存档已损坏，原档另存为 ",
-         ""},
-        {"header byte", [](std::string& b) { b[18] = '\xfd'; }, "进度已尽数救回", "700\n"},
+         "", false},
+        {"header byte", [](std::string& b) { b[18] = '\xfd'; }, "进度已尽数救回", "700\n", false},
+        {"not a database, with a backup", [](std::string& b) { b.assign(4096, 'Z'); },
+         "的备份恢复进度，此后的变动未能保住；受损的原档另存为 ", "700\n", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,6 +248,12 @@ TEST(ExecutableSaves, AHeadlessRunSaysWhatHappenedToADamagedSave) {
         ASSERT_EQ(runChild(LINGFU_EXE, {"prefs", "set", "CopperCoin", "int", "700", "--save", save})
                       .status,
                   0);
+        if (c.backedUp) {
+            Log log(false);
+            SqlitePrefStore store(save, log);
+            ASSERT_TRUE(store.writeBackup());
+            store.setInt("CopperCoin", 900);
+        }
         std::string bytes = test::readBytes(save);
         c.damage(bytes);
         test::writeBytes(save, bytes);
@@ -236,6 +263,9 @@ TEST(ExecutableSaves, AHeadlessRunSaysWhatHappenedToADamagedSave) {
         EXPECT_NE(r.err.find(dir.file("s.db.corrupt-")), std::string::npos) << "where it went";
         EXPECT_EQ(runChild(LINGFU_EXE, {"prefs", "get", "CopperCoin", "--save", save}).out,
                   c.coins);
+        // Told once: the next start finds a sound save.
+        auto next = runChild(LINGFU_EXE, {"--headless", "--frames", "1", "--save", save});
+        EXPECT_EQ(next.err.find("存档"), std::string::npos) << next.err;
     }
 }
 

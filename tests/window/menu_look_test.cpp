@@ -26,8 +26,11 @@
 #include "platform/render/png_file.hpp"
 #include "platform/render/scene_renderer.hpp"
 #include "platform/store/memory_pref_store.hpp"
+#include "platform/store/save_notes.hpp"
+#include "platform/store/store_report.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui.hpp"
+#include "shell/save_notice.hpp"
 #include "shell/scene_numbers.hpp"
 
 namespace lf {
@@ -40,6 +43,7 @@ class MenuLook : public ::testing::TestWithParam<int> {
 protected:
     Log log{false};
     MemoryPrefStore store;
+    SaveNotes notes;
     NullAudioDevice audio;
     InputState input;
     FixedDateOs os;
@@ -57,6 +61,7 @@ protected:
             audio.loadClip(std::string(r.name), std::vector<std::int16_t>(800), 8000);
         Services sv;
         sv.store = &store;
+        sv.saveNotes = &notes;
         sv.audio = &audio;
         sv.input = &input;
         sv.render = backend;
@@ -193,6 +198,25 @@ TEST_P(MenuLook, TheOfferOfAnUnfinishedRunFitsTheScreen) {
         }
         store.setString(kKeptRunKey, "lfrun 1 1 00000000 00");  // damaged for the next start
     }
+}
+
+// The longest thing the board says: an older copy restored, with the folder a player's
+// save lives in.
+TEST_P(MenuLook, TheSaveNoticeShowsItsLinesWholeOverTheMenu) {
+    StoreReport r;
+    r.kind = StoreReport::Kind::Restored;
+    r.setAside = "/home/player/.local/share/lingfu/lingfu/lingfu.db.corrupt-20261224-190102";
+    r.backup = 2;
+    r.backupTime = {2026, 12, 24, 18, 5, 0};
+    r.backupsRejected = 1;
+    notes.post(saveNoticeLine(r));
+    ASSERT_TRUE(host->load(scene_number::kMainMenu));
+    frames(3);
+    draw("menu_save_notice");
+    const std::string box = std::string(main_menu::kSaveNoticePanel) + "/面板";
+    expectOnScreen(box);
+    expectOnScreen(main_menu::kSaveNoticeClose);
+    EXPECT_FALSE(overlaps(screen(main_menu::kSaveNoticeText), screen(main_menu::kSaveNoticeClose)));
 }
 
 TEST_P(MenuLook, TheHandbookShowsEachFigureLargeOnPaperBesideItsText) {

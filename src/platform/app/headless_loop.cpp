@@ -2,6 +2,7 @@
 // on a machine with no display and no sound device (tests, the autopilot, benchmarks).
 #include <csignal>
 #include <memory>
+#include <optional>
 
 #include "platform/app/app_loop.hpp"
 #include "platform/app/scene_host.hpp"
@@ -81,9 +82,13 @@ int runHeadless(const AppConfig& config, const SceneFactory& factory, const Fram
     PinnedPrefStore pinned(*store, &log);
     for (const auto& [key, value] : config.pinnedInts) pinned.pinInt(key, value);
 
+    std::optional<BackupAtFrameEnd> backups;
+    if (file) backups.emplace(*file);
+
     Services services;
     services.store = config.pinnedInts.empty() ? store.get() : &pinned;
     services.saveNotes = &notes;
+    services.backups = backups ? &*backups : nullptr;
     services.audio = &audio;
     services.input = &input;
     services.render = &backend;
@@ -104,6 +109,7 @@ int runHeadless(const AppConfig& config, const SceneFactory& factory, const Fram
             for (long i = 0; !config.frames || i < *config.frames; ++i) {
                 auto r = host.runFrame(config.dt, backend, nullptr, hook, i);
                 audio.advance(config.dt);
+                if (backups) backups->frameEnded();
                 relayStoreReports(file, notes, config);
                 if (r == SceneHost::FrameResult::Error) status = 1;
                 if (r != SceneHost::FrameResult::Continue) break;

@@ -116,6 +116,8 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
         Services services;
         services.store = &front;
         services.saveNotes = &notes;
+        BackupAtFrameEnd backups(store);
+        services.backups = &backups;
         services.audio = &audio;
         services.input = &input;
         services.render = &backend;
@@ -213,6 +215,7 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
             std::uint64_t built = host.scenesBuilt();
             auto result = host.runFrame(dt, backend, &renderer, hook, framesRun);
             ++framesRun;
+            backups.frameEnded();
             relayStoreReports(&store, notes, config);
             if (result == SceneHost::FrameResult::Error) status = 1;
             if (result != SceneHost::FrameResult::Continue) break;
