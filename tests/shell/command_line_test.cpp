@@ -42,6 +42,11 @@ TEST(CommandLineTest, ModesAndValues) {
     EXPECT_TRUE(campaign.error.empty()) << campaign.error;
     EXPECT_EQ(campaign.scene, scene_number::kFirst);
     EXPECT_EQ(campaign.runs, 5);
+
+    auto soak = parse({"--headless", "--bot", "kite", "--minutes", "20", "--undying", "--rss-log"});
+    EXPECT_TRUE(soak.error.empty()) << soak.error;
+    EXPECT_TRUE(soak.undying && soak.rssLog);
+    EXPECT_FALSE(parse({"--headless"}).undying || parse({"--headless"}).rssLog);
 }
 
 TEST(CommandLineTest, WrongInputIsAnErrorWithAMessage) {
@@ -66,7 +71,9 @@ TEST(CommandLineTest, WrongInputIsAnErrorWithAMessage) {
         {"--headless", "--runs", "5"},  // the campaign needs the autopilot
         {"--headless", "--bot", "kite", "--runs", "0"},
         {"--headless", "--bot", "kite", "--runs", "2", "--scene", "3"},
-        {"prefs", "get", "--save", "--save", "s.db"},  // not a file named "--save"
+        {"prefs", "get", "--save", "--save", "s.db"},                 // not a file named "--save"
+        {"--headless", "--undying"},                                  // nobody plays to keep alive
+        {"--headless", "--bot", "kite", "--runs", "2", "--undying"},  // a campaign needs deaths
     };
     for (auto& args : bad) {
         auto c = parse(args);
