@@ -5,10 +5,12 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,9 +80,18 @@ private:
     std::unique_ptr<SdlRenderBackend> backend_;
 };
 
+// Without LINGFU_UI_LOOK_DIR each test process writes into a folder of its own under the temp
+// dir, so look tests of several checkouts running at once never read each other's half-written
+// PNGs.
 inline std::string outPath(const std::string& name) {
     const char* dir = std::getenv("LINGFU_UI_LOOK_DIR");
-    return std::string(dir && *dir ? dir : ::testing::TempDir()) + "/" + name;
+    if (dir && *dir) return std::string(dir) + "/" + name;
+    static const std::string own = [] {
+        std::string d = ::testing::TempDir() + "/lingfu-look-" + std::to_string(::getpid());
+        std::filesystem::create_directories(d);
+        return d;
+    }();
+    return own + "/" + name;
 }
 
 }  // namespace lf::test
