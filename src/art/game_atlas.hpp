@@ -20,12 +20,18 @@ struct GameSprite {
 };
 
 struct GameAtlas {
-    std::vector<Image> pages;  // at most 2048x2048 each
+    std::vector<Image> pages;  // at most kGameAtlasPageSize square each
     std::unordered_map<std::string, GameSprite> sprites;
 
     const GameSprite* find(std::string_view name) const;
 };
 
+// Page side and the padding ring around each sprite.
+inline constexpr int kGameAtlasPageSize = 2048;
+inline constexpr int kGameAtlasPadding = 2;
+
+// Paints every recipe (on several threads: each recipe paints its own image, so the result
+// is the same however they are shared out) and packs them.
 GameAtlas buildGameAtlas();
 
 }  // namespace lf::art

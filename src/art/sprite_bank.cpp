@@ -1,10 +1,15 @@
 #include "art/sprite_bank.hpp"
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <utility>
 
+#include "art/art_preload.hpp"
+#include "art/atlas_cache.hpp"
 #include "art/game_atlas.hpp"
 #include "art/sprite_registry.hpp"
+#include "platform/os/startup_timeline.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/services.hpp"
 
@@ -27,7 +32,8 @@ SpriteBank& SpriteBank::of(const Services& services) {
     const std::uint64_t key = backend ? backend->instanceId() : 0;
     for (auto& [k, bank] : banks())
         if (k == key) return *bank;
-    banks().emplace_back(key, std::unique_ptr<SpriteBank>(new SpriteBank(backend)));
+    banks().emplace_back(key, std::unique_ptr<SpriteBank>(
+                                  new SpriteBank(backend, services.assetCache, services.startup)));
     return *banks().back().second;
 }
 
@@ -35,7 +41,7 @@ void SpriteBank::forgetAll() {
     banks().clear();
 }
 
-SpriteBank::SpriteBank(RenderBackend* backend) {
+SpriteBank::SpriteBank(RenderBackend* backend, AssetCache* cache, StartupTimeline* timeline) {
     if (!backend) {
         for (const SpriteRecipe& r : spriteRecipes()) {
             float w = float(r.width), h = float(r.height);
@@ -46,10 +52,21 @@ SpriteBank::SpriteBank(RenderBackend* backend) {
         }
         return;
     }
-    GameAtlas atlas = buildGameAtlas();
+    using Ms = std::chrono::duration<double, std::milli>;
+    auto begin = std::chrono::steady_clock::now();
+    std::optional<PreloadedAtlas> pre = takePreloadedAtlas();
+    MadeAtlas made = pre ? std::move(pre->made) : makeGameAtlas(cache);
+    auto painted = std::chrono::steady_clock::now();
+    const GameAtlas& atlas = made.atlas;
     std::vector<TextureId> pages;
     for (const Image& page : atlas.pages)
         pages.push_back(backend->createTexture(page.width(), page.height(), page.data()));
+    if (timeline) {
+        std::string how = made.fromCache ? "cached" : "painted";
+        timeline->part("sprites", pre ? pre->ms : Ms(painted - begin).count(),
+                       pre ? how + " beforehand" : how);
+        timeline->part("sprite upload", Ms(std::chrono::steady_clock::now() - painted).count());
+    }
     for (auto& [name, s] : atlas.sprites) {
         float w = float(s.source.w), h = float(s.source.h);
         sprites_.emplace(name, SpriteRef{pages[std::size_t(s.page)],

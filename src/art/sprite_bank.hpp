@@ -1,6 +1,6 @@
 // The game's sprites as the renderer uses them: on first use with a drawing backend the
-// atlas is painted and uploaded once; headless runs skip the painting and keep only each
-// sprite's size and pivot, so simulations cost no art time.
+// atlas is painted (or taken from the services' cache) and uploaded once; headless runs skip the
+// painting and keep only each sprite's size and pivot, so simulations cost no art time.
 #pragma once
 
 #include <string>
@@ -13,7 +13,9 @@
 
 namespace lf {
 
+class AssetCache;
 class SpriteRenderer;
+class StartupTimeline;
 struct Services;
 
 namespace art {
@@ -39,7 +41,7 @@ public:
     bool drawn() const { return drawn_; }
 
 private:
-    explicit SpriteBank(RenderBackend* backend);
+    SpriteBank(RenderBackend* backend, AssetCache* cache, StartupTimeline* timeline);
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const {

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "art/app_icon.hpp"
+
 namespace lf {
 
 namespace {
@@ -48,6 +50,11 @@ std::string usageText() {
            "  --summary              print one JSON line about the run at the end\n"
            "  --runs N               with --bot: play N runs through the menus from the start\n"
            "                         scene, one JSON line per run\n"
+           "  --write-icon FILE.png  paint the game's icon into FILE.png and quit\n"
+           "  --icon-size N          its size in pixels, 16 to 1024 (default 256)\n"
+           "  --startup-report       print where start-up's time goes (first frame, start bar)\n"
+           "  --cache-dir DIR        keep the made sounds and sprites in DIR between starts\n"
+           "  --no-cache             make them afresh and keep them nowhere\n"
            "  --help, --version\n";
 }
 
@@ -138,6 +145,24 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
                 parseWhole(*v, r) && r >= 1 && r <= 4
                     ? void(c.role = r)
                     : fail("--role wants 1 to 4, not '" + *v + "'");
+        } else if (a == "--write-icon") {
+            if (auto v = value("a PNG file"))
+                isOption(*v) || v->empty() ? fail("--write-icon needs a PNG file, not '" + *v + "'")
+                                           : void(c.iconPath = *v);
+        } else if (a == "--icon-size") {
+            int n = 0;
+            if (auto v = value("a size in pixels"))
+                parseWhole(*v, n) && n >= art::kMinIconSize&& n <= art::kMaxIconSize
+                    ? void(c.iconSize = n)
+                    : fail("--icon-size wants 16 to 1024 pixels, not '" + *v + "'");
+        } else if (a == "--startup-report") {
+            c.startupReport = true;
+        } else if (a == "--no-cache") {
+            c.cacheDir = std::string();
+        } else if (a == "--cache-dir") {
+            if (auto v = value("a folder"))
+                isOption(*v) || v->empty() ? fail("--cache-dir needs a folder, not '" + *v + "'")
+                                           : void(c.cacheDir = *v);
         } else if (a == "--summary") {
             c.summary = true;
         } else if (a == "--runs") {
@@ -150,6 +175,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             fail("unknown option '" + a + "'");
         }
     }
+    if (c.mode == CommandLine::Mode::Window && !c.iconPath.empty())
+        c.mode = CommandLine::Mode::WriteIcon;
     if (c.mode == CommandLine::Mode::Window && headless) c.mode = CommandLine::Mode::Headless;
     if (c.error.empty() && c.mode == CommandLine::Mode::Headless && !c.screenshotPath.empty())
         fail("--screenshot needs the window; leave out --headless");

@@ -1,6 +1,6 @@
 // What the look tests draw on and read back: an off-screen software canvas with the game's SDL
 // backend, the pixels of a frame, counts of a colour and mean brightness over a rect, and
-// where the PNGs go (LINGFU_UI_LOOK_DIR, else the test temp dir).
+// where the PNGs go (LINGFU_UI_LOOK_DIR, else look-shots/ beside the test program).
 #pragma once
 
 #include <SDL.h>
@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,9 +79,16 @@ private:
     std::unique_ptr<SdlRenderBackend> backend_;
 };
 
+// Without LINGFU_UI_LOOK_DIR, look-shots/ beside the test program: test runs of other build
+// folders at the same time write pictures of the same names, so the shared temp dir will not do.
 inline std::string outPath(const std::string& name) {
     const char* dir = std::getenv("LINGFU_UI_LOOK_DIR");
-    return std::string(dir && *dir ? dir : ::testing::TempDir()) + "/" + name;
+    if (dir && *dir) return std::string(dir) + "/" + name;
+    std::error_code ec;
+    std::filesystem::path own = std::filesystem::read_symlink("/proc/self/exe", ec);
+    own = ec ? std::filesystem::path(::testing::TempDir()) : own.parent_path() / "look-shots";
+    std::filesystem::create_directories(own, ec);
+    return (own / name).string();
 }
 
 }  // namespace lf::test
