@@ -14,7 +14,7 @@ namespace lf::art {
 namespace {
 
 // Raise when the byte layout below changes.
-constexpr std::uint32_t kFormat = 1;
+constexpr std::uint32_t kFormat = 2;  // 2: the first screen's sprites on a page of their own
 constexpr std::string_view kEntry = "sprites";
 constexpr std::uint32_t kMaxPageSide = 8192;
 constexpr std::uint32_t kMaxPages = 64;

@@ -43,15 +43,26 @@ const GameSprite* GameAtlas::find(std::string_view name) const {
 GameAtlas buildGameAtlas() {
     const auto& recipes = spriteRecipes();
     std::vector<Image> images = paintAll(recipes);
-    SpriteAtlas atlas(kGameAtlasPageSize, kGameAtlasPadding);
+    auto firstScreen = [](const std::string& name) {
+        for (std::string_view n : kFirstScreenSprites)
+            if (n == name) return true;
+        return false;
+    };
+    SpriteAtlas first(kGameAtlasPageSize, kGameAtlasPadding);
+    SpriteAtlas rest(kGameAtlasPageSize, kGameAtlasPadding);
     for (std::size_t i = 0; i < recipes.size(); ++i)
-        atlas.add(recipes[i].name, std::move(images[i]));
-    atlas.pack();
+        (firstScreen(recipes[i].name) ? first : rest).add(recipes[i].name, std::move(images[i]));
+    first.pack();
+    rest.pack();
     GameAtlas out;
-    out.pages = atlas.pages();
+    out.pages = first.pages();
+    const int restFrom = int(out.pages.size());
+    out.pages.insert(out.pages.end(), rest.pages().begin(), rest.pages().end());
     for (const SpriteRecipe& r : recipes) {
-        if (const AtlasEntry* e = atlas.find(r.name))
+        if (const AtlasEntry* e = first.find(r.name))
             out.sprites[r.name] = {e->page, e->source, r.pivot};
+        else if (const AtlasEntry* f = rest.find(r.name))
+            out.sprites[r.name] = {restFrom + f->page, f->source, r.pivot};
     }
     return out;
 }

@@ -30,8 +30,14 @@ struct GameAtlas {
 inline constexpr int kGameAtlasPageSize = 2048;
 inline constexpr int kGameAtlasPadding = 2;
 
+// The start scene's pictures: packed alone on the first page, so the first frame waits for
+// the upload of that small page only (the sprite bank uploads the others when first asked).
+inline constexpr std::string_view kFirstScreenSprites[] = {"menu.dusk", "menu.title.wash",
+                                                           "menu.seal"};
+
 // Paints every recipe (on several threads: each recipe paints its own image, so the result
-// is the same however they are shared out) and packs them.
+// is the same however they are shared out) and packs them: the first screen's sprites on
+// page 0, the rest after.
 GameAtlas buildGameAtlas();
 
 }  // namespace lf::art

@@ -11,9 +11,18 @@
 #include "art/atlas_cache.hpp"
 #include "art/sound/sound_bank.hpp"
 #include "art/sound/sound_cache.hpp"
+#include "art/sprite_bank.hpp"
 #include "art/sprite_registry.hpp"
+#include "content/start_scene.hpp"
+#include "platform/audio/null_audio_device.hpp"
+#include "platform/input/input_state.hpp"
 #include "platform/os/asset_cache.hpp"
 #include "platform/os/log.hpp"
+#include "platform/os/os.hpp"
+#include "platform/render/null_render_backend.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/services.hpp"
+#include "platform/store/memory_pref_store.hpp"
 
 namespace lf {
 namespace {
@@ -131,6 +140,44 @@ TEST_F(ArtCacheTest, AtlasMadeForOtherRecipesOrDamagedIsPaintedAgainAndReplaced)
         EXPECT_TRUE(sameAtlas(again.atlas, atlas_->atlas));
         EXPECT_EQ(readBytes(path), good);  // kept again for the next start
     }
+}
+
+// The first frame waits for the upload of one small page: the start scene's pictures are on
+// it alone, and the other pages go up when a later scene first asks for one of theirs.
+TEST_F(ArtCacheTest, TheStartSceneUploadsItsOwnSmallPageOnly) {
+    AssetCache c = cache();
+    NullRenderBackend render;
+    NullAudioDevice audio;
+    for (const SoundRecipe& r : soundRecipes())
+        audio.loadClip(std::string(r.name), std::vector<std::int16_t>(64), 8000);
+    MemoryPrefStore store;
+    FixedDateOs os;
+    InputState input;
+    Services s;
+    s.store = &store;
+    s.audio = &audio;
+    s.render = &render;
+    s.input = &input;
+    s.log = &log_;
+    s.os = &os;
+    s.assetCache = &c;
+    {
+        Scene scene(s);
+        scene.build([&] { buildStartScene(scene); });
+        const art::SpriteBank& bank = art::SpriteBank::of(s);
+        ASSERT_TRUE(bank.drawn());
+        EXPECT_EQ(bank.uploadedPages(), 1u);
+        EXPECT_EQ(bank.pages(), atlas_->atlas.pages.size());
+        EXPECT_GT(bank.pages(), 1u);
+        const art::SpriteRef* dusk = bank.find("menu.dusk");
+        ASSERT_TRUE(dusk && dusk->texture);
+        EXPECT_LT(render.textureSize(dusk->texture).y, 600.f);  // a strip, not a whole page
+        const art::SpriteRef* role = bank.find("role.zhengyi.portrait");
+        ASSERT_TRUE(role && role->texture);
+        EXPECT_NE(role->texture, dusk->texture);
+        EXPECT_EQ(bank.uploadedPages(), 2u);
+    }
+    art::SpriteBank::forgetAll();
 }
 
 // Bytes that pass the checksum are still checked for sense before anything is built on them.
