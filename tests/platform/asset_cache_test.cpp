@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <functional>
 
 #include "platform/os/log.hpp"
@@ -39,6 +40,16 @@ TEST(AssetCacheTest, KeepsBytesForTheirKeyAndBuildOnly) {
     EXPECT_FALSE(cache.load("sounds", 1));
     auto entries = std::filesystem::directory_iterator(dir.file("cache"));
     EXPECT_EQ(std::distance(begin(entries), end(entries)), 1);
+    // What a writer killed long ago left is tidied away; a file being written now is not.
+    const std::string stale = dir.file("cache/sounds.bin.tmp-1-0");
+    const std::string current = dir.file("cache/sounds.bin.tmp-2-0");
+    writeBytes(stale, "half");
+    writeBytes(current, "half");
+    std::filesystem::last_write_time(
+        stale, std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+    ASSERT_TRUE(cache.store("sounds", 2, sample(10)));
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(current));
 
     // Without a build id nothing could tell another build's entry from ours: nothing is kept.
     AssetCache unsalted(dir.file("cache"), "", &log);

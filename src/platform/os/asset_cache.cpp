@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -141,7 +142,23 @@ bool AssetCache::store(std::string_view name, std::uint64_t key,
         fs::remove(temp, ignored);
         return fail(ec.message());
     }
+    removeStaleTemporaries(name);
     return true;
+}
+
+void AssetCache::removeStaleTemporaries(std::string_view name) const {
+    // A process killed while writing leaves its temporary file behind. One an hour old is
+    // nobody's any more (a whole entry is written in well under a second).
+    const std::string prefix = std::string(name) + ".bin.tmp-";
+    const auto cutoff = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    std::error_code ec;
+    for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        if (file.rfind(prefix, 0) != 0) continue;
+        std::error_code timeError;
+        auto when = fs::last_write_time(it->path(), timeError);
+        if (!timeError && when < cutoff) fs::remove(it->path(), timeError);
+    }
 }
 
 std::string defaultCacheDir() {

@@ -31,7 +31,8 @@ public:
     std::optional<std::vector<std::uint8_t>> load(std::string_view name, std::uint64_t key) const;
     // Keeps the bytes under name for this key: written whole to a temporary name beside it
     // and renamed over the old entry, so no reader ever sees half a file. The folder is made
-    // if missing. False (logged once) when it cannot be written; nothing else changes.
+    // if missing. False (logged once) when it cannot be written; nothing else changes. Old
+    // temporary files of the entry (left by a process killed while writing) are removed.
     bool store(std::string_view name, std::uint64_t key, std::span<const std::uint8_t> bytes);
 
     // The path of an entry (for tests that damage one); empty when disabled or a bad name.
@@ -42,6 +43,7 @@ public:
 
 private:
     std::uint64_t fullKey(std::uint64_t key) const;
+    void removeStaleTemporaries(std::string_view name) const;
     std::string dir_;
     std::string salt_;
     Log* log_;
