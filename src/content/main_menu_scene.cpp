@@ -4,6 +4,7 @@
 #include <string>
 
 #include "art/ui/ui_kit.hpp"
+#include "content/continue_offer_panel.hpp"
 #include "content/handbook_panel.hpp"
 #include "content/hub_b_panels.hpp"
 #include "content/menu_backdrop.hpp"
@@ -22,6 +23,7 @@
 #include "shell/menu_control1.hpp"
 #include "shell/monster_handbook.hpp"
 #include "shell/options1.hpp"
+#include "shell/save_notice.hpp"
 
 namespace lf {
 
@@ -30,9 +32,11 @@ using namespace ui;
 namespace {
 
 // A centred panel over a dim backdrop that takes presses: title, text, and a close button
-// that runs `close`. Returns the panel's box (its parent is the root, named `name`).
+// that runs `close`. Returns the root, named `name`; boxOut gets the panel's box and bodyOut
+// its text.
 GameObject& noticePanel(GameObject& canvas, const char* name, const char* title, const char* text,
-                        Vec2 size, std::function<void()> close, GameObject** boxOut = nullptr) {
+                        Vec2 size, std::function<void()> close, GameObject** boxOut = nullptr,
+                        Label** bodyOut = nullptr) {
     GameObject& root = makeGroup(canvas, name, {Anchor::StretchAll, {}, {}});
     root.getComponent<RectTransform>()->fill();
     root.addComponent<Image>().color = {8, 6, 10, 160};
@@ -48,6 +52,7 @@ GameObject& noticePanel(GameObject& canvas, const char* name, const char* title,
                             34, TextAlign::Center);
     body.wrap = true;
     body.verticalAlign = VerticalAlign::Top;
+    if (bodyOut) *bodyOut = &body;
     makeButton(p, "关闭", "返回", {Anchor::Bottom, {0, -36}, {320, 84}})
         .onClick.addListener(root, std::move(close));
     root.setActive(false);
@@ -133,6 +138,19 @@ void buildMainMenuScene(Scene& s) {
                      {900, 560}, [m] {
                          if (m->cheat) m->cheat->setActive(false);
                      });
+    // Over every panel: a run left unfinished is offered before anything else (the save
+    // notice below, when there is one, sits above it).
+    buildContinueOffer(canvas);
+    // What happened to the save file (a backup restored, a damaged file set aside), told
+    // once, over everything else.
+    auto& saveBoard = canvas.addComponent<SaveNoticeBoard>();
+    SaveNoticeBoard* board = &saveBoard;
+    GameObject* saveBox = nullptr;
+    saveBoard.panel = &noticePanel(
+        canvas, "saveNotice", "存档提示", "", {1200, 620}, [board] { board->Close(); }, &saveBox,
+        &saveBoard.text);
+    // Opaque: the lines are read whole, without the menu showing through them.
+    saveBox->getComponent<Image>()->color = art::palette::kUiPanel.withAlpha(255);
     // The anti-tamper watch: a copper balance edited outside the game opens the notice.
     Services* sv = &s.services();
     menu.balanceTampered = [sv] {

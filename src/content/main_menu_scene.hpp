@@ -23,6 +23,10 @@ constexpr const char* kAchievementPanel = "MenuCanvas/achievement";
 constexpr const char* kGiftPanel = "MenuCanvas/gift";
 constexpr const char* kAboutPanel = "MenuCanvas/about";
 constexpr const char* kCheatPanel = "MenuCanvas/cheat";
+constexpr const char* kContinuePanel = "MenuCanvas/continueOffer";
+constexpr const char* kSaveNoticePanel = "MenuCanvas/saveNotice";
+constexpr const char* kSaveNoticeText = "MenuCanvas/saveNotice/面板/说明";
+constexpr const char* kSaveNoticeClose = "MenuCanvas/saveNotice/面板/关闭";
 // Inside the About panel.
 constexpr const char* kAboutLink1 = "MenuCanvas/about/面板/OpenExternalURL1";
 constexpr const char* kAboutLink2 = "MenuCanvas/about/面板/OpenExternalURL2";

@@ -25,6 +25,7 @@
 #include "core/camera_controller.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
+#include "core/run_keeper.hpp"
 #include "items/buff_system.hpp"
 #include "platform/input/floating_joystick.hpp"
 #include "platform/physics/collider2d.hpp"
@@ -104,7 +105,9 @@ void configurePlayerLayers(PhysicsWorld& physics) {
     }
 }
 
-void buildRunScene(Scene& s) {
+namespace {
+
+void buildRun(Scene& s, bool continueKept) {
     // The equipped treasure is settled before anything of the run reads it.
     if (s.services().store) TreasureSystem::SettleEquipped(*s.services().store);
     const Rect map = layout::kMap;
@@ -166,6 +169,19 @@ void buildRunScene(Scene& s) {
     camera.bounds = map;
     camera.background = Color{58, 64, 52, 255};
     cam.addComponent<CameraController>().cv = &camera;
+
+    // Last, so its frame sees the run's own steps of the same frame.
+    s.createObject("RunKeeper").addComponent<RunKeeper>().continueKept = continueKept;
+}
+
+}  // namespace
+
+void buildRunScene(Scene& s) {
+    buildRun(s, false);
+}
+
+void buildContinuedRunScene(Scene& s) {
+    buildRun(s, true);
 }
 
 void setRunValues(Globalmanager& gm) {

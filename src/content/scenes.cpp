@@ -29,6 +29,9 @@ SceneFactory makeSceneFactory() {
                 case scene_number::kHub:
                     buildHubScene(s);
                     break;
+                case scene_number::kRunContinued:
+                    buildContinuedRunScene(s);
+                    break;
                 default:
                     buildRunScene(s);
                     break;

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "core/globalmanager.hpp"
+#include "core/run_keeper.hpp"
 #include "core/saved_data.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
+#include "platform/store/save_backups.hpp"
 #include "platform/ui/label.hpp"
 #include "progression/run_difficulty.hpp"
 
@@ -39,6 +41,12 @@ void DeathMenuControl::onFirstFrame() {
     Globalmanager* gm = Globalmanager::instance;
     if (!gm) return;
     isSettled = true;
+    settle(gm);
+    // Everything the run keeps is stored now: a good moment for a copy of the save.
+    if (SaveBackups* backups = services().backups) backups->requestBackup();
+}
+
+void DeathMenuControl::settle(Globalmanager* gm) {
     if (gameModeText && gm->gameModeText) gameModeText->text = gm->gameModeText->text;
     if (lifeTime)
         lifeTime->text = std::to_string(gm->minute) + (gm->second < 10 ? ":0" : ":") +
@@ -52,7 +60,12 @@ void DeathMenuControl::onFirstFrame() {
         CoinsFor(mode, gm->killNumber, gm->minute, gm->second, difficultyCopperFactor(*gm));
     if (!result.credited && gm->difficultyNum == difficulty_values::kCustom && coingopperCoinNum)
         coingopperCoinNum->text = "0";
-    if (!result.credited) return;
+    // The run is over: it is no longer kept to be continued; where coins are paid, they and
+    // the kept run go in one write, so a run is never paid twice nor its coins lost.
+    if (!result.credited) {
+        if (store) forgetKeptRun(*store);
+        return;
+    }
     coin = result.coin;
     int credit = coin;
     if (coin > kCoinCap) {
@@ -66,7 +79,10 @@ void DeathMenuControl::onFirstFrame() {
         std::int64_t wallet = std::int64_t(saved.getInt("CopperCoin")) + credit;
         if (wallet > std::numeric_limits<std::int32_t>::max())
             wallet = std::numeric_limits<std::int32_t>::max();
-        store->setInt("CopperCoin", std::int32_t(wallet));
+        PrefBatch batch;
+        if (store->hasKey(kKeptRunKey)) batch.deletes.push_back(kKeptRunKey);
+        batch.writes.push_back({"CopperCoin", PrefValue{std::int32_t(wallet)}});
+        store->applyBatch(batch);
     }
 }
 

@@ -6,6 +6,8 @@
 
 namespace lf {
 
+class Globalmanager;
+
 namespace ui {
 class Label;
 }
@@ -37,6 +39,9 @@ public:
     };
     static Coins CoinsFor(int gameMode, int killNumber, int minute, int second,
                           float difficultyFactor = 1.f);
+
+private:
+    void settle(Globalmanager* gm);
 };
 
 }  // namespace lf

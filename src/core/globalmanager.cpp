@@ -144,6 +144,15 @@ void Globalmanager::Timer() {
     }
 }
 
+void Globalmanager::ShowClock() {
+    writeSeconds();
+    writeMinutes();
+    if (!needle) return;
+    float z = std::fmod(-36.f * float(minute % 10), 360.f);
+    if (z < 0.f) z += 360.f;
+    needle->transform().setLocalRotation(z);
+}
+
 void Globalmanager::writeSeconds() {
     setText(secondNum, twoDigits(second));
 }

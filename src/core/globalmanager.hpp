@@ -149,6 +149,10 @@ public:
     // The bride's growth at each bride death.
     void BrideGrowth();
 
+    // Writes the clock's digits and turns the compass needle to the minute, as the clock
+    // leaves them (a continued run starts there).
+    void ShowClock();
+
     // Day and night.
     void SceneTimer();
     // Whether the sky says it is day (its state machine's sun_up); without a sky, the phase.

@@ -4,10 +4,12 @@
 #include "core/globalmanager.hpp"
 #include "core/loop_panel.hpp"
 #include "core/reborn_menu_control.hpp"
+#include "core/run_keeper.hpp"
 #include "platform/input/input_state.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/services.hpp"
+#include "platform/store/pref_store.hpp"
 #include "player/player_controller.hpp"
 #include "shell/audio_manager.hpp"
 #include "skills/upgrade_options.hpp"
@@ -28,7 +30,16 @@ void MenuControl2::onCreate() {
 
 void MenuControl2::onFrame() {
     InputState* in = services().input;
-    if (!in || !in->keyPressed(Key::Pause)) return;
+    if (!in) return;
+    // The app was switched away from: the pause menu opens as the pause button opens it, and
+    // only the player closes it. Anything else that stops play (level-up, revive, bag,
+    // prompt, settlement) is left as it is, and so is a player already falling. (A game being
+    // closed is only kept, by the run keeper: nobody is left to hear the menu's cue.)
+    if (in->appEvent(AppEvent::FocusLost) || in->appEvent(AppEvent::Background)) {
+        if (!pauseShowing() && time().timeScale() > 0.f && inPlay()) PauseGame();
+        return;
+    }
+    if (!in->keyPressed(Key::Pause)) return;
     // The key closes the topmost of the panels that stack over the pause menu first.
     if (showing(cheater))
         CloseCheater();
@@ -185,8 +196,10 @@ void MenuControl2::GameOver() {
     show(deathMenu, true);
 }
 
+// Leaving or restarting ends the run for good: it is no longer kept to be continued.
 void MenuControl2::BackMainMenu() {
     cue();
+    if (PrefStore* store = services().store) forgetKeptRun(*store);
     if (AudioManager::instance) AudioManager::instance->MainMusic();
     pause(false);
     if (services().loadScene) services().loadScene(mainMenuScene);
@@ -194,6 +207,7 @@ void MenuControl2::BackMainMenu() {
 
 void MenuControl2::ReStartGame() {
     cue();
+    if (PrefStore* store = services().store) forgetKeptRun(*store);
     if (AudioManager::instance) AudioManager::instance->DayMusic();
     pause(false);
     if (services().loadScene) services().loadScene(runScene);

@@ -34,7 +34,9 @@ public:
     bool endedByLoop = false;
 
     void onCreate() override;
-    // The pause key (Escape, a gamepad's Start) opens the pause menu during play and closes it.
+    // The pause key (Escape, a gamepad's Start) opens the pause menu during play and closes it;
+    // the app losing the focus or going to the background opens it too, and only the player
+    // closes it.
     void onFrame() override;
 
     void PauseGame();

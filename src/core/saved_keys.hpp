@@ -160,6 +160,9 @@ inline constexpr SavedKey kSavedKeys[] = {
     intKey("TestSwitch", 0, 0, 1),
     // Housekeeping: the saved-data layout version (the migration brings it to 2)
     intKey("Version", 0, 0, 2),
+    // The run in progress, kept to be continued after the app was closed or killed (the
+    // text of core/run_snapshot.hpp; absent when no run is unfinished)
+    stringKey("RunSnapshot"),
 };
 
 inline constexpr std::size_t kSavedKeyCount = std::size(kSavedKeys);

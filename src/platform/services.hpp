@@ -11,6 +11,7 @@ class AudioDevice;    // platform/audio
 class InputState;     // platform/input
 class PrefStore;      // platform/store
 class RenderBackend;  // platform/render
+class SaveBackups;    // platform/store
 class SaveNotes;      // platform/store
 class Log;            // platform/os
 class Os;             // platform/os
@@ -25,6 +26,7 @@ class AssetCache;       // platform/os
 struct Services {
     PrefStore* store = nullptr;
     SaveNotes* saveNotes = nullptr;  // null: bad values are logged at every read, no notices
+    SaveBackups* backups = nullptr;  // null: no file behind the store, nothing to copy
     AudioDevice* audio = nullptr;
     InputState* input = nullptr;
     RenderBackend* render = nullptr;  // null when nothing is drawn

@@ -71,6 +71,17 @@ public:
     // afterAttackTime / (1 + attackSpeedBuff) + attackTail from press to readiness.
     float attackTail = 0.4f;
 
+    // What the role's active skill lends the stat record while it lasts (nothing outside it):
+    // a kept run keeps the stats the role has without it.
+    struct SkillLoan {
+        float attackRange = 0.f;
+        float petAttackSpeed = 0.f;
+    };
+    virtual SkillLoan ActiveSkillLoan() const { return {}; }
+    // A continued run has put the level and stats back: the role adds what its levels earned
+    // on the way that is not a stat (role 3's small ghosts).
+    virtual void RunContinued() {}
+
     // The full attack cool-down as the attack button counts it down.
     float AttackReload() const { return afterAttackTime / (1.f + attackSpeedBuff) + attackTail; }
 

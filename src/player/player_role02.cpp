@@ -96,6 +96,10 @@ TimedSequence Player_role02::SkillEnd() {
     skillBtn = false;
 }
 
+PlayerController::SkillLoan Player_role02::ActiveSkillLoan() const {
+    return skilling ? SkillLoan{.attackRange = kSkillRange} : SkillLoan{};
+}
+
 void Player_role02::PassiveSkill() {
     if (!isPassiveSkill) return;
     isPassiveSkill = false;

@@ -27,6 +27,7 @@ public:
     void Skill();
     TimedSequence SkillEnd();
     void PassiveSkill();
+    SkillLoan ActiveSkillLoan() const override;
 };
 
 }  // namespace lf

@@ -107,6 +107,16 @@ TimedSequence Player_role03::SkillEnd() {
     skillBtn = false;
 }
 
+PlayerController::SkillLoan Player_role03::ActiveSkillLoan() const {
+    return skilling ? SkillLoan{.petAttackSpeed = kSkillPetSpeed} : SkillLoan{};
+}
+
+void Player_role03::RunContinued() {
+    // A passive still due brings its own ghost when it runs.
+    const int earned = isPassiveSkill ? level - 1 : level;
+    for (int reached = 10; reached <= 30 && reached <= earned; reached += 10) AddSmallGhost(1.f);
+}
+
 // Small ghosts come at levels 10, 20 and 30: four at most, never taken away.
 void Player_role03::PassiveSkill() {
     if (!isPassiveSkill) return;

@@ -28,6 +28,9 @@ public:
     void Skill();
     TimedSequence SkillEnd();
     void PassiveSkill();
+    SkillLoan ActiveSkillLoan() const override;
+    // The small ghosts of the levels 10, 20 and 30 the continued run had reached.
+    void RunContinued() override;
 
 private:
     // A small ghost at the role's position plus offsets drawn from -spread to spread (x first).

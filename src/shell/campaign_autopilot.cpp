@@ -3,6 +3,7 @@
 #include <cctype>
 #include <ostream>
 
+#include "content/continue_offer_panel.hpp"
 #include "content/hub_panels.hpp"
 #include "content/hub_scene.hpp"
 #include "content/main_menu_scene.hpp"
@@ -108,7 +109,19 @@ bool CampaignAutopilot::frame(Scene& scene, Services& services, long) {
 }
 
 void CampaignAutopilot::mainMenu(Scene& scene, Services& services) {
+    // A notice about the save covers the menu: it is read and closed first.
+    if (tap(scene, services, main_menu::kSaveNoticeClose)) {
+        wait_ = kTapGap;
+        return;
+    }
     const std::string gift = main_menu::kGiftPanel;
+    // A run an earlier session left unfinished is given up: the campaign plays its own.
+    const std::string offer = main_menu::kContinuePanel;
+    if (tap(scene, services, offer + "/" + continue_offer::kDiscard) ||
+        tap(scene, services, offer + "/" + continue_offer::kClose)) {
+        wait_ = kTapGap;
+        return;
+    }
     bool tapped = false;
     switch (menuStep_) {
         case 0:

@@ -41,7 +41,7 @@ std::string usageText() {
            "  --frames N             stop after N frames\n"
            "  --dt SECONDS           headless frame delta, 0.001 to 1 (default 1/60)\n"
            "  --screenshot FILE.png  render --frames N frames in the window, write a PNG, quit\n"
-           "  --scene N              open scene N directly\n"
+           "  --scene N              open scene N directly (4: continue the kept run)\n"
            "  --bot kite|idle        let the autopilot play (headless, or for a --screenshot)\n"
            "  --seed S               seed of the scene's random source\n"
            "  --minutes M            stop when the run clock reaches M minutes\n"

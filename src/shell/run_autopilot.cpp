@@ -128,6 +128,8 @@ void RunAutopilot::answerOverlays(Scene&) {
     // none would, so the run ends through the settlement.
     if (menu->reviveOfferShowing()) menu->declineRevive();
     if (menu->loopPromptShowing()) menu->answerLoopPrompt(options_.loop != "end");
+    // A continued run waits in the pause menu.
+    if (menu->pauseShowing()) menu->ContinueGame();
 }
 
 std::size_t RunAutopilot::chooseCard(const UpgradeOptions& offer) {

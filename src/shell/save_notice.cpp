@@ -1,11 +1,14 @@
 #include "shell/save_notice.hpp"
 
+#include <cstdio>
+
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
 #include "platform/store/save_notes.hpp"
 #include "platform/store/store_report.hpp"
 #include "platform/time/time.hpp"
 #include "platform/ui/label.hpp"
+#include "shell/audio_manager.hpp"
 
 namespace lf {
 
@@ -31,13 +34,28 @@ const char* cause(StoreFault fault) {
     return "存档无法打开";
 }
 
+// "2026年12月24日 18:05"
+std::string when(const LocalDate& d) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%d年%d月%d日 %02d:%02d", d.year, d.month, d.day, d.hour,
+                  d.minute);
+    return text;
+}
+
 }  // namespace
 
 std::string saveNoticeLine(const StoreReport& r) {
     using Kind = StoreReport::Kind;
     switch (r.kind) {
         case Kind::SetAside:
+            if (r.backupsRejected > 0)
+                return "存档与备份均已损坏，原档另存为 " + r.setAside + "，道途从头开始。";
             return "存档已损坏，原档另存为 " + r.setAside + "，道途从头开始。";
+        case Kind::Restored:
+            return std::string(r.backupsRejected > 0 ? "存档与最近的备份均已损坏，已用较早的 "
+                                                     : "存档已损坏，已用 ") +
+                   when(r.backupTime) + " 的备份恢复进度，此后的变动未能保住；受损的原档另存为 " +
+                   r.setAside + "。";
         case Kind::Salvaged:
             return "存档受损，进度已尽数救回；受损的原档另存为 " + r.setAside + "。";
         case Kind::NotRead:
@@ -69,6 +87,22 @@ void SaveNoticeToast::onFrame() {
     if (text) text->text = notes->take();
     if (panel) panel->setActive(true);
     left_ = seconds;
+}
+
+void SaveNoticeBoard::onFrame() {
+    if (!panel || panel->activeSelf()) return;
+    SaveNotes* notes = services().saveNotes;
+    if (!notes || !notes->hasUnshown()) return;
+    std::string all;
+    for (std::string line; !(line = notes->take()).empty();)
+        all += (all.empty() ? "" : "\r\n") + line;
+    if (text) text->text = all;
+    panel->setActive(true);
+}
+
+void SaveNoticeBoard::Close() {
+    if (AudioManager::instance) AudioManager::instance->MenuAudio();
+    if (panel) panel->setActive(false);
 }
 
 }  // namespace lf

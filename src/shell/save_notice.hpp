@@ -1,5 +1,6 @@
 // Telling the player what happened to the save file, in the game's words: the line for each
-// store report, and the HUD's toast that shows the lines one after the other.
+// store report, the HUD's toast that shows the lines one after the other, and the main
+// menu's board that shows them all at once until the player closes it.
 #pragma once
 
 #include <string>
@@ -30,6 +31,18 @@ public:
 
 private:
     float left_ = 0.f;
+};
+
+// Whenever panel is hidden and lines no screen has shown are waiting, puts all of them in
+// text and shows panel (on an object that stays active); Close hides it with the menu cue.
+// Each line is shown once, here or on another screen, and never again.
+class SaveNoticeBoard : public Behaviour {
+public:
+    GameObject* panel = nullptr;
+    ui::Label* text = nullptr;
+
+    void onFrame() override;
+    void Close();
 };
 
 }  // namespace lf

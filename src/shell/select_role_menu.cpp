@@ -4,6 +4,7 @@
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
+#include "platform/store/save_backups.hpp"
 #include "progression/treasure_panel.hpp"
 #include "shell/audio_manager.hpp"
 #include "shell/scene_loader.hpp"
@@ -82,6 +83,9 @@ void SelectRoleMenu::OpenTreasure() {
 }
 
 void SelectRoleMenu::LoadScene(int index) {
+    // Leaving the hub for a run: what was bought and chosen here gets a copy of its own.
+    if (index == runScene)
+        if (SaveBackups* backups = services().backups) backups->requestBackup();
     if (SceneLoader::instance)
         SceneLoader::instance->LoadWithFade(index);
     else if (services().loadScene)

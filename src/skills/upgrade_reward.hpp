@@ -45,9 +45,11 @@ public:
     // The card name of a skill number ("铜钱飞剑" for 0 ... "五雷令" for 6); empty out of range.
     static const char* SkillCardName(int skillNum);
 
+    // What skill k's card does to the skill record: teaches the skill, or applies the step
+    // from its current level to the next (a continued run replays its skills with it).
+    static void SkillCard(int k);
+
 private:
-    // Teaches skill k, or applies the step from its current level to the next.
-    void SkillCard(int k);
     // R(a..b): a whole number drawn from a to b, both included.
     float Roll(int a, int b);
 };

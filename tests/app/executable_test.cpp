@@ -27,7 +27,7 @@ TEST(Executable, RejectsABadCommandLineWithAMessageAndTheUsage) {
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"--frames", "abc"}, "--frames wants a whole number"},
         {{"--frames"}, "--frames needs"},
-        {{"--scene", "9"}, "--scene wants 0 to 3"},
+        {{"--scene", "9"}, "--scene wants 0 to 4"},
         {{"--headless", "--screenshot", "x.png", "--frames", "1"}, "--screenshot needs the window"},
         {{"--bot", "kite"}, "--bot plays headless"},
         {{"--headless", "--role", "0"}, "--role wants 1 to 4"},
@@ -215,10 +215,13 @@ TEST(ExecutableSaves, AHeadlessRunSaysWhatHappenedToADamagedSave) {
         void (*damage)(std::string& bytes);
         const char* told;
         const char* coins;  // after the launch ("" when the key is gone)
+        bool backedUp;      // a backup copy was made at 700, then the save went on to 900
     } cases[] = {
         {"not a database", [](std::string& b) { b.assign(4096, 'Z'); }, "存档已损坏，原档另存为 ",
-         ""},
-        {"header byte", [](std::string& b) { b[18] = '\xfd'; }, "进度已尽数救回", "700\n"},
+         "", false},
+        {"header byte", [](std::string& b) { b[18] = '\xfd'; }, "进度已尽数救回", "700\n", false},
+        {"not a database, with a backup", [](std::string& b) { b.assign(4096, 'Z'); },
+         "的备份恢复进度，此后的变动未能保住；受损的原档另存为 ", "700\n", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,6 +230,12 @@ TEST(ExecutableSaves, AHeadlessRunSaysWhatHappenedToADamagedSave) {
         ASSERT_EQ(runChild(LINGFU_EXE, {"prefs", "set", "CopperCoin", "int", "700", "--save", save})
                       .status,
                   0);
+        if (c.backedUp) {
+            Log log(false);
+            SqlitePrefStore store(save, log);
+            ASSERT_TRUE(store.writeBackup());
+            store.setInt("CopperCoin", 900);
+        }
         std::string bytes = test::readBytes(save);
         c.damage(bytes);
         test::writeBytes(save, bytes);
@@ -236,6 +245,9 @@ TEST(ExecutableSaves, AHeadlessRunSaysWhatHappenedToADamagedSave) {
         EXPECT_NE(r.err.find(dir.file("s.db.corrupt-")), std::string::npos) << "where it went";
         EXPECT_EQ(runChild(LINGFU_EXE, {"prefs", "get", "CopperCoin", "--save", save}).out,
                   c.coins);
+        // Told once: the next start finds a sound save.
+        auto next = runChild(LINGFU_EXE, {"--headless", "--frames", "1", "--save", save});
+        EXPECT_EQ(next.err.find("存档"), std::string::npos) << next.err;
     }
 }
 

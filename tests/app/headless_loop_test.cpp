@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -11,12 +12,15 @@
 
 #include "../platform/store_temp_dir.hpp"
 #include "platform/app/app_loop.hpp"
+#include "platform/input/input_state.hpp"
 #include "platform/os/log.hpp"
 #include "platform/os/os.hpp"
 #include "platform/render/render_backend.hpp"
 #include "platform/scene/behaviour.hpp"
 #include "platform/scene/scene.hpp"
+#include "platform/store/backup_files.hpp"
 #include "platform/store/pref_store.hpp"
+#include "platform/store/save_backups.hpp"
 #include "platform/store/sqlite_pref_store.hpp"
 
 namespace lf {
@@ -167,16 +171,22 @@ TEST(HeadlessLoop, QuittingTheGameEndsTheRunNormally) {
     EXPECT_EQ(frames, 4);
 }
 
-TEST(HeadlessLoop, AStopSignalEndsTheFrameAndReportsTheSignal) {
+// The frame under way ends, then one more at a standstill tells the game it is being closed
+// (a run keeps itself there), and only that one.
+TEST(HeadlessLoop, AStopSignalEndsTheFrameTellsTheGameAndReportsTheSignal) {
     Game game;
     int frames = 0;
-    game.perFrame = [&](int, Probe&) {
-        if (++frames == 3) std::raise(SIGINT);
+    std::vector<int> closingHeard;
+    game.perFrame = [&](int, Probe& p) {
+        ++frames;
+        if (p.services().input->appEvent(AppEvent::Closing)) closingHeard.push_back(frames);
+        if (frames == 3) std::raise(SIGINT);
     };
     AppConfig config;
     config.frames = 100;
     EXPECT_EQ(runHeadless(config, game.factory()), 128 + SIGINT);
-    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(frames, 4);
+    EXPECT_EQ(closingHeard, std::vector<int>{4});
 }
 
 TEST(HeadlessLoop, KeepsWhatTheSceneWroteInTheSaveFile) {
@@ -190,6 +200,34 @@ TEST(HeadlessLoop, KeepsWhatTheSceneWroteInTheSaveFile) {
     Log log(false);
     SqlitePrefStore reopened(config.savePath, log);
     EXPECT_EQ(reopened.getInt("CopperCoin"), 1234);
+}
+
+// The copy is made once the frame that asked has ended: it holds what the frame wrote after
+// asking. Without a save file there is nothing to copy and nobody to ask.
+TEST(HeadlessLoop, ABackupAskedForHoldsEverythingItsFrameWrote) {
+    test::StoreTempDir dir;
+    Game game;
+    int frame = 0;
+    game.perFrame = [&](int, Probe& p) {
+        if (++frame != 2) return;
+        ASSERT_NE(p.services().backups, nullptr);
+        p.services().backups->requestBackup();
+        p.services().backups->requestBackup();
+        p.services().store->setInt("CopperCoin", 77);
+    };
+    AppConfig config;
+    config.frames = 4;
+    config.savePath = dir.file("save.db");
+    ASSERT_EQ(runHeadless(config, game.factory()), 0);
+    EXPECT_FALSE(std::filesystem::exists(backupFileName(config.savePath, 2))) << "one copy";
+    const std::string peek = dir.file("peek.db");
+    std::filesystem::copy_file(backupFileName(config.savePath, 1), peek);
+    Log log(false);
+    EXPECT_EQ(SqlitePrefStore(peek, log).getInt("CopperCoin"), 77);
+
+    game.perFrame = [](int, Probe& p) { EXPECT_EQ(p.services().backups, nullptr); };
+    config.savePath.clear();
+    EXPECT_EQ(runHeadless(config, game.factory()), 0);
 }
 
 TEST(HeadlessLoop, SavedDataThatCouldNotBeWrittenIsNoSuccess) {

@@ -43,7 +43,7 @@ Scene& SceneHarness::build(const std::function<void(Scene&)>& builder) {
 
 void SceneHarness::step(int frames, float dt) {
     for (int i = 0; i < frames && scene_; ++i) {
-        if (fade.covering()) input.endFrame();
+        if (fade.covering()) input.dropPlayerInput();
         ui::update(*scene_, input, window_);
         scene_->frame(dt);
         fade.advance(dt);

@@ -50,8 +50,8 @@ std::optional<std::string> asPlayer(const std::function<std::string()>& body) {
 std::string kinds(SqlitePrefStore& store) {
     std::string out;
     for (const StoreReport& r : store.takeReports()) {
-        const char* names[] = {"SetAside", "Salvaged",   "NotRead",
-                               "NotKept",  "NotWritten", "Written"};
+        const char* names[] = {"SetAside",   "Salvaged", "NotRead", "NotKept",
+                               "NotWritten", "Written",  "Restored"};
         const char* faults[] = {"Permission", "ReadOnly", "DiskFull", "Locked",
                                 "Missing",    "Io",       "Other"};
         out += std::string(names[int(r.kind)]) + "(" + faults[int(r.fault)] + ") ";

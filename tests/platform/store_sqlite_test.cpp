@@ -13,6 +13,7 @@
 
 #include "platform/os/log.hpp"
 #include "platform/store/sqlite_pref_store.hpp"
+#include "store_crash_loop.hpp"
 #include "store_temp_dir.hpp"
 
 namespace lf {
@@ -74,6 +75,13 @@ TEST(SqliteStoreCrash, AValueWhoseWriteReturnedSurvivesKill9) {
         stored = found;
     }
     EXPECT_GT(stored, 20) << "the child hardly ever got to write";
+}
+
+// The same with a backup copy made after every write: kills land in the middle of copies too
+// (tests/long runs a thousand rounds).
+TEST(SqliteStoreCrash, AKillWhileBackingUpLeavesTheSaveAndEveryCopySound) {
+    test::CrashLoopResult r = test::killWhileBackingUp(20, 20261224);
+    EXPECT_GT(r.counter, 10) << "the child hardly ever got to write";
 }
 
 struct DamagedFile {
@@ -207,25 +215,7 @@ TEST(SqliteStoreRecoveryDetail, SideFilesOfTheDamagedFileGoWithItAndAnotherSchem
     EXPECT_FALSE(store.setAsidePath().empty()) << (log.lines().empty() ? "" : log.lines().back());
 }
 
-// Sets the largest file this process may write to 1 byte: every write of SQLite fails as it
-// would on a full disk. Restored on destruction.
-class DiskFull {
-public:
-    DiskFull() {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit tiny = old_;
-        tiny.rlim_cur = 1;
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~DiskFull() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        signal(SIGXFSZ, SIG_DFL);
-    }
-
-private:
-    rlimit old_{};
-};
+using test::DiskFull;
 
 TEST(SqliteStoreFailures, AFailingDiskKeepsValuesInMemoryAndFlushRetriesThem) {
     test::StoreTempDir dir;

@@ -1,6 +1,9 @@
-// A fresh folder under the system's temporary folder for one test, removed afterwards.
+// A fresh folder under the system's temporary folder for one test, removed afterwards; and
+// a disk that is full for as long as a DiskFull lives.
 #pragma once
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -39,5 +42,25 @@ inline std::string readBytes(const std::string& path) {
 inline void writeBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
+
+// Sets the largest file this process may write to 1 byte: every write of SQLite fails as it
+// would on a full disk. Restored on destruction.
+class DiskFull {
+public:
+    DiskFull() {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit tiny = old_;
+        tiny.rlim_cur = 1;
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~DiskFull() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, SIG_DFL);
+    }
+
+private:
+    rlimit old_{};
+};
 
 }  // namespace lf::test

@@ -31,6 +31,9 @@ TEST(CampaignAutopilot, PlaysEachRunThroughTheMenusAndSaysHowItWent) {
         inMenu = menu;
         return campaign.frame(s, sv, i);
     };
+    // A line about the save waits for the menu, which shows it over everything: the
+    // campaign closes it as a player would.
+    rig.notes.post("进度已重新保存。");
     ASSERT_TRUE(rig.host->load(scene_number::kFirst));
     SceneHost::FrameResult r = SceneHost::FrameResult::Continue;
     for (int i = 0; i < 200000 && r == SceneHost::FrameResult::Continue; ++i) r = rig.step();
@@ -62,6 +65,8 @@ TEST(CampaignAutopilot, PlaysEachRunThroughTheMenusAndSaysHowItWent) {
         }
         copperAfterFirst = *line->getInt("copperAfter");
     }
+    // A copy of the save on leaving the hub and at each run's end.
+    EXPECT_EQ(rig.backups.asked, 4);
     // What the lines say was bought is what the store says was spent.
     EXPECT_EQ(rig.store.getInt("GoldIngot"), 5 - 2);
     EXPECT_EQ(rig.store.getInt("CopperCoin"), copperAfterFirst);

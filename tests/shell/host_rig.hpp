@@ -16,13 +16,23 @@
 #include "platform/os/os.hpp"
 #include "platform/render/null_render_backend.hpp"
 #include "platform/store/memory_pref_store.hpp"
+#include "platform/store/save_backups.hpp"
+#include "platform/store/save_notes.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui.hpp"
 
 namespace lf::test {
 
+// Counts the backup copies the game asks for.
+struct CountedBackups : SaveBackups {
+    int asked = 0;
+    void requestBackup() override { ++asked; }
+};
+
 struct HostRig {
     MemoryPrefStore store;
+    SaveNotes notes;
+    CountedBackups backups;
     NullAudioDevice audio;
     InputState input;
     NullRenderBackend render{Vec2{1920.f, 1080.f}};
@@ -39,6 +49,8 @@ struct HostRig {
             audio.loadClip(std::string(r.name), std::vector<std::int16_t>(800), 8000);
         Services s;
         s.store = &store;
+        s.saveNotes = &notes;
+        s.backups = &backups;
         s.audio = &audio;
         s.input = &input;
         s.render = &render;

@@ -138,6 +138,37 @@ TEST(MainMenu, AchievementsToggleAndTheNoticeOpensOnlyWhenTheWatchSaysSo) {
     EXPECT_TRUE(shown(rig.scene(), main_menu::kCheatPanel));
 }
 
+// Lines about the save waiting from the start (a backup restored, say) are shown together
+// over the menu until closed, and never again; a line that comes later is shown by itself.
+TEST(MainMenu, WhatHappenedToTheSaveIsShownOnceOverTheMenu) {
+    HostRig rig(makeSceneFactory());
+    rig.notes.post("存档已损坏，已用 2026年12月24日 18:05 的备份恢复进度。");
+    rig.notes.post("进度已重新保存。");
+    ASSERT_TRUE(rig.host->load(scene_number::kMainMenu));
+    rig.step();
+    ASSERT_TRUE(shown(rig.scene(), main_menu::kSaveNoticePanel));
+    EXPECT_EQ(ui::labelText(rig.scene(), main_menu::kSaveNoticeText),
+              "存档已损坏，已用 2026年12月24日 18:05 的备份恢复进度。\r\n进度已重新保存。");
+    // It covers the menu until it is closed.
+    ASSERT_TRUE(rig.tap(main_menu::kStart));
+    rig.step();
+    EXPECT_FALSE(rig.fade().covering());
+    ASSERT_TRUE(rig.tap(main_menu::kSaveNoticeClose));
+    rig.step(2);
+    EXPECT_FALSE(shown(rig.scene(), main_menu::kSaveNoticePanel));
+    EXPECT_EQ(rig.audio.playCount("MenuAudio"), 1);
+
+    // Back in the menu (from the hub or a run): nothing to show again.
+    rig.host->load(scene_number::kMainMenu);
+    rig.step(2);
+    EXPECT_FALSE(shown(rig.scene(), main_menu::kSaveNoticePanel));
+    rig.notes.post("进度暂时无法保存（磁盘空间已满），每次变动都会再试。");
+    rig.step();
+    EXPECT_TRUE(shown(rig.scene(), main_menu::kSaveNoticePanel));
+    EXPECT_EQ(ui::labelText(rig.scene(), main_menu::kSaveNoticeText),
+              "进度暂时无法保存（磁盘空间已满），每次变动都会再试。");
+}
+
 TEST(MainMenu, QuitWritesTheSaveAndAsksTheSystemToQuit) {
     Menu m;
     m.store.setInt("CopperCoin", 12);

@@ -10,10 +10,13 @@
 
 #include "art/sound/sound_bank.hpp"
 #include "art/sprite_bank.hpp"
+#include "content/continue_offer_panel.hpp"
 #include "content/handbook_panel.hpp"
 #include "content/main_menu_scene.hpp"
 #include "content/scenes.hpp"
 #include "content/start_scene.hpp"
+#include "core/run_keeper.hpp"
+#include "core/run_snapshot.hpp"
 #include "look_shot.hpp"
 #include "platform/app/scene_host.hpp"
 #include "platform/audio/null_audio_device.hpp"
@@ -23,8 +26,11 @@
 #include "platform/render/png_file.hpp"
 #include "platform/render/scene_renderer.hpp"
 #include "platform/store/memory_pref_store.hpp"
+#include "platform/store/save_notes.hpp"
+#include "platform/store/store_report.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui.hpp"
+#include "shell/save_notice.hpp"
 #include "shell/scene_numbers.hpp"
 
 namespace lf {
@@ -37,6 +43,7 @@ class MenuLook : public ::testing::TestWithParam<int> {
 protected:
     Log log{false};
     MemoryPrefStore store;
+    SaveNotes notes;
     NullAudioDevice audio;
     InputState input;
     FixedDateOs os;
@@ -54,6 +61,7 @@ protected:
             audio.loadClip(std::string(r.name), std::vector<std::int16_t>(800), 8000);
         Services sv;
         sv.store = &store;
+        sv.saveNotes = &notes;
         sv.audio = &audio;
         sv.input = &input;
         sv.render = backend;
@@ -157,6 +165,58 @@ TEST_P(MenuLook, TheMainMenuAndEachPanelFitTheScreen) {
     frames(2);
     draw("menu_cheat");
     expectOnScreen(std::string(main_menu::kCheatPanel) + "/面板");
+}
+
+// A run left unfinished: the offer over the menu, then the line for one that cannot be used.
+TEST_P(MenuLook, TheOfferOfAnUnfinishedRunFitsTheScreen) {
+    RunSnapshot run;
+    readRunChoices(store, run);
+    run.minute = 12;
+    run.second = 7;
+    run.killNumber = 356;
+    run.coinsDue = 1083;
+    run.player.level = 18;
+    store.setString(kKeptRunKey, encodeRunSnapshot(run));
+    const std::string root = main_menu::kContinuePanel;
+    const std::string yes = root + "/" + continue_offer::kContinue;
+    const std::string no = root + "/" + continue_offer::kDiscard;
+    for (const char* name : {"menu_continue", "menu_continue_damaged"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(host->load(scene_number::kMainMenu));
+        frames(3);
+        draw(name);
+        expectOnScreen(root + "/面板");
+        Rect text = screen(root + "/" + continue_offer::kText);
+        if (ui::findObject(scene(), yes)->activeInHierarchy()) {
+            expectOnScreen(yes);
+            expectOnScreen(no);
+            EXPECT_FALSE(overlaps(screen(yes), screen(no)));
+            EXPECT_FALSE(overlaps(screen(yes), text));
+        } else {
+            expectOnScreen(root + "/" + continue_offer::kClose);
+            EXPECT_FALSE(overlaps(screen(root + "/" + continue_offer::kClose), text));
+        }
+        store.setString(kKeptRunKey, "lfrun 1 1 00000000 00");  // damaged for the next start
+    }
+}
+
+// The longest thing the board says: an older copy restored, with the folder a player's
+// save lives in.
+TEST_P(MenuLook, TheSaveNoticeShowsItsLinesWholeOverTheMenu) {
+    StoreReport r;
+    r.kind = StoreReport::Kind::Restored;
+    r.setAside = "/home/player/.local/share/lingfu/lingfu/lingfu.db.corrupt-20261224-190102";
+    r.backup = 2;
+    r.backupTime = {2026, 12, 24, 18, 5, 0};
+    r.backupsRejected = 1;
+    notes.post(saveNoticeLine(r));
+    ASSERT_TRUE(host->load(scene_number::kMainMenu));
+    frames(3);
+    draw("menu_save_notice");
+    const std::string box = std::string(main_menu::kSaveNoticePanel) + "/面板";
+    expectOnScreen(box);
+    expectOnScreen(main_menu::kSaveNoticeClose);
+    EXPECT_FALSE(overlaps(screen(main_menu::kSaveNoticeText), screen(main_menu::kSaveNoticeClose)));
 }
 
 TEST_P(MenuLook, TheHandbookShowsEachFigureLargeOnPaperBesideItsText) {

@@ -1,6 +1,7 @@
 // The window loop in a real window (under Xvfb): Chinese text through the interface, the
 // world behind it, and the screenshot read back from the file; then the executable's own
 // screenshot run with each renderer.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "../app/child_process.hpp"
 #include "../platform/store_temp_dir.hpp"
 #include "platform/app/app_loop.hpp"
+#include "platform/input/input_state.hpp"
 #include "platform/render/camera2d.hpp"
 #include "platform/render/png_file.hpp"
 #include "platform/render/sprite_renderer.hpp"
@@ -170,6 +172,74 @@ TEST(WindowLoop, AScreenshotThatCannotBeWrittenFailsTheRun) {
                                          "1", "--save", dir.file("s.db")});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("shot.png"), std::string::npos) << r.err;
+}
+
+// Hears what the system tells the app, frame by frame.
+class AppEventProbe : public Behaviour {
+public:
+    struct Heard {
+        bool focusLost, background, closing;
+        float dt;
+    };
+    std::vector<Heard>* heard = nullptr;
+    void onFrame() override {
+        const InputState& in = *services().input;
+        heard->push_back({in.appEvent(AppEvent::FocusLost), in.appEvent(AppEvent::Background),
+                          in.appEvent(AppEvent::Closing), time().unscaledDeltaTime()});
+    }
+};
+
+void pushWindowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    SDL_PushEvent(&e);
+}
+
+void pushEvent(Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    SDL_PushEvent(&e);
+}
+
+// The window's and the system's events reach the game as its own signals: focus lost and
+// minimised in the next frame; going to the background and closing in a frame at a
+// standstill that runs at once, before the loop stops drawing or ends.
+TEST(WindowLoop, TellsTheGameWhenItLosesTheFocusGoesToTheBackgroundOrCloses) {
+    test::StoreTempDir dir;
+    AppConfig config;
+    config.savePath = dir.file("save.db");
+    config.frames = 200;
+    std::vector<AppEventProbe::Heard> heard;
+    int status = runWindow(
+        config,
+        [&heard](int, Services& services) {
+            auto scene = std::make_unique<Scene>(services);
+            Scene& s = *scene;
+            s.build([&] { s.createObject("probe").addComponent<AppEventProbe>().heard = &heard; });
+            return scene;
+        },
+        [](Scene&, Services&, long i) {
+            if (i == 2) pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+            if (i == 4) pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+            if (i == 6) {
+                pushEvent(SDL_APP_WILLENTERBACKGROUND);
+                pushEvent(SDL_APP_DIDENTERFOREGROUND);
+            }
+            if (i == 8) pushEvent(SDL_QUIT);
+            return true;
+        });
+    EXPECT_EQ(status, 0);
+    ASSERT_GE(heard.size(), 10u);
+    EXPECT_TRUE(heard[3].focusLost);
+    EXPECT_TRUE(heard[5].background);
+    EXPECT_TRUE(heard[7].background) << "the background's own frame";
+    EXPECT_FLOAT_EQ(heard[7].dt, 0.f);
+    EXPECT_FALSE(heard[8].background) << "back in the foreground";
+    ASSERT_EQ(heard.size(), 11u) << "the frame after the quit is the last";
+    EXPECT_TRUE(heard.back().closing);
+    EXPECT_FLOAT_EQ(heard.back().dt, 0.f);
+    for (std::size_t i = 0; i + 1 < heard.size(); ++i) EXPECT_FALSE(heard[i].closing) << i;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // on a machine with no display and no sound device (tests, the autopilot, benchmarks).
 #include <csignal>
 #include <memory>
+#include <optional>
 
 #include "platform/app/app_loop.hpp"
 #include "platform/app/scene_host.hpp"
@@ -34,8 +35,9 @@ extern "C" void onStopSignal(int sig) {
     gStopSignal = sig;
 }
 
-// An interrupted run (Ctrl-C, a killed soak test) still ends its frame, flushes the store
-// and reports how it ended, as a shell expects: 128 + the signal.
+// An interrupted run (Ctrl-C, a killed soak test) still ends its frame, runs one more at a
+// standstill that hears AppEvent::Closing, flushes the store and reports how it ended, as a
+// shell expects: 128 + the signal.
 class StopSignals {
 public:
     StopSignals() {
@@ -85,9 +87,13 @@ int runHeadless(const AppConfig& config, const SceneFactory& factory, const Fram
     PinnedPrefStore pinned(*store, &log);
     for (const auto& [key, value] : config.pinnedInts) pinned.pinInt(key, value);
 
+    std::optional<BackupAtFrameEnd> backups;
+    if (file) backups.emplace(*file);
+
     Services services;
     services.store = config.pinnedInts.empty() ? store.get() : &pinned;
     services.saveNotes = &notes;
+    services.backups = backups ? &*backups : nullptr;
     services.audio = &audio;
     services.input = &input;
     services.render = &backend;
@@ -116,10 +122,15 @@ int runHeadless(const AppConfig& config, const SceneFactory& factory, const Fram
                     startup.moment("first frame");
                 }
                 audio.advance(config.dt);
+                if (backups) backups->frameEnded();
                 relayStoreReports(file, notes, config);
                 if (r == SceneHost::FrameResult::Error) status = 1;
                 if (r != SceneHost::FrameResult::Continue) break;
                 if (signals.caught()) {
+                    // As a window being closed: the game hears it in one last frame.
+                    input.noteAppEvent(AppEvent::Closing);
+                    host.runFrame(0.f, backend, nullptr, FrameHook{}, i + 1);
+                    relayStoreReports(file, notes, config);
                     status = 128 + signals.caught();
                     break;
                 }

@@ -71,7 +71,7 @@ SceneHost::FrameResult SceneHost::runFrame(float dt, RenderBackend& backend,
         Scene& s = *scene_;
         if (services_.input) {
             // Under the fade nothing is pressed: the player cannot see what a tap would hit.
-            if (fade_.covering()) services_.input->endFrame();
+            if (fade_.covering()) services_.input->dropPlayerInput();
             ui::update(s, *services_.input, backend.outputSize());
         }
         s.frame(dt);

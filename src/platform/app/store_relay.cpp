@@ -10,4 +10,10 @@ void relayStoreReports(SqlitePrefStore* store, SaveNotes& notes, const AppConfig
     for (const StoreReport& r : store->takeReports()) notes.post(config.describeStoreReport(r));
 }
 
+void BackupAtFrameEnd::frameEnded() {
+    if (!asked_) return;
+    asked_ = false;
+    store_.writeBackup();
+}
+
 }  // namespace lf

@@ -123,6 +123,8 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
         Services services;
         services.store = &front;
         services.saveNotes = &notes;
+        BackupAtFrameEnd backups(store);
+        services.backups = &backups;
         services.audio = &audio;
         services.input = &input;
         services.render = &backend;
@@ -148,26 +150,45 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
         bool pausedAudio = false;  // we paused it for the background, not the game
         long framesRun = 0;
 
+        // One frame at a standstill for what the system did, heard by the game (a run pauses
+        // and keeps itself) before the loop stops drawing or ends; nothing is drawn.
+        auto settle = [&](AppEvent what) {
+            input.noteAppEvent(what);
+            if (host.runFrame(0.f, backend, nullptr, FrameHook{}, framesRun) ==
+                SceneHost::FrameResult::Error)
+                status = 1;
+            relayStoreReports(&store, notes, config);
+        };
         // Everything written is already committed as it is written; flushing here retries what
         // could not be written and tidies the file before the system may end the process.
         // (Done from the queue, not an event watch: the store is not for other threads.)
+        // The game hears the background at once: the next poll may not return until the
+        // system brings the app back.
+        auto enterBackground = [&] {
+            if (background) return;
+            settle(AppEvent::Background);
+            flushStore(store, log);
+            events.releaseAll();
+            background = true;
+            if (!audio.paused()) {
+                audio.pauseAll();
+                pausedAudio = true;
+            }
+        };
         auto onEvent = [&](const SDL_Event& e) {
             switch (e.type) {
                 case SDL_QUIT:
+                    if (!quit) settle(AppEvent::Closing);
                     quit = true;
                     break;
                 case SDL_APP_TERMINATING:
+                    if (!quit) settle(AppEvent::Closing);
                     flushStore(store, log);
                     quit = true;
                     break;
                 case SDL_APP_WILLENTERBACKGROUND:
-                    flushStore(store, log);
-                    events.releaseAll();
-                    background = true;
-                    if (!audio.paused()) {
-                        audio.pauseAll();
-                        pausedAudio = true;
-                    }
+                case SDL_APP_DIDENTERBACKGROUND:
+                    enterBackground();
                     break;
                 case SDL_APP_DIDENTERFOREGROUND:
                     background = false;
@@ -176,9 +197,15 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
                     pacer.restart();
                     break;
                 case SDL_WINDOWEVENT:
+                    // The window keeps running on a desktop: the next frame hears these.
                     if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                         flushStore(store, log);
                         events.releaseAll();
+                        input.noteAppEvent(AppEvent::FocusLost);
+                    } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                               e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                        events.releaseAll();
+                        input.noteAppEvent(AppEvent::Background);
                     }
                     break;
                 default:
@@ -206,6 +233,7 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
                 startup.phase("first frame");
                 startup.moment("first frame");
             }
+            backups.frameEnded();
             relayStoreReports(&store, notes, config);
             if (result == SceneHost::FrameResult::Error) status = 1;
             if (result != SceneHost::FrameResult::Continue) break;

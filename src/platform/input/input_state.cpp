@@ -30,10 +30,19 @@ void InputState::setKey(Key k, bool down) {
     held_[idx(k)] = down;
 }
 
-void InputState::endFrame() {
+bool InputState::anyAppEvent() const {
+    return std::find(appEvents_.begin(), appEvents_.end(), true) != appEvents_.end();
+}
+
+void InputState::dropPlayerInput() {
     pressed_.fill(false);
     pointers_.clear();
     text_.clear();
+}
+
+void InputState::endFrame() {
+    dropPlayerInput();
+    appEvents_.fill(false);
 }
 
 }  // namespace lf

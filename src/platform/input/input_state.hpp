@@ -25,6 +25,12 @@ enum class Key : std::uint8_t {
     Count
 };
 
+// What the system did to the app since the last frame, for the game to react to (pause, keep
+// what it must). FocusLost: the window lost the keyboard focus. Background: the window was
+// minimised or hidden, or the app is going to the background (the loop runs one frame for it
+// before it stops drawing). Closing: the app is being closed (one last frame runs for it).
+enum class AppEvent : std::uint8_t { FocusLost, Background, Closing, Count };
+
 struct PointerEvent {
     enum class Kind : std::uint8_t { Down, Move, Up };
     Kind kind = Kind::Down;
@@ -62,13 +68,24 @@ public:
     void setComposition(const std::string& utf8) { composition_ = utf8; }  // IME text in progress
     const std::string& composition() const { return composition_; }
 
-    // Clears what belongs to one frame (presses, pointer events, text); called after the frame.
+    // The loops note what the system did (and tests inject it the same way); it is heard by
+    // the next frame, also when that frame's input is dropped under the fade.
+    void noteAppEvent(AppEvent e) { appEvents_[std::size_t(e)] = true; }
+    bool appEvent(AppEvent e) const { return appEvents_[std::size_t(e)]; }
+    bool anyAppEvent() const;
+
+    // Clears what belongs to one frame (presses, pointer events, text, app events); called
+    // after the frame.
     void endFrame();
+    // Drops the player's input of this frame (presses, pointer events, text) but keeps the app
+    // events: the game still hears that it lost the focus while the fade covers the screen.
+    void dropPlayerInput();
 
 private:
     static constexpr std::size_t idx(Key k) { return static_cast<std::size_t>(k); }
     std::array<bool, std::size_t(Key::Count)> held_{};
     std::array<bool, std::size_t(Key::Count)> pressed_{};
+    std::array<bool, std::size_t(AppEvent::Count)> appEvents_{};
     Vec2 gamepad_{};
     Vec2 joystick_{};
     std::vector<PointerEvent> pointers_;

@@ -23,14 +23,20 @@ std::string damagedFileName(const std::string& path, const LocalDate& when) {
     return path + stamp;
 }
 
-std::string moveDamagedFileAside(const std::string& path, std::string& error) {
+std::string moveDamagedFileAside(const std::string& path, std::string& error, bool keepInPlace) {
     std::string base = damagedFileName(path, Os().now());
     std::string target = base;
     std::error_code ec;
     for (int n = 1; fs::exists(target, ec) || fs::exists(target + "-wal", ec); ++n)
         target = base + "-" + std::to_string(n);
 
-    fs::rename(path, target, ec);
+    bool linked = false;
+    if (keepInPlace) {
+        fs::create_hard_link(path, target, ec);
+        linked = !ec;
+        ec.clear();
+    }
+    if (!linked) fs::rename(path, target, ec);
     if (ec) {
         error = ec.message();
         return {};

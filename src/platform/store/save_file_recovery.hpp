@@ -17,7 +17,11 @@ std::string damagedFileName(const std::string& path, const LocalDate& when);
 // new name of path, or an empty string when path stays where it was. error is set in both
 // that case and when a side file could be neither moved nor removed: then no fresh
 // database may be opened at path.
-std::string moveDamagedFileAside(const std::string& path, std::string& error);
+// keepInPlace (for a file about to be replaced by a rename): the damaged bytes get their new
+// name as a second link and path stays until the replacement lands, so no moment leaves the
+// save missing; where the file system has no links it is renamed as usual.
+std::string moveDamagedFileAside(const std::string& path, std::string& error,
+                                 bool keepInPlace = false);
 
 // Copies path (and its write-ahead log, if any) to copy and mends the copy's format version
 // bytes, so SQLite reads the values of a file whose header alone is damaged. False, with

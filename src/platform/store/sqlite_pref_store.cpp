@@ -8,28 +8,21 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
-#include <set>
-#include <system_error>
 #include <thread>
 #include <utility>
 
 #include "platform/os/log.hpp"
-#include "platform/store/pref_table.hpp"
 #include "platform/store/save_file_check.hpp"
-#include "platform/store/save_file_recovery.hpp"
+#include "platform/store/sqlite_store_impl.hpp"
+#include "platform/store/store_schema.hpp"
 
 namespace lf {
 
 namespace {
 
-// WITHOUT ROWID: the key is the only lookup, so the table is its own index.
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs("
-    "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
-    "ivalue INTEGER, fvalue REAL, svalue TEXT) WITHOUT ROWID";
-constexpr const char* kHasTable = "SELECT 1 FROM sqlite_master WHERE type='table' AND name='prefs'";
-constexpr const char* kSelectAll = "SELECT key, type, ivalue, fvalue, svalue FROM prefs";
+using store_sql::kCreateTable;
+using store_sql::kHasTable;
+using store_sql::kSelectAll;
 constexpr const char* kUpsert =
     "INSERT OR REPLACE INTO prefs(key, type, ivalue, fvalue, svalue) VALUES(?1, ?2, ?3, ?4, ?5)";
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
@@ -40,8 +33,6 @@ constexpr const char* kDeleteAll = "DELETE FROM prefs";
 // "locked" instead of waiting on the busy timeout).
 constexpr auto kBusyPatience = std::chrono::seconds(5);
 constexpr int kBusyTimeoutMs = 2000;
-
-enum class Opened { Ok, Damaged, Failed };
 
 // Codes that say the bytes are not a sound database, as opposed to a file that could not be
 // reached (busy, permissions, I/O), which must never be moved aside.
@@ -62,175 +53,8 @@ struct Statement {
 
 }  // namespace
 
-struct SqlitePrefStore::Impl {
-    Impl(std::string p, Log& l, SyncMode s) : path(std::move(p)), log(l), sync(s), table(&l) {}
-    ~Impl() { close(); }
-
-    // Writable: the file is ours to write. ReadOnly: its values are read, but it opened
-    // read-only; every change tries to open it for writing again. NotRead: it could not be
-    // read, so this session's values (built on defaults) must never overwrite it.
-    enum class Mode { Writable, ReadOnly, NotRead };
-
-    std::string path;
-    Log& log;
-    SyncMode sync;
-    PrefTable table;
-    Mode mode = Mode::NotRead;
-    sqlite3* db = nullptr;
-    sqlite3_stmt* upsert = nullptr;
-    sqlite3_stmt* remove = nullptr;
-    sqlite3_stmt* removeAll = nullptr;
-    std::string setAside;
-    std::vector<StoreReport> reports;
-    // What is in memory but maybe not on disk: every change is first noted here, and every
-    // change writes all of it (so a value that failed is retried at the next change).
-    std::set<std::string, std::less<>> pendingKeys;
-    bool pendingClear = false;
-    bool failing = false;  // the last write failed; told once per run of failures
-    int lastRc = SQLITE_OK;
-    int lastErrno = 0;
-    std::string lastError;
-
-    void open();
-    Opened tryOpen(const std::string& file, std::string& why);
-    Opened tryOpenOnce(const std::string& file, std::string& why, int& rc);
-    bool prepareWrites(int& rc);
-    bool loadRows(std::string& why, int& rc);
-    void startFresh(const std::string& why);
-    void salvage();
-    void notRead(const std::string& why, StoreFault fault);
-    void close();
-    void report(StoreReport::Kind kind, StoreFault fault = StoreFault::Other) {
-        reports.push_back({kind, fault, path, setAside});
-    }
-    void noteError(int rc) {
-        lastRc = rc;
-        lastErrno = db ? sqlite3_system_errno(db) : 0;
-        lastError = db ? sqlite3_errmsg(db) : "not open";
-    }
-
-    bool writeRow(std::string_view key, const PrefValue& value);
-    bool eraseRow(std::string_view key);
-    bool step(sqlite3_stmt* stmt);
-    bool exec(const char* sql);
-    bool reopenForWriting();
-    bool commit(std::string_view key, const char* what);
-};
-
-void SqlitePrefStore::Impl::open() {
-    std::string why;
-    int sysErrno = 0;
-    switch (readHeader(path, sysErrno)) {
-        case SaveHeader::Unreadable:
-            notRead(std::strerror(sysErrno), faultOf(SQLITE_CANTOPEN, sysErrno));
-            return;
-        case SaveHeader::NotSqlite:
-            startFresh("not a SQLite file");
-            return;
-        case SaveHeader::VersionDamaged:
-            salvage();
-            return;
-        case SaveHeader::New:
-        case SaveHeader::Sound:
-            clearStaleSideFiles(path);
-            break;
-    }
-    switch (tryOpen(path, why)) {
-        case Opened::Ok:
-            return;
-        case Opened::Damaged:
-            startFresh(why);
-            return;
-        case Opened::Failed:
-            notRead(why, faultOf(lastRc, lastErrno));
-            return;
-    }
-}
-
-void SqlitePrefStore::Impl::notRead(const std::string& why, StoreFault fault) {
-    close();
-    table.clear();
-    mode = Mode::NotRead;
-    log.error("store: cannot open " + path + " (" + why +
-              "); keeping saved data in memory only, and writing nothing to the file");
-    report(StoreReport::Kind::NotRead, fault);
-}
-
-// Sets the damaged file aside and opens a fresh one in its place.
-void SqlitePrefStore::Impl::startFresh(const std::string& why) {
-    close();
-    table.clear();
-    mode = Mode::NotRead;
-    std::string moveError;
-    setAside = moveDamagedFileAside(path, moveError);
-    if (setAside.empty()) {
-        log.error("store: " + path + " is damaged (" + why + ") and could not be moved aside (" +
-                  moveError + "); keeping saved data in memory only");
-        report(StoreReport::Kind::NotKept);
-        return;
-    }
-    log.error("store: " + path + " is damaged (" + why + "); moved it to " + setAside +
-              " and starting from the defaults");
-    if (!moveError.empty()) {
-        log.error("store: " + moveError + "; keeping saved data in memory only");
-        report(StoreReport::Kind::NotKept);
-        return;
-    }
-    std::string again;
-    if (tryOpen(path, again) != Opened::Ok) {
-        notRead(again, faultOf(lastRc, lastErrno));
-        return;
-    }
-    report(StoreReport::Kind::SetAside);
-}
-
-// The values of a file whose header alone is damaged are read from a mended copy, then the
-// file is set aside and a fresh one written with them.
-void SqlitePrefStore::Impl::salvage() {
-    const std::string copy = path + ".salvage";
-    std::string copyError;
-    std::string why = "damaged header";
-    bool read = false;
-    if (mendedCopy(path, copy, copyError)) {
-        std::string copyWhy;
-        read = tryOpen(copy, copyWhy) == Opened::Ok && mode == Mode::Writable;
-        if (!read) why = "damaged header; " + copyWhy;
-    } else {
-        why = "damaged header; " + copyError;
-    }
-    close();
-    removeCopy(copy);
-    if (!read) {
-        startFresh(why);
-        return;
-    }
-    std::vector<PrefEntry> values = table.entries();
-    std::string moveError;
-    setAside = moveDamagedFileAside(path, moveError);
-    if (setAside.empty() || !moveError.empty()) {
-        mode = Mode::NotRead;
-        log.error("store: " + path + " has a damaged header and could not be moved aside (" +
-                  moveError + "); keeping its values in memory only");
-        report(StoreReport::Kind::NotKept);
-        return;
-    }
-    std::string freshWhy;
-    if (tryOpen(path, freshWhy) != Opened::Ok) {
-        notRead(freshWhy, faultOf(lastRc, lastErrno));
-        return;
-    }
-    for (auto& e : values) {
-        table.set(e.key, e.value);
-        pendingKeys.insert(e.key);
-    }
-    log.error("store: " + path + " had a damaged header; its values (" +
-              std::to_string(values.size()) +
-              " keys) go into a fresh file, the old one was moved to " + setAside);
-    if (!commit("the salvaged values", "write")) return;
-    report(StoreReport::Kind::Salvaged);
-}
-
-Opened SqlitePrefStore::Impl::tryOpen(const std::string& file, std::string& why) {
+SqlitePrefStore::Impl::Opened SqlitePrefStore::Impl::tryOpen(const std::string& file,
+                                                             std::string& why) {
     const auto giveUp = std::chrono::steady_clock::now() + kBusyPatience;
     for (;;) {
         int rc = SQLITE_OK;
@@ -244,7 +68,8 @@ Opened SqlitePrefStore::Impl::tryOpen(const std::string& file, std::string& why)
     }
 }
 
-Opened SqlitePrefStore::Impl::tryOpenOnce(const std::string& file, std::string& why, int& rc) {
+SqlitePrefStore::Impl::Opened SqlitePrefStore::Impl::tryOpenOnce(const std::string& file,
+                                                                 std::string& why, int& rc) {
     rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [&](int code) {
         rc = code;
@@ -268,15 +93,18 @@ Opened SqlitePrefStore::Impl::tryOpenOnce(const std::string& file, std::string& 
             return fail(rc);
     }
     {
+        // Every page, at every start: on a player's save of 20 KiB the full check costs about
+        // what the quick one does (0.07 ms against 0.05, beside the connection's 0.55 ms), and
+        // under 1 ms at 18 times that size (bench/save_bench.cpp), so the full one it is.
         Statement check;
-        if ((rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check.stmt, nullptr)) !=
+        if ((rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check.stmt, nullptr)) !=
             SQLITE_OK)
             return fail(rc);
         rc = sqlite3_step(check.stmt);
         if (rc != SQLITE_ROW) return fail(rc);
         auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0));
         if (!verdict || std::string_view(verdict) != "ok") {
-            why = std::string("quick_check: ") + (verdict ? verdict : "no answer");
+            why = std::string("integrity_check: ") + (verdict ? verdict : "no answer");
             return Opened::Damaged;
         }
     }
@@ -473,6 +301,7 @@ bool SqlitePrefStore::Impl::commit(std::string_view key, const char* what) {
     if (ok) {
         pendingKeys.clear();
         pendingClear = false;
+        ++changes;
         if (failing) {
             log.info("store: writes to " + path + " work again");
             report(StoreReport::Kind::Written);

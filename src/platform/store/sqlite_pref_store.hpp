@@ -21,7 +21,8 @@ class SqlitePrefStore : public PrefStore {
 public:
     // Opens (or creates) the store at path; log must outlive the store. What it finds:
     //   - a file that is not a sound store (not SQLite, truncated, corrupt, another schema)
-    //     is moved aside (see save_file_recovery.hpp) and the store starts empty;
+    //     is moved aside (see save_file_recovery.hpp) and replaced by the newest backup copy
+    //     that passes its check (writeBackup); with none, the store starts empty;
     //   - a file whose header alone is damaged (its version bytes) is salvaged: its values
     //     go into a fresh file at path and the damaged one is moved aside;
     //   - a file it may only read (permissions, read-only file system) is read and left in
@@ -52,6 +53,12 @@ public:
     bool applyBatch(const PrefBatch& batch) override;
     bool flush() override;
     std::vector<PrefEntry> entries() const override;
+
+    // Writes a backup copy of the file now (see backup_files.hpp: two generations beside it,
+    // FILE.bak1 the newest), unless nothing was committed since the last copy this session.
+    // A damaged file found at open is replaced by the newest copy that passes its check.
+    // False when no copy could be made: the store is not writable, or copying failed (logged).
+    bool writeBackup();
 
     // False when no file backs the store (it could not be read): every write then fails.
     bool isPersistent() const;

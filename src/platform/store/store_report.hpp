@@ -1,9 +1,11 @@
-// What the SQLite store has to tell the player about its file: set aside, salvaged, not
-// readable, or not writable for now, with the cause sorted into a few kinds a message can
-// name. The store logs the details for developers as well.
+// What the SQLite store has to tell the player about its file: set aside, salvaged, restored
+// from a backup, not readable, or not writable for now, with the cause sorted into a few kinds
+// a message can name. The store logs the details for developers as well.
 #pragma once
 
 #include <string>
+
+#include "platform/os/os.hpp"
 
 namespace lf {
 
@@ -26,11 +28,18 @@ struct StoreReport {
         NotKept,     // damaged and it could not be moved aside: nothing of this session is kept
         NotWritten,  // values are read, changes cannot be written now: retried at every change
         Written,     // changes are written again
+        Restored,    // damaged: moved to setAside, and the backup copy `backup` took its place
     };
-    Kind kind;
+    Kind kind = Kind::SetAside;
     StoreFault fault = StoreFault::Other;
     std::string path;
     std::string setAside;
+    // Restored: which backup copy came back (1 the newest, 2 the older one) and when it had
+    // been written (local time).
+    int backup = 0;
+    LocalDate backupTime;
+    // SetAside and Restored: how many backup copies were found damaged and passed over.
+    int backupsRejected = 0;
 };
 
 }  // namespace lf

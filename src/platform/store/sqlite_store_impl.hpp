@@ -1,0 +1,88 @@
+// The SQLite store's state, shared by its two halves: reading and writing values
+// (sqlite_pref_store.cpp) and what opening does with a file it finds damaged
+// (sqlite_store_recovery.cpp: set aside, salvaged, restored from a backup copy).
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/store/pref_table.hpp"
+#include "platform/store/sqlite_pref_store.hpp"
+#include "platform/store/store_report.hpp"
+
+namespace lf {
+
+struct SqlitePrefStore::Impl {
+    Impl(std::string p, Log& l, SyncMode s) : path(std::move(p)), log(l), sync(s), table(&l) {}
+    ~Impl() { close(); }
+
+    // Writable: the file is ours to write. ReadOnly: its values are read, but it opened
+    // read-only; every change tries to open it for writing again. NotRead: it could not be
+    // read, so this session's values (built on defaults) must never overwrite it.
+    enum class Mode { Writable, ReadOnly, NotRead };
+    enum class Opened { Ok, Damaged, Failed };
+
+    std::string path;
+    Log& log;
+    SyncMode sync;
+    PrefTable table;
+    Mode mode = Mode::NotRead;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* remove = nullptr;
+    sqlite3_stmt* removeAll = nullptr;
+    std::string setAside;
+    std::vector<StoreReport> reports;
+    // What is in memory but maybe not on disk: every change is first noted here, and every
+    // change writes all of it (so a value that failed is retried at the next change).
+    std::set<std::string, std::less<>> pendingKeys;
+    bool pendingClear = false;
+    bool failing = false;  // the last write failed; told once per run of failures
+    int lastRc = SQLITE_OK;
+    int lastErrno = 0;
+    std::string lastError;
+    // Commits that changed the file, and how many there had been at the last backup copy
+    // (none made yet this session: the file may hold changes the copies lack).
+    std::uint64_t changes = 0;
+    std::uint64_t changesAtBackup = 0;
+    bool backedUp = false;
+
+    void open();
+    Opened tryOpen(const std::string& file, std::string& why);
+    Opened tryOpenOnce(const std::string& file, std::string& why, int& rc);
+    bool prepareWrites(int& rc);
+    bool loadRows(std::string& why, int& rc);
+    void damaged(const std::string& why);
+    bool restore(int generation, int rejected, const std::string& damage);
+    void startFresh(const std::string& why, int rejectedBackups = 0);
+    void salvage();
+    void notRead(const std::string& why, StoreFault fault);
+    void close();
+    StoreReport& report(StoreReport::Kind kind, StoreFault fault = StoreFault::Other) {
+        StoreReport& r = reports.emplace_back();
+        r.kind = kind;
+        r.fault = fault;
+        r.path = path;
+        r.setAside = setAside;
+        return r;
+    }
+    void noteError(int rc) {
+        lastRc = rc;
+        lastErrno = db ? sqlite3_system_errno(db) : 0;
+        lastError = db ? sqlite3_errmsg(db) : "not open";
+    }
+
+    bool writeRow(std::string_view key, const PrefValue& value);
+    bool eraseRow(std::string_view key);
+    bool step(sqlite3_stmt* stmt);
+    bool exec(const char* sql);
+    bool reopenForWriting();
+    bool commit(std::string_view key, const char* what);
+};
+
+}  // namespace lf

@@ -1,0 +1,305 @@
+// The save's backup copies: two generations kept, a damaged copy never rotated over a sound
+// one nor put in place of a sound save, and a damaged save replaced by the newest copy that
+// passes its check, the older one, or a fresh file, each told once.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <ctime>
+#include <filesystem>
+#include <random>
+
+#include "platform/os/log.hpp"
+#include "platform/os/os.hpp"
+#include "platform/store/backup_files.hpp"
+#include "platform/store/sqlite_pref_store.hpp"
+#include "store_temp_dir.hpp"
+
+namespace lf {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A key's value in a copy, read from a copy of it: opening a file as a store changes it.
+std::int32_t coinsIn(const test::StoreTempDir& dir, const std::string& file) {
+    const std::string peek = dir.file("peek.db");
+    fs::copy_file(file, peek, fs::copy_options::overwrite_existing);
+    std::int32_t coins;
+    {
+        Log log(false);
+        SqlitePrefStore store(peek, log);
+        coins = store.getInt("CopperCoin", -1);
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(peek + suffix);
+    return coins;
+}
+
+void garble(const std::string& file) {
+    std::string bytes;
+    std::mt19937 rng(11);
+    for (int i = 0; i < 8192; ++i) bytes += char(rng());
+    test::writeBytes(file, bytes);
+}
+
+// The header stays sound; the second page (the table's root) does not.
+void overwriteSecondPage(const std::string& file) {
+    std::string bytes = test::readBytes(file);
+    ASSERT_GE(bytes.size(), 8192u);
+    for (std::size_t i = 4096; i < 4096 + 2000; ++i) bytes[i] = 'Z';
+    test::writeBytes(file, bytes);
+}
+
+std::time_t localTime(int year, int month, int day, int hour, int minute) {
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_isdst = -1;
+    return std::mktime(&tm);
+}
+
+void setWriteTime(const std::string& file, std::time_t when) {
+    timespec times[2] = {{when, 0}, {when, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+}
+
+// A save of 300 copper coins whose newest copy holds 200 (written at 18:05) and older 100
+// (17:40): three moments of one player's progress.
+struct SaveWithCopies {
+    test::StoreTempDir dir;
+    std::string path = dir.file("lingfu.db");
+    std::string newest = backupFileName(path, 1);
+    std::string older = backupFileName(path, 2);
+    SaveWithCopies() {
+        Log log(false);
+        SqlitePrefStore store(path, log);
+        for (int coins : {100, 200}) {
+            store.setInt("CopperCoin", coins);
+            EXPECT_TRUE(store.writeBackup()) << log.lines().back();
+        }
+        store.setInt("CopperCoin", 300);
+        setWriteTime(older, localTime(2026, 12, 24, 17, 40));
+        setWriteTime(newest, localTime(2026, 12, 24, 18, 5));
+    }
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (auto& e : fs::directory_iterator(dir.path()))
+            out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+};
+
+TEST(SaveBackups, TwoGenerationsAreKeptAndAnUnchangedSaveIsNotCopiedAgain) {
+    SaveWithCopies save;
+    EXPECT_EQ(coinsIn(save.dir, save.newest), 200);
+    EXPECT_EQ(coinsIn(save.dir, save.older), 100);
+    EXPECT_EQ(save.names(),
+              (std::vector<std::string>{"lingfu.db", "lingfu.db.bak1", "lingfu.db.bak2"}))
+        << "no temporary copy is left and checking a copy creates nothing beside it";
+    for (const std::string& copy : {save.newest, save.older}) {
+        SaveFileCheck check = checkSaveFile(copy);
+        EXPECT_TRUE(check.ok) << check.why;
+        EXPECT_EQ(check.rows, 1u);
+    }
+
+    Log log(false);
+    SqlitePrefStore store(save.path, log);
+    // The first copy of a session is always made: the copies may lack what the last one
+    // changed after its own.
+    ASSERT_TRUE(store.writeBackup());
+    EXPECT_EQ(coinsIn(save.dir, save.newest), 300);
+    EXPECT_EQ(coinsIn(save.dir, save.older), 200);
+    const std::string before = test::readBytes(save.older);
+    ASSERT_TRUE(store.writeBackup());  // nothing changed since
+    EXPECT_EQ(test::readBytes(save.older), before) << "the older copy is not pushed out";
+    store.setInt("CopperCoin", 400);
+    ASSERT_TRUE(store.writeBackup());
+    EXPECT_EQ(coinsIn(save.dir, save.newest), 400);
+    EXPECT_EQ(coinsIn(save.dir, save.older), 300);
+}
+
+TEST(SaveBackups, ADamagedNewestCopyIsReplacedAndTheSoundOlderOneKept) {
+    SaveWithCopies save;
+    overwriteSecondPage(save.newest);
+    EXPECT_FALSE(checkSaveFile(save.newest).ok);
+    Log log(false);
+    SqlitePrefStore store(save.path, log);
+    ASSERT_TRUE(store.writeBackup());
+    EXPECT_EQ(coinsIn(save.dir, save.newest), 300);
+    EXPECT_EQ(coinsIn(save.dir, save.older), 100);
+}
+
+TEST(SaveBackups, NoCopyIsMadeOfAStoreWithoutAFile) {
+    test::StoreTempDir dir;
+    Log log(false);
+    SqlitePrefStore store(dir.file("no-such-folder/lingfu.db"), log);
+    EXPECT_FALSE(store.writeBackup());
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+}
+
+// A sound save is never replaced, whatever its copies hold.
+TEST(SaveBackups, ASoundSaveStaysWhateverItsCopiesHold) {
+    SaveWithCopies save;
+    garble(save.newest);
+    overwriteSecondPage(save.older);
+    Log log(false);
+    SqlitePrefStore store(save.path, log);
+    EXPECT_EQ(store.getInt("CopperCoin"), 300);
+    EXPECT_TRUE(store.takeReports().empty());
+    EXPECT_TRUE(store.setAsidePath().empty());
+}
+
+// OpenedAsStore: someone opened the copy itself as a save since (which marks it for a log).
+enum class Copy { Sound, Garbage, BadPage, Missing, OpenedAsStore };
+
+struct RestoreCase {
+    const char* name;
+    Copy newest, older;
+    std::int32_t coins;  // -1: absent, a fresh save
+    StoreReport::Kind told;
+    int generation;
+    int rejected;
+};
+
+const RestoreCase kRestoreCases[] = {
+    {"newest", Copy::Sound, Copy::Sound, 200, StoreReport::Kind::Restored, 1, 0},
+    {"newest_opened_as_a_save_since", Copy::OpenedAsStore, Copy::Sound, 200,
+     StoreReport::Kind::Restored, 1, 0},
+    {"older_when_the_newest_fails_its_check", Copy::BadPage, Copy::Sound, 100,
+     StoreReport::Kind::Restored, 2, 1},
+    {"older_when_the_newest_is_not_a_database", Copy::Garbage, Copy::Sound, 100,
+     StoreReport::Kind::Restored, 2, 1},
+    {"older_when_the_newest_is_missing", Copy::Missing, Copy::Sound, 100,
+     StoreReport::Kind::Restored, 2, 0},
+    {"fresh_when_both_are_damaged", Copy::Garbage, Copy::BadPage, -1, StoreReport::Kind::SetAside,
+     0, 2},
+};
+
+void PrintTo(const RestoreCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SaveRestore : public ::testing::TestWithParam<RestoreCase> {};
+
+TEST_P(SaveRestore, ADamagedSaveTakesTheNewestSoundCopyAndTellsItOnce) {
+    const RestoreCase& c = GetParam();
+    SaveWithCopies save;
+    auto prepare = [](const std::string& file, Copy how) {
+        if (how == Copy::Garbage) garble(file);
+        if (how == Copy::BadPage) overwriteSecondPage(file);
+        if (how == Copy::Missing) fs::remove(file);
+        if (how == Copy::OpenedAsStore) {
+            Log quiet(false);
+            SqlitePrefStore(file, quiet).getInt("CopperCoin");
+            const std::time_t written = localTime(2026, 12, 24, 18, 5);
+            setWriteTime(file, written);
+        }
+    };
+    prepare(save.newest, c.newest);
+    prepare(save.older, c.older);
+    garble(save.path);
+    const std::string damaged = test::readBytes(save.path);
+    const std::string newestBytes = test::readBytes(save.newest);
+    const std::string olderBytes = test::readBytes(save.older);
+
+    Log log(false);
+    {
+        SqlitePrefStore store(save.path, log);
+        ASSERT_TRUE(store.writable());
+        EXPECT_EQ(store.getInt("CopperCoin", -1), c.coins);
+        auto reports = store.takeReports();
+        ASSERT_EQ(reports.size(), 1u) << log.lines().back();
+        const StoreReport& r = reports[0];
+        EXPECT_EQ(r.kind, c.told);
+        EXPECT_EQ(r.backupsRejected, c.rejected);
+        if (c.told == StoreReport::Kind::Restored) {
+            EXPECT_EQ(r.backup, c.generation);
+            EXPECT_EQ(r.backupTime.hour, c.generation == 1 ? 18 : 17);
+            EXPECT_EQ(r.backupTime.minute, c.generation == 1 ? 5 : 40);
+            EXPECT_EQ(r.backupTime.day, 24);
+        }
+        ASSERT_FALSE(r.setAside.empty());
+        EXPECT_EQ(r.setAside, store.setAsidePath());
+        EXPECT_EQ(test::readBytes(r.setAside), damaged) << "the damaged save is kept aside";
+        EXPECT_TRUE(store.setInt("GoldIngot", 9));
+    }
+    // The copies are read, never changed; a damaged one is left for the next copy to replace.
+    EXPECT_EQ(test::readBytes(save.newest), newestBytes);
+    EXPECT_EQ(test::readBytes(save.older), olderBytes);
+
+    // The next start finds a sound save: nothing to tell again.
+    SqlitePrefStore again(save.path, log);
+    EXPECT_TRUE(again.takeReports().empty());
+    EXPECT_EQ(again.getInt("CopperCoin", -1), c.coins);
+    EXPECT_EQ(again.getInt("GoldIngot"), 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, SaveRestore, ::testing::ValuesIn(kRestoreCases),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// Every way a save is found damaged leads to its copy; a damaged header alone is still
+// salvaged, since the save itself is newer than any copy.
+TEST(SaveRestoreDetail, EachKindOfDamageRestoresTheCopyButADamagedHeaderIsSalvaged) {
+    struct Damage {
+        const char* name;
+        void (*apply)(std::string& bytes);
+        std::int32_t coins;
+        StoreReport::Kind told;
+    } cases[] = {
+        {"not a database", [](std::string& b) { b.assign(4096, 'Z'); }, 200,
+         StoreReport::Kind::Restored},
+        {"truncated", [](std::string& b) { b.resize(4096 + 100); }, 200,
+         StoreReport::Kind::Restored},
+        {"overwritten page",
+         [](std::string& b) {
+             for (std::size_t i = 4096; i < 4096 + 2000; ++i) b[i] = 'Z';
+         },
+         200, StoreReport::Kind::Restored},
+        {"header byte", [](std::string& b) { b[18] = '\xfd'; }, 300, StoreReport::Kind::Salvaged},
+    };
+    for (const Damage& d : cases) {
+        SCOPED_TRACE(d.name);
+        SaveWithCopies save;
+        std::string bytes = test::readBytes(save.path);
+        ASSERT_GE(bytes.size(), 8192u);
+        d.apply(bytes);
+        test::writeBytes(save.path, bytes);
+        Log log(false);
+        SqlitePrefStore store(save.path, log);
+        EXPECT_EQ(store.getInt("CopperCoin", -1), d.coins);
+        auto reports = store.takeReports();
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].kind, d.told);
+    }
+}
+
+// A full disk while a copy is put back: the damaged save and its copies stay as they are
+// (starting afresh would in time push the sound copy out of the backups), nothing is written
+// this session, and the next start restores it.
+TEST(SaveRestoreDetail, ACopyThatCannotBeWrittenBesideTheSaveLeavesAllForTheNextStart) {
+    SaveWithCopies save;
+    garble(save.path);
+    const std::string damaged = test::readBytes(save.path);
+    {
+        test::DiskFull full;
+        Log log(false);
+        SqlitePrefStore store(save.path, log);
+        EXPECT_FALSE(store.isPersistent());
+        auto reports = store.takeReports();
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].kind, StoreReport::Kind::NotRead);
+        EXPECT_EQ(reports[0].fault, StoreFault::DiskFull) << log.lines().back();
+    }
+    EXPECT_EQ(test::readBytes(save.path), damaged);
+    EXPECT_EQ(save.names(),
+              (std::vector<std::string>{"lingfu.db", "lingfu.db.bak1", "lingfu.db.bak2"}));
+    Log log(false);
+    SqlitePrefStore store(save.path, log);
+    EXPECT_EQ(store.getInt("CopperCoin"), 200);
+}
+
+}  // namespace
+}  // namespace lf
