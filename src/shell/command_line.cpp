@@ -61,6 +61,7 @@ std::string usageText() {
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
     CommandLine c;
     bool headless = false;
+    bool sizedIcon = false;
     auto fail = [&c](std::string msg) {
         if (c.error.empty()) c.error = std::move(msg);
     };
@@ -151,10 +152,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
                                            : void(c.iconPath = *v);
         } else if (a == "--icon-size") {
             int n = 0;
-            if (auto v = value("a size in pixels"))
-                parseWhole(*v, n) && n >= art::kMinIconSize&& n <= art::kMaxIconSize
-                    ? void(c.iconSize = n)
-                    : fail("--icon-size wants 16 to 1024 pixels, not '" + *v + "'");
+            if (auto v = value("a size in pixels")) {
+                if (parseWhole(*v, n) && n >= art::kMinIconSize && n <= art::kMaxIconSize) {
+                    c.iconSize = n;
+                    sizedIcon = true;
+                } else {
+                    fail("--icon-size wants 16 to 1024 pixels, not '" + *v + "'");
+                }
+            }
         } else if (a == "--startup-report") {
             c.startupReport = true;
         } else if (a == "--no-cache") {
@@ -177,6 +182,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     }
     if (c.mode == CommandLine::Mode::Window && !c.iconPath.empty())
         c.mode = CommandLine::Mode::WriteIcon;
+    if (c.error.empty() && sizedIcon && c.iconPath.empty())
+        fail("--icon-size goes with --write-icon FILE.png");
     if (c.mode == CommandLine::Mode::Window && headless) c.mode = CommandLine::Mode::Headless;
     if (c.error.empty() && c.mode == CommandLine::Mode::Headless && !c.screenshotPath.empty())
         fail("--screenshot needs the window; leave out --headless");

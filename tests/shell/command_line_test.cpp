@@ -79,6 +79,7 @@ TEST(CommandLineTest, WrongInputIsAnErrorWithAMessage) {
         {"--write-icon"},
         {"--write-icon", "i.png", "--icon-size", "8"},
         {"--write-icon", "i.png", "--icon-size", "2000"},
+        {"--icon-size", "64"},  // sizes nothing without --write-icon
         {"--headless", "--role", "0"},
         {"--headless", "--role", "5"},
         {"prefs", "get", "--save"},
