@@ -1,6 +1,7 @@
 #include "content/options_panel.hpp"
 
 #include "art/ui/ui_kit.hpp"
+#include "content/options_body.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/button.hpp"
@@ -40,28 +41,29 @@ Options1& buildOptionsPanel(GameObject& canvas) {
     auto& options = root.addComponent<Options1>();
     Options1* o = &options;
 
-    Image& panel = makePanel(root, "面板", {Anchor::Center, {0, 0}, {760, 620}});
+    const Vec2 size = options_body::kPanelSize;
+    Image& panel = makePanel(root, "面板", {Anchor::Center, {0, 0}, size});
     panel.cornerRadius = 30.f;
     GameObject& p = panel.gameObject();
     Label& title =
         makeLabel(p, "标题", "设置", {Anchor::Top, {0, 26}, {600, 72}}, 52, TextAlign::Center);
     title.color = art::palette::kUiGoldLight;
     title.outline = 2.f;
-    auto sliderRow = [&](const char* caption, const char* name, float y) -> Slider& {
-        makeLabel(p, std::string("行") + name, caption, {Anchor::Top, {-250, y}, {160, 60}}, 34,
-                  TextAlign::Right);
-        Slider& s = makeSlider(p, name, {Anchor::Top, {70, y + 4}, {420, 52}});
-        s.setValueWithoutNotify(1.f);
-        return s;
-    };
-    options.E_audioSlider = &sliderRow("音效", "E_audioSlider", 140);
-    options.B_audioSlider = &sliderRow("音乐", "B_audioSlider", 230);
+    makeGroup(p, "题下线", {Anchor::Top, {0, 106}, {size.x * 0.6f, 3}})
+        .addComponent<Image>()
+        .color = art::palette::kUiBorder.withAlpha(200);
+    OptionsBody body = buildOptionsBody(p, root);
+    options.E_audioSlider = body.effects;
+    options.B_audioSlider = body.music;
+    options.comfort = body.comfort;
     options.E_audioSlider->onValueChanged.addListener(root, [o](float) { o->SetE_Audio(); });
     options.B_audioSlider->onValueChanged.addListener(root, [o](float) { o->SetB_Audio(); });
-    makeButton(p, "OpenConfirmWindow", "清除存档", {Anchor::Top, {0, 350}, {380, 84}},
+    const Vec2 button{options_body::kButtonWidth, options_body::kButtonHeight};
+    const float y = options_body::kButtonsY;
+    makeButton(p, "OpenConfirmWindow", "清除存档", {Anchor::Top, {-200, y}, button},
                ButtonLook::Cinnabar)
         .onClick.addListener(root, [o] { o->OpenConfirmWindow(); });
-    makeButton(p, "关闭", "返回", {Anchor::Top, {0, 470}, {380, 84}})
+    makeButton(p, "关闭", "返回", {Anchor::Top, {200, y}, button})
         .onClick.addListener(root, [&root] {
             if (AudioManager::instance) AudioManager::instance->MenuAudio();
             root.setActive(false);

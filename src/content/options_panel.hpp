@@ -1,5 +1,6 @@
-// The main menu's options panel (Options1): effects and music volume, and the wipe of all
-// saved data behind a confirmation window, with the message shown after it.
+// The main menu's options panel (Options1): effects and music volume, the comfort settings
+// (content/options_body), and the wipe of all saved data behind a confirmation window, with
+// the message shown after it.
 #pragma once
 
 namespace lf {

@@ -15,6 +15,7 @@
 #include "platform/scene/game_object.hpp"
 #include "player/player_attack_defend.hpp"
 #include "player/player_attack_pool.hpp"
+#include "shell/comfort_control.hpp"
 #include "skills/skill_look.hpp"
 
 namespace lf {
@@ -39,7 +40,7 @@ public:
 private:
     void Set(bool on) {
         if (area) area->setEnabled(on);
-        if (light) light->intensity = on ? 0.8f : 0.f;
+        if (light) light->intensity = on ? 0.8f * ComfortControl::current().flashStrength() : 0.f;
     }
 };
 
@@ -92,6 +93,7 @@ void buildCounterBox(GameObject& root) {
     burst.scaleTo = 1.f;
     burst.alphaFrom = 1.f;
     burst.alphaTo = 0.f;
+    burst.flash = true;
     look.looks = {burst};
 }
 

@@ -18,6 +18,7 @@
 #include "player/player03_pet_attack.hpp"
 #include "player/player_role04.hpp"
 #include "player/small_ghost.hpp"
+#include "skills/flash_light.hpp"
 #include "skills/skill_look.hpp"
 
 namespace lf {
@@ -56,6 +57,9 @@ void buildBurst(GameObject& root) {
     light.radius = rv::kBurstRadius + 1.f;
     light.color = Color{200, 180, 255, 255};
     light.intensity = 1.f;
+    auto& glow = root.addComponent<FlashLight>();
+    glow.light = &light;
+    glow.intensity = light.intensity;
 
     // The look: a ring of bolts that spreads to the edge of the area and fades.
     GameObject& ring = s.createObject("Bolts", &root);
@@ -79,6 +83,7 @@ void buildBurst(GameObject& root) {
     st.scaleTo = 1.f;
     st.alphaFrom = 1.f;
     st.alphaTo = 0.2f;
+    st.flash = true;
     look.looks = {st};
 }
 

@@ -5,7 +5,9 @@
 #include "art/ui/ui_kit.hpp"
 #include "art/ui_sprite.hpp"
 #include "content/level_up_panel.hpp"
+#include "content/options_body.hpp"
 #include "content/role_menu.hpp"
+#include "content/settlement_details.hpp"
 #include "content/values/run_values.hpp"
 #include "core/death_menu_control.hpp"
 #include "core/globalmanager.hpp"
@@ -60,7 +62,13 @@ GameObject& buildOverlay(GameObject& canvas, const char* name, const char* title
     root.getComponent<RectTransform>()->fill();
     auto& dim = root.addComponent<Image>();
     dim.color = {8, 6, 10, 150};
-    Image& panel = makePanel(root, "面板", {Anchor::Center, {0, 0}, panelSize});
+    addOverlayPanel(root, title, panelSize);
+    root.setActive(false);
+    return root;
+}
+
+Image& addOverlayPanel(GameObject& parent, const char* title, Vec2 panelSize) {
+    Image& panel = makePanel(parent, "面板", {Anchor::Center, {0, 0}, panelSize});
     panel.cornerRadius = 30.f;
     Label& heading =
         makeLabel(panel.gameObject(), "标题", title, {Anchor::Top, {0, 26}, {panelSize.x - 60, 72}},
@@ -70,8 +78,7 @@ GameObject& buildOverlay(GameObject& canvas, const char* name, const char* title
     makeGroup(panel.gameObject(), "题下线", {Anchor::Top, {0, 106}, {panelSize.x * 0.6f, 3}})
         .addComponent<Image>()
         .color = art::palette::kUiBorder.withAlpha(200);
-    root.setActive(false);
-    return root;
+    return panel;
 }
 
 GameObject& overlayPanel(GameObject& root) {
@@ -103,37 +110,33 @@ GameObject& buildPauseMenu(GameObject& canvas, MenuControl2& menu) {
 }
 
 GameObject& buildOptionsMenu(GameObject& canvas, MenuControl2& menu, Globalmanager* gm) {
-    GameObject& root = buildOverlay(canvas, "audioMenu", "设置", {760, 700});
+    GameObject& root = buildOverlay(canvas, "audioMenu", "设置", options_body::kPanelSize);
     GameObject& panel = overlayPanel(root);
     auto& options = root.addComponent<Options2>();
     MenuControl2* m = &menu;
     Options2* o = &options;
 
-    auto sliderRow = [&](const char* caption, const char* name, float y) -> Slider& {
-        makeLabel(panel, std::string("行") + name, caption, {Anchor::Top, {-250, y}, {160, 60}}, 34,
-                  TextAlign::Right)
-            .color = art::palette::kUiPaper;
-        Slider& s = makeSlider(panel, name, {Anchor::Top, {70, y + 4}, {420, 52}});
-        s.setValueWithoutNotify(1.f);
-        return s;
-    };
-    options.E_audioSlider = &sliderRow("音效", "E_audioSlider", 150);
-    options.B_audioSlider = &sliderRow("音乐", "B_audioSlider", 240);
+    OptionsBody body = buildOptionsBody(panel, root);
+    options.E_audioSlider = body.effects;
+    options.B_audioSlider = body.music;
     options.E_audioSlider->onValueChanged.addListener(root, [o](float) { o->SetE_Audio(); });
     options.B_audioSlider->onValueChanged.addListener(root, [o](float) { o->SetB_Audio(); });
 
+    const float y = options_body::kButtonsY, w = options_body::kButtonWidth;
+    const float step = w + 40.f;
     Button& test = button(
-        panel, "TestSwitch", "显示参数", {-170, 350}, ButtonLook::Dark, menu,
-        [o] { o->TestSwitch(); }, 300);
+        panel, "TestSwitch", "显示参数", {-step, y}, ButtonLook::Dark, menu,
+        [o] { o->TestSwitch(); }, w);
     Button& autoAttack = button(
-        panel, "OpenAutoAttack", run_values::kAutoAttackAtStart ? "取消自动" : "自动攻击",
-        {170, 350}, ButtonLook::Dark, menu, [o] { o->OpenAutoAttack(); }, 300);
+        panel, "OpenAutoAttack", run_values::kAutoAttackAtStart ? "取消自动" : "自动攻击", {0, y},
+        ButtonLook::Dark, menu, [o] { o->OpenAutoAttack(); }, w);
     options.testText =
         test.gameObject().transform().find("Text")->gameObject().getComponent<Label>();
     options.isAutoText =
         autoAttack.gameObject().transform().find("Text")->gameObject().getComponent<Label>();
-    button(panel, "CloseOption", "返回", {0, 560}, ButtonLook::Gold, menu,
-           [m] { m->CloseOption(); });
+    button(
+        panel, "CloseOption", "返回", {step, y}, ButtonLook::Gold, menu, [m] { m->CloseOption(); },
+        w);
     if (gm) {
         options.fps = gm->fpsNumDisplay;
         options.enemyNum = gm->enemyNumDisplay;
@@ -199,7 +202,7 @@ GameObject& buildLoopMenu(GameObject& canvas, MenuControl2& menu) {
 
 GameObject& buildSettlementMenu(GameObject& canvas, MenuControl2& menu) {
     const float w = 720.f;
-    GameObject& root = buildOverlay(canvas, "deathMenu", "本局结算", {w, 760});
+    GameObject& root = buildOverlay(canvas, "deathMenu", "本局结算", {w, 800});
     GameObject& panel = overlayPanel(root);
     auto& death = root.addComponent<DeathMenuControl>();
     Label& mode = makeLabel(panel, "gameModeText", "", {Anchor::Top, {0, 118}, {w - 80, 44}}, 28,
@@ -217,10 +220,12 @@ GameObject& buildSettlementMenu(GameObject& canvas, MenuControl2& menu) {
     // The coin sits before the number: move the number right to make room.
     death.coingopperCoinNum->gameObject().getComponent<RectTransform>()->anchoredPosition.x += 66.f;
     MenuControl2* m = &menu;
-    button(panel, "ReStartGame", "重新开始", {0, 500}, ButtonLook::Gold, menu,
+    button(panel, "ReStartGame", "重新开始", {0, 530}, ButtonLook::Gold, menu,
            [m] { m->ReStartGame(); });
-    button(panel, "BackMainMenu", "返回主页", {0, 602}, ButtonLook::Dark, menu,
+    button(panel, "BackMainMenu", "返回主页", {0, 632}, ButtonLook::Dark, menu,
            [m] { m->BackMainMenu(); });
+    // The run in numbers, a page of its own (its button sits under the coins).
+    buildSettlementDetails(root, panel);
     menu.deathMenu = &root;
     return root;
 }

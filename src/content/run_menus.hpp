@@ -13,6 +13,9 @@ class GameObject;
 class Globalmanager;
 class MenuControl2;
 class Scene;
+namespace ui {
+class Image;
+}
 
 namespace run_menus {
 // Object paths from the scene's roots, for tests and tools.
@@ -57,6 +60,8 @@ MenuControl2& buildRunMenus(Scene& s, Globalmanager* gm);
 // A full-screen overlay under canvas, hidden: a dim backdrop that takes every press and a
 // panel "面板" in the middle with its title; overlayPanel finds the panel of such a root.
 GameObject& buildOverlay(GameObject& canvas, const char* name, const char* title, Vec2 panelSize);
+// The lacquered panel "面板" of an overlay, centred under parent, with its title and rule.
+ui::Image& addOverlayPanel(GameObject& parent, const char* title, Vec2 panelSize);
 GameObject& overlayPanel(GameObject& root);
 
 // The overlays one by one, under a canvas object, wired into menu (each returns its root).

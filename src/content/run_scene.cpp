@@ -26,7 +26,9 @@
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
 #include "core/run_keeper.hpp"
+#include "core/run_record.hpp"
 #include "items/buff_system.hpp"
+#include "platform/anim/animator.hpp"
 #include "platform/input/floating_joystick.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/physics_world.hpp"
@@ -36,10 +38,12 @@
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "player/keyboard_control.hpp"
 #include "player/player_controller.hpp"
 #include "player/role_point.hpp"
 #include "progression/treasure_system.hpp"
 #include "shell/audio_manager.hpp"
+#include "shell/handed_layout.hpp"
 
 namespace lf {
 
@@ -88,11 +92,19 @@ void buildGoodsPoints(Scene& s, Globalmanager& gm, Rect map) {
 }
 
 GameObject& buildHudControls(Scene& s, Globalmanager& gm, GameObject& hud) {
-    buildRunButtons(s, hud);
+    KeyboardControl& keys = buildRunButtons(s, hud);
     GameObject& stick = s.createObject("Joystick", &hud);
     // The left half of the screen: wherever the thumb lands there, the stick appears.
-    stick.addComponent<ui::RectTransform>().place(ui::Anchor::StretchLeft, {}, {960.f, 0.f});
+    auto& area = stick.addComponent<ui::RectTransform>();
+    area.place(ui::Anchor::StretchLeft, {}, {960.f, 0.f});
     gm.joystick = &stick.addComponent<FloatingJoystick>();
+    // Left-handed, the stick and the two buttons change sides.
+    auto& handed = hud.addComponent<HandedLayout>();
+    handed.joystick = gm.joystick;
+    handed.mirrored = {&area};
+    for (Animator* button : {keys.attack_btn, keys.skill_btn})
+        if (button)
+            handed.mirrored.push_back(button->gameObject().getComponent<ui::RectTransform>());
     return stick;
 }
 
@@ -136,6 +148,7 @@ void buildRun(Scene& s, bool continueKept) {
     auto& treasure = s.createObject("TreasureSystem").addComponent<TreasureSystem>();
     s.createObject("BuffSystem").addComponent<BuffSystem>();
     buildSkillUseControl(s);
+    s.createObject("RunRecorder").addComponent<RunRecorder>();
 
     // Enemies: their pools, the spawn points along the edge, the boss point.
     buildEnemyPools(s);

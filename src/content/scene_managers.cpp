@@ -4,6 +4,7 @@
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "shell/audio_manager.hpp"
+#include "shell/comfort_control.hpp"
 #include "shell/data_manager.hpp"
 #include "shell/frame_rate_manager.hpp"
 #include "shell/scene_loader.hpp"
@@ -15,6 +16,8 @@ GameObject& buildSceneManagers(Scene& s, SceneManagers what) {
     GameObject& o = s.createObject("DataManager");
     o.addComponent<DataManager>();
     if (what.migrate) o.addComponent<UpdateCtrl>();
+    // The comfort settings first: the frame rate and every panel read them.
+    o.addComponent<ComfortControl>();
     o.addComponent<FrameRateManager>();
     o.addComponent<SceneLoader>().fadeSeconds = shell_values::kFadeSeconds;
     o.addComponent<AudioManager>();

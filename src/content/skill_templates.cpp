@@ -15,6 +15,7 @@
 #include "platform/render/text_renderer.hpp"
 #include "skills/bell_control.hpp"
 #include "skills/fire_control.hpp"
+#include "skills/flash_light.hpp"
 #include "skills/jade_control.hpp"
 #include "skills/lightning_control.hpp"
 #include "skills/puppet_control.hpp"
@@ -304,7 +305,7 @@ void buildLightning(GameObject& root) {
     bolt.strikeArea =
         &addArea(root, "StrikeArea", sv::kLightningStrikeRadius, 0.28f, layers::kSkill);
     bolt.strikeArea->setEnabled(false);
-    addAnimator(root, lightningController());
+    Animator& anim = addAnimator(root, lightningController());
 
     SkillLook& token = addSkillLook(root, "Token", {0.f, sv::kLightningHover},
                                     "skill.lightning.token", kOverActors, 0.8f);
@@ -319,8 +320,13 @@ void buildLightning(GameObject& root) {
         lookOf("strike", strip<Frame>(s, "skill.lightning.bolt", 3), 0.06f);
     flash.alphaFrom = 1.f;
     flash.alphaTo = 0.15f;
+    flash.flash = true;
     strike.looks = {flash};
-    addLight(root, sv::kLightningLight);
+    auto& glow = root.addComponent<FlashLight>();
+    glow.light = &addLight(root, sv::kLightningLight);
+    glow.intensity = sv::kLightningLight.intensity;
+    glow.anim = &anim;
+    glow.flashState = "strike";
 }
 
 }  // namespace

@@ -158,6 +158,14 @@ inline constexpr SavedKey kSavedKeys[] = {
     floatKey("E_Audio", 1, 0, 1),
     floatKey("B_Audio", 1, 0, 1),
     intKey("TestSwitch", 0, 0, 1),
+    // Comfort settings: the step chosen of each (shell/comfort_settings.hpp lists the steps)
+    intKey("C_FrameRate", 2, 0, 2),
+    intKey("C_StickSize", 1, 0, 2),
+    intKey("C_StickAlpha", 2, 0, 2),
+    intKey("C_LeftHanded", 0, 0, 1),
+    intKey("C_DamageNum", 1, 0, 1),
+    intKey("C_ScreenFlash", 2, 0, 2),
+    intKey("C_TextSize", 0, 0, 1),
     // Housekeeping: the saved-data layout version (the migration brings it to 2)
     intKey("Version", 0, 0, 2),
     // The run in progress, kept to be continued after the app was closed or killed (the
@@ -191,8 +199,8 @@ public:
             if (kSavedKeys[i].name == name && kSavedKeys[i].type == Type) return SavedKeyOf(i);
         return std::nullopt;
     }
-    const SavedKey& spec() const { return kSavedKeys[index_]; }
-    std::size_t index() const { return index_; }
+    constexpr const SavedKey& spec() const { return kSavedKeys[index_]; }
+    constexpr std::size_t index() const { return index_; }
 
 private:
     explicit SavedKeyOf(std::size_t index) : index_(index) {}

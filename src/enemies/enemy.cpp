@@ -1,7 +1,10 @@
 #include "enemies/enemy.hpp"
 
+#include <algorithm>
+
 #include "content/values/enemy_values.hpp"
 #include "core/globalmanager.hpp"
+#include "core/run_record.hpp"
 #include "core/saved_data.hpp"
 #include "enemies/damage_num.hpp"
 #include "platform/anim/animator.hpp"
@@ -13,6 +16,7 @@
 #include "player/player_controller.hpp"
 #include "progression/treasure_system.hpp"
 #include "shell/audio_manager.hpp"
+#include "shell/comfort_control.hpp"
 #include "skills/skill_use_control.hpp"
 
 namespace lf {
@@ -83,7 +87,9 @@ void Enemy::IsHurting() {
     timer1 += time().deltaTime();
     if (timer1 < ev::kBurnTick) return;
     PlayHurtSound();
+    const float before = health;
     health -= harm;
+    Credit(burnSource_, before);
     ShowNumber(transform().position(), harm, 2);
     timer1 = 0.f;
     HurtShader();
@@ -122,7 +128,8 @@ bool Enemy::IsDying() const {
 
 // ---- Damage entry ---------------------------------------------------------------------
 
-void Enemy::EnemyHurt(float playerAttack, int id) {
+void Enemy::EnemyHurt(float playerAttack, int id, HitSource source) {
+    const float before = health;
     switch (id) {
         case 1: {  // physical hit: armour, at least 1
             IsHurt();
@@ -160,6 +167,7 @@ void Enemy::EnemyHurt(float playerAttack, int id) {
             ShowNumber(NumberSpot(), damage, 2);
             HurtShader();
             harm = damage;
+            burnSource_ = source;
             break;
         }
         case 4:  // slow
@@ -178,6 +186,14 @@ void Enemy::EnemyHurt(float playerAttack, int id) {
         default:
             break;
     }
+    Credit(source, before);
+}
+
+void Enemy::Credit(HitSource source, float healthBefore) {
+    if (!(healthBefore > 0.f)) return;  // already felled: later hits only push health down
+    if (health <= 0.f) killSource_ = source;
+    if (RunRecorder* r = RunRecorder::instance)
+        r->record.AddDamage(source, healthBefore - std::max(health, 0.f));
 }
 
 // ---- Kill bookkeeping -----------------------------------------------------------------
@@ -187,6 +203,9 @@ void Enemy::Death() {
         SkillUseControl::instance->additionalLightningPower += ev::kLightningKillBonus;
     Globalmanager* gm = Globalmanager::instance;
     if (gm) gm->killNumber += 1;
+    // Whoever felled it; a death nobody's hit caused (a revive's shock) is Other.
+    if (RunRecorder* r = RunRecorder::instance) r->record.AddKill(killSource_, gm ? gm->minute : 0);
+    killSource_ = HitSource::Other;
     if (PlayerController* p = Globalmanager::player) {
         float gain = exp * (1.f + p->addExp);
         if (gm && gm->expReduction) gain = gain * 0.6f;
@@ -263,7 +282,9 @@ Vec2 Enemy::NumberSpot() {
 }
 
 void Enemy::ShowNumber(Vec2 at, float amount, int style) {
-    if (!damageNum) return;
+    // Switched off, no number is taken from the pool at all (the spot was still drawn, so
+    // the run's random draws do not depend on the setting).
+    if (!damageNum || !ComfortControl::current().damageNumbers()) return;
     if (DamageNum* d = DamageNum::Spawn(scene(), *damageNum, at)) d->ShowUIDamage(amount, style);
 }
 

@@ -8,6 +8,7 @@
 // body collider off when it starts ("DisableCollider") and runs the kind's "Death" at its end.
 #pragma once
 
+#include "core/hit_source.hpp"
 #include "platform/scene/behaviour.hpp"
 #include "platform/scene/handle.hpp"
 #include "platform/scene/math.hpp"
@@ -53,8 +54,10 @@ public:
     Enemy();
 
     // Damage from the player's side: playerAttack with injury type id (1 physical, 2 spell,
-    // 3 burn, 4 slow, 5 reflect, 6 treasure weapon; any other id does nothing).
-    void EnemyHurt(float playerAttack, int id);
+    // 3 burn, 4 slow, 5 reflect, 6 treasure weapon; any other id does nothing). source says
+    // who dealt it, for the run's record: the health it takes off is credited to it, and the
+    // kill when this hit is the one that fells the enemy (burn ticks credit the burn's source).
+    void EnemyHurt(float playerAttack, int id, HitSource source = HitSource::Other);
     // The bookkeeping of a kill, run first by each kind's death ending.
     void Death();
 
@@ -100,7 +103,13 @@ protected:
     Vec2 NumberSpot();
 
 private:
+    // Credits the health taken off since healthBefore to source, and remembers it as the
+    // killer when this took the enemy from alive to 0 or less.
+    void Credit(HitSource source, float healthBefore);
+
     ObjectRef targetRef_;
+    HitSource burnSource_ = HitSource::Other;  // who set the enemy burning
+    HitSource killSource_ = HitSource::Other;  // whose hit felled it; read by Death
 };
 
 }  // namespace lf

@@ -9,6 +9,7 @@
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/time/time.hpp"
+#include "shell/comfort_control.hpp"
 
 namespace lf {
 
@@ -27,6 +28,7 @@ void HurtShader::onFirstFrame() {
     sr_ = gameObject().getComponent<SpriteRenderer>();
     restPos_ = transform().localPosition();
     if (shadow) shadowAlpha_ = shadow->tint.a;
+    if (spark) sparkAlpha_ = spark->tint.a;
     // Neighbours in a crowd should not hop in step: start each one somewhere else in its cycle.
     phase_ = float(gameObject().ref().index % 7) * 0.61f;
     Reset();
@@ -121,7 +123,13 @@ void HurtShader::onFrame() {
         sy *= 1.f - 0.06f * fade;
         sx *= 1.f + 0.06f * fade;
     }
-    if (spark) spark->visible = flashT_ >= 0.f && flashT_ < kSparkLength && !dying;
+    // The player's flash strength: the red as much of the way from the plain tint, the spark
+    // as faint (none at all with flashes off).
+    const float strength = ComfortControl::current().flashStrength();
+    if (spark) {
+        spark->visible = flashT_ >= 0.f && flashT_ < kSparkLength && !dying && strength > 0.f;
+        if (spark->visible) spark->tint.a = scaled(sparkAlpha_, strength);
+    }
 
     // Death: fade, shrink and sink into the ground.
     float alive = 1.f;
@@ -140,10 +148,15 @@ void HurtShader::onFrame() {
     transform().setLocalPosition({restPos_.x, restPos_.y + bob * lift_});
     transform().setLocalScale({sx, sy});
     transform().setLocalRotation(lean);
-    Color c = red ? Color{std::uint8_t(baseTint.r * hurtTint.r / 255),
-                          std::uint8_t(baseTint.g * hurtTint.g / 255),
-                          std::uint8_t(baseTint.b * hurtTint.b / 255), baseTint.a}
-                  : baseTint;
+    Color c = baseTint;
+    if (red && strength > 0.f) {
+        auto towards = [strength](std::uint8_t base, std::uint8_t hurtShare) {
+            float full = float(base) * float(hurtShare) / 255.f;
+            return std::uint8_t(float(base) + (full - float(base)) * strength);
+        };
+        c = Color{towards(baseTint.r, hurtTint.r), towards(baseTint.g, hurtTint.g),
+                  towards(baseTint.b, hurtTint.b), baseTint.a};
+    }
     c.a = scaled(c.a, alive);
     sr_->tint = c;
     if (shadow) shadow->tint.a = scaled(shadowAlpha_, alive * (1.f - 0.35f * lift_));

@@ -1,7 +1,8 @@
 // How an enemy looks moving: its frame strip, the walk bob and squash-stretch, the hurt
 // flash while the animator's `hurt` bool is set (with a lean away from a knock-back and a
-// hit spark), and the death fade and shrink while `death` is set. Sits on the enemy's
-// sprite child; everything it changes is that child's, so bodies and colliders never move.
+// hit spark; flash and spark as strong as the player's flash setting), and the death fade
+// and shrink while `death` is set. Sits on the enemy's sprite child; everything it changes
+// is that child's, so bodies and colliders never move.
 #pragma once
 
 #include <vector>
@@ -62,6 +63,7 @@ private:
     Vec2 lastPos_;
     Vec2 restPos_;
     std::uint8_t shadowAlpha_ = 255;
+    std::uint8_t sparkAlpha_ = 255;
     float phase_ = 0.f;
     float lift_ = 0.f;
     float flashT_ = -1.f;

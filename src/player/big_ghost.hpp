@@ -16,6 +16,8 @@ public:
 
 protected:
     int PowerAt(int level) const override { return level * 4 + 10; }
+    // Called by the role's active skill, so its shots count as the skill's.
+    HitSource ShotSource() const override { return HitSource::RoleSkill; }
 };
 
 }  // namespace lf

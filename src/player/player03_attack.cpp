@@ -11,9 +11,9 @@ namespace lf {
 void Player03_attack::Hurt(Enemy& enemy) {
     PlayerController* p = Globalmanager::player;
     if (p && roleTreasure(*p) == 0)
-        enemy.EnemyHurt(roleTreasurePower(), 6);
+        enemy.EnemyHurt(roleTreasurePower(), 6, HitSource::RoleAttack);
     else
-        enemy.EnemyHurt(attackPower, 1);
+        enemy.EnemyHurt(attackPower, 1, HitSource::RoleAttack);
 }
 
 ReusePool<GameObject*>* Player03_attack::Pool() const {

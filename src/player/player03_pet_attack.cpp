@@ -6,7 +6,7 @@
 namespace lf {
 
 void Player03_petAttack::Hurt(Enemy& enemy) {
-    enemy.EnemyHurt(attackPower, 1);
+    enemy.EnemyHurt(attackPower, 1, source);
 }
 
 ReusePool<GameObject*>* Player03_petAttack::Pool() const {

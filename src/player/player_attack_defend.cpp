@@ -47,7 +47,7 @@ void PlayerAttackDefend::onSensorEnter(Collider2D& other) {
     Enemy* enemy = other.gameObject().getComponent<Enemy>();
     if (!enemy && other.attachedRigidbody())
         enemy = other.attachedRigidbody()->gameObject().getComponent<Enemy>();
-    if (enemy) enemy->EnemyHurt(Damage(p->defend, p->attackDefend), 5);
+    if (enemy) enemy->EnemyHurt(Damage(p->defend, p->attackDefend), 5, HitSource::CounterAttack);
 }
 
 void PlayerAttackDefend::Boom() {

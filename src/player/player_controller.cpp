@@ -14,6 +14,7 @@
 #include "player/player_attack_defend.hpp"
 #include "progression/treasure_system.hpp"
 #include "shell/audio_manager.hpp"
+#include "shell/comfort_control.hpp"
 #include "skills/skill_use_control.hpp"
 
 namespace lf {
@@ -70,7 +71,7 @@ void PlayerController::PlayerHurt(float enemyAttack) {
         } else {
             currentHealth -= amount;
         }
-        if (damageNum)
+        if (damageNum && ComfortControl::current().damageNumbers())
             if (DamageNum* d = DamageNum::Spawn(scene(), *damageNum, transform().position()))
                 d->ShowUIDamage(shown, 1);
         if (saved.getInt("Treasure") == 0 && TreasureSystem::instance) {
@@ -85,8 +86,10 @@ TimedSequence PlayerController::IsBlinking(int flashCount, float length) {
     scene().physics().setLayerCollision(layers::kPlayer, layers::kEnemy, false);
     noHurtTime = duration;
     float half = length / static_cast<float>(flashCount) * 0.5f;
+    // Red at full flash strength; towards plain white as the player turns flashes down.
+    const auto gb = std::uint8_t(255.f * (1.f - ComfortControl::current().flashStrength()) + 0.5f);
     for (int i = 0; i < flashCount; ++i) {
-        if (sr) sr->tint = Color{255, 0, 0, 255};
+        if (sr) sr->tint = Color{255, gb, gb, 255};
         co_await waitSeconds(half);
         if (sr) sr->tint = Color{255, 255, 255, 255};
         co_await waitSeconds(half);

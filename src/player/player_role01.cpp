@@ -97,11 +97,11 @@ void Player_role01::onSensorEnter(Collider2D& other) {
     Enemy* enemy = other.gameObject().getComponent<Enemy>();
     if (!enemy) return;
     if (roleTreasure(*this) != 0) {
-        enemy->EnemyHurt(attackPower * (1.f + attackBuff), 1);
+        enemy->EnemyHurt(attackPower * (1.f + attackBuff), 1, HitSource::RoleAttack);
         float m = magicPower * 0.5f;
-        enemy->EnemyHurt(m < 1.f ? 1.f : m, 2);
+        enemy->EnemyHurt(m < 1.f ? 1.f : m, 2, HitSource::RoleAttack);
     } else {
-        enemy->EnemyHurt(roleTreasurePower(), 6);
+        enemy->EnemyHurt(roleTreasurePower(), 6, HitSource::RoleAttack);
     }
     roleRecoil(*this);
     roleLifeSteal(*this);

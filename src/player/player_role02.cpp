@@ -111,9 +111,9 @@ void Player_role02::onSensorEnter(Collider2D& other) {
     Enemy* enemy = other.gameObject().getComponent<Enemy>();
     if (!enemy) return;
     if (roleTreasure(*this) != 0)
-        enemy->EnemyHurt(attackPower * (1.f + attackBuff), 1);
+        enemy->EnemyHurt(attackPower * (1.f + attackBuff), 1, HitSource::RoleAttack);
     else
-        enemy->EnemyHurt(roleTreasurePower(), 6);
+        enemy->EnemyHurt(roleTreasurePower(), 6, HitSource::RoleAttack);
     roleRecoil(*this);
     roleLifeSteal(*this);
 }

@@ -93,19 +93,19 @@ void Player_role04::onSensorEnter(Collider2D& other) {
     if (!enemy) return;
     if (roleTreasure(*this) != 0) {
         if (attackNum >= 2) {
-            enemy->EnemyHurt(2.f * attackPower * (1.f + attackBuff), 1);
+            enemy->EnemyHurt(2.f * attackPower * (1.f + attackBuff), 1, HitSource::RoleAttack);
             attackNum = 0;
         } else {
-            enemy->EnemyHurt(attackPower * (1.f + attackBuff), 1);
+            enemy->EnemyHurt(attackPower * (1.f + attackBuff), 1, HitSource::RoleAttack);
             attackNum += 1;
         }
     } else {
         const float power = roleTreasurePower();
         if (attackNum >= 3) {
-            enemy->EnemyHurt(2.f * power, 6);
+            enemy->EnemyHurt(2.f * power, 6, HitSource::RoleAttack);
             attackNum = 0;
         } else {
-            enemy->EnemyHurt(power, 6);
+            enemy->EnemyHurt(power, 6, HitSource::RoleAttack);
             attackNum += 1;
         }
     }
@@ -119,7 +119,8 @@ Player04_skill::Player04_skill() {
 
 void Player04_skill::onSensorEnter(Collider2D& other) {
     if (!other.gameObject().compareTag("Enemy")) return;
-    if (Enemy* enemy = other.gameObject().getComponent<Enemy>()) enemy->EnemyHurt(attackPower, 1);
+    if (Enemy* enemy = other.gameObject().getComponent<Enemy>())
+        enemy->EnemyHurt(attackPower, 1, HitSource::RoleSkill);
 }
 
 void Player04_skill::DestroyObj() {

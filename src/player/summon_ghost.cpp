@@ -6,6 +6,7 @@
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/time/time.hpp"
+#include "player/player03_pet_attack.hpp"
 #include "player/player_attack_pool.hpp"
 #include "player/player_controller.hpp"
 #include "player/role3_shot.hpp"
@@ -40,6 +41,7 @@ void SummonGhost::Attack() {
             if (auto* s = shot->getComponent<Role3Shot>()) {
                 s->attackPower = attackPower;
                 s->x_direction = static_cast<float>(x_direction);
+                if (auto* pet = dynamic_cast<Player03_petAttack*>(s)) pet->source = ShotSource();
             }
         }
     attackTimer = 0.f;

@@ -4,6 +4,7 @@
 // speed follow the player's level and speed every frame.
 #pragma once
 
+#include "core/hit_source.hpp"
 #include "platform/scene/behaviour.hpp"
 #include "platform/scene/handle.hpp"
 
@@ -34,6 +35,8 @@ public:
 protected:
     // The power of its shots at the player's level (integer arithmetic).
     virtual int PowerAt(int level) const = 0;
+    // Whom its shots' hits are credited to in the run's record.
+    virtual HitSource ShotSource() const { return HitSource::Ghosts; }
 
 private:
     ObjectRef playerRef_;

@@ -261,24 +261,29 @@ std::string cleanPresetName(std::string_view name, int slot) {
         return false;
     };
     std::size_t len = 0;
-    while (!name.empty() && isSpace(name, 0, len)) name.remove_prefix(len);
-    for (bool cut = true; cut && !name.empty();) {
-        cut = false;
-        if (std::size_t at = name.size() - 1; isSpace(name, at, len)) {
-            name.remove_suffix(1);
-            cut = true;
-        } else if (name.size() >= 3 && isSpace(name, name.size() - 3, len) && len == 3) {
-            name.remove_suffix(3);
-            cut = true;
+    auto trimEnd = [&] {
+        for (bool cut = true; cut && !name.empty();) {
+            cut = false;
+            if (std::size_t at = name.size() - 1; isSpace(name, at, len)) {
+                name.remove_suffix(1);
+                cut = true;
+            } else if (name.size() >= 3 && isSpace(name, name.size() - 3, len) && len == 3) {
+                name.remove_suffix(3);
+                cut = true;
+            }
         }
-    }
-    // At most the cap in characters, cut at a character boundary.
+    };
+    while (!name.empty() && isSpace(name, 0, len)) name.remove_prefix(len);
+    trimEnd();
+    // At most the cap in characters, cut at a character boundary; a space the cut leaves at
+    // the end goes too, so a kept name is kept as it is when it is cleaned again.
     std::size_t end = 0;
     for (int chars = 0; end < name.size() && chars < dv::kMaxNameChars; ++chars) {
         ++end;
         while (end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) ++end;
     }
     name = name.substr(0, end);
+    trimEnd();
     if (name.empty()) return "模式" + std::to_string(slot + 1);
     return std::string(name);
 }

@@ -44,6 +44,8 @@ public:
     bool frame(Scene& scene, Services& services, long frameIndex);
 
     int runsDone() const { return runsDone_; }
+    // A run is being played (from its first frame until its line is printed).
+    bool playingRun() const { return runBot_ && !runEnded_; }
     const std::vector<std::string>& lines() const { return lines_; }
 
     // Taps the object at path in the next frame, at its centre as last laid out; false

@@ -48,6 +48,10 @@ std::string usageText() {
            "  --loop continue|end    the autopilot's answer at the twenty-minute prompt\n"
            "  --role R               play role R (1-4) this run, leaving the saved role as it is\n"
            "  --summary              print one JSON line about the run at the end\n"
+           "  --undying              with --bot: the player cannot die, so the run plays to\n"
+           "                         its --minutes (soaks)\n"
+           "  --rss-log              print resident memory to stderr as each game minute\n"
+           "                         begins, as each run ends and at exit (soaks)\n"
            "  --runs N               with --bot: play N runs through the menus from the start\n"
            "                         scene, one JSON line per run\n"
            "  --write-icon FILE.png  paint the game's icon into FILE.png and quit\n"
@@ -170,6 +174,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
                                            : void(c.cacheDir = *v);
         } else if (a == "--summary") {
             c.summary = true;
+        } else if (a == "--undying") {
+            c.undying = true;
+        } else if (a == "--rss-log") {
+            c.rssLog = true;
         } else if (a == "--runs") {
             int n = 0;
             if (auto v = value("a number of runs"))
@@ -194,6 +202,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         c.screenshotPath.empty())
         fail("--bot plays headless or for a --screenshot; add --headless");
     if (c.error.empty() && c.runs && c.bot.empty()) fail("--runs needs --bot kite|idle");
+    if (c.error.empty() && c.undying && c.bot.empty()) fail("--undying needs --bot kite|idle");
+    // A campaign moves on when a run ends, so its player has to be able to die.
+    if (c.error.empty() && c.undying && c.runs) fail("--undying plays one run; leave out --runs");
     if (c.error.empty() && c.runs && c.scene != scene_number::kFirst)
         fail("--runs starts at the start scene; leave out --scene");
     // The autopilot of one run, and a run stopped by time, play the run scene as they always

@@ -30,6 +30,8 @@ struct CommandLine {
     // The campaign: this many runs played through the menus, from the start scene.
     std::optional<int> runs;
     std::optional<int> role;  // 1 to 4: the role to play this run, whatever is stored
+    bool undying = false;     // the autopilot's player cannot die: the run lasts its length
+    bool rssLog = false;      // resident memory on stderr as each game minute begins
 
     std::string iconPath;  // --write-icon: the PNG to paint the game's icon into
     int iconSize = 256;

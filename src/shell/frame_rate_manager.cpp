@@ -1,7 +1,10 @@
 #include "shell/frame_rate_manager.hpp"
 
+#include <algorithm>
+
 #include "content/values/shell_values.hpp"
 #include "platform/time/time.hpp"
+#include "shell/comfort_control.hpp"
 
 namespace lf {
 
@@ -9,12 +12,27 @@ int FrameRateManager::targetFrameRate = shell_values::kTargetFrameRate;
 
 void FrameRateManager::onCreate() {
     claimInstance();
-    time().targetFrameRate = targetFrameRate;
+    // The scene's comfort settings may have been read first; otherwise they bring the cap
+    // when they are.
+    if (ComfortControl* c = ComfortControl::instance) cap_ = c->settings().frameRate();
+    applyRate();
 }
 
 void FrameRateManager::SetFrameRate(int frameRate) {
     targetFrameRate = frameRate;
-    if (instance) instance->time().targetFrameRate = frameRate;
+    if (instance) instance->applyRate();
+}
+
+void FrameRateManager::SetFrameCap(int cap) {
+    cap_ = cap;
+    applyRate();
+}
+
+// The cap only ever lowers the rate asked for (an unpaced target of 0 included).
+void FrameRateManager::applyRate() {
+    int rate = targetFrameRate;
+    if (cap_ > 0) rate = rate > 0 ? std::min(rate, cap_) : cap_;
+    time().targetFrameRate = rate;
 }
 
 }  // namespace lf

@@ -1,5 +1,6 @@
 // The frame rate the game asks of the window: targetFrameRate at start, applied to the scene
-// at creation; SetFrameRate changes it for this scene and every later one.
+// at creation; SetFrameRate changes it for this scene and every later one. The player's
+// frame-rate cap (a comfort setting) holds it down to at most the cap, at once.
 #pragma once
 
 #include "platform/scene/scene_instance.hpp"
@@ -13,6 +14,13 @@ public:
 
     void onCreate() override;
     static void SetFrameRate(int frameRate);
+    // At most cap frames a second from now on in this scene (0 or less: no cap).
+    void SetFrameCap(int cap);
+    int frameCap() const { return cap_; }
+
+private:
+    void applyRate();
+    int cap_ = 0;
 };
 
 }  // namespace lf

@@ -6,6 +6,8 @@
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/slider.hpp"
 #include "shell/audio_manager.hpp"
+#include "shell/comfort_control.hpp"
+#include "shell/comfort_options.hpp"
 #include "shell/update_ctrl.hpp"
 
 namespace lf {
@@ -70,6 +72,10 @@ void Options1::DeleteData() {
         if (E_audioSlider) AudioManager::instance->SetEffectsVolume(E_audioSlider->value());
         if (B_audioSlider) AudioManager::instance->SetMusicVolume(B_audioSlider->value());
     }
+    // The comfort settings are back at their starting steps: applied now, not at the next
+    // start, and shown so.
+    ComfortControl::of(scene()).Reload();
+    if (comfort) comfort->ShowSettings();
     show(promptWindow[1], false);
     show(promptWindow[0], true);
 }

@@ -1,5 +1,5 @@
-// The main menu's options panel: effects and music volume, and wiping every saved value
-// after a confirmation.
+// The main menu's options panel: effects and music volume, the comfort settings (their rows
+// are a ComfortOptions), and wiping every saved value after a confirmation.
 #pragma once
 
 #include <array>
@@ -8,6 +8,7 @@
 
 namespace lf {
 
+class ComfortOptions;
 class GameObject;
 
 namespace ui {
@@ -20,6 +21,7 @@ public:
     ui::Slider* B_audioSlider = nullptr;
     // 0: the message shown after the wipe; 1: the confirmation window.
     std::array<GameObject*, 2> promptWindow{};
+    ComfortOptions* comfort = nullptr;  // the panel's comfort rows
 
     void onFirstFrame() override;
     void SetE_Audio();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <ostream>
 
 #include "content/values/run_layout.hpp"
@@ -10,6 +12,7 @@
 #include "core/saved_data.hpp"
 #include "enemies/enemy_bride.hpp"
 #include "platform/input/input_state.hpp"
+#include "platform/json/json_array.hpp"
 #include "platform/json/json_object.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
@@ -91,6 +94,10 @@ bool RunAutopilot::frame(Scene& scene, Services& services, long frameIndex) {
     if (frameIndex == 0) treasure_ = SavedData(services).getInt("Treasure");
     // The role point has chosen (and stored 0 for a role that cannot be played) by now.
     role_ = SavedData(services).getInt("Role") + 1;
+    // Far above any maximum, so that not even a hit larger than the whole bar ends the run
+    // (a soak plays its full length with the crowd at its largest).
+    if (options_.undying)
+        if (PlayerController* p = Globalmanager::player) p->currentHealth = 1e6f;
     record(scene);
     if (!ended_.empty()) return false;
 
@@ -326,6 +333,7 @@ void RunAutopilot::record(Scene& scene) {
         goodsPeak_ = std::max(goodsPeak_, std::max(goodsLit_, goodsListed_));
         brideKills_ = gm->brideDeathNum;
     }
+    if (RunRecorder* r = RunRecorder::instance) record_ = r->record;
     if (SkillUseControl* k = SkillUseControl::instance)
         skills_ = {k->swordLevel, k->shieldLevel, k->fireLevel,     k->jadeLevel,
                    k->bellLevel,  k->puppetLevel, k->lightningLevel};
@@ -339,6 +347,39 @@ void RunAutopilot::record(Scene& scene) {
         lifeRecover_ = p->lifeRecover;
     }
 }
+
+namespace {
+
+std::int32_t wholeOf(double v) {
+    constexpr double hi = double(std::numeric_limits<std::int32_t>::max());
+    return std::int32_t(std::clamp(std::round(v), -hi, hi));
+}
+
+// The run's record: damage and kills by source (every source, in a fixed order), the most
+// enemies alive at once, the seconds played alive, and per game minute the kills and the
+// player's level at its end.
+JsonObject recordSummary(const RunRecord& r) {
+    JsonObject record, damage, kills;
+    for (std::size_t i = 0; i < kHitSources; ++i) {
+        const auto s = HitSource(i);
+        damage.setInt(hitSourceKey(s), wholeOf(r.damage(s)));
+        kills.setInt(hitSourceKey(s), r.kills(s));
+    }
+    JsonArray perMinute, levels;
+    for (int m = 0; m < r.minutesSeen(); ++m) {
+        perMinute.pushInt(r.killsInMinute(m));
+        levels.pushInt(r.levelInMinute(m));
+    }
+    record.setFloat("timeAlive", float(std::round(r.aliveSeconds() * 10.0) / 10.0))
+        .setInt("peakEnemies", r.peakEnemies())
+        .setObject("damage", damage)
+        .setObject("kills", kills)
+        .setArray("killsPerMinute", perMinute)
+        .setArray("levelByMinute", levels);
+    return record;
+}
+
+}  // namespace
 
 std::string RunAutopilot::summaryLine() const {
     return summary().dump();
@@ -375,7 +416,8 @@ JsonObject RunAutopilot::summary() const {
         .setObject("skills", skills)
         .setInt("treasure", treasure_)
         .setInt("role", role_)
-        .setObject("bride", bride);
+        .setObject("bride", bride)
+        .setObject("record", recordSummary(record_));
     return line;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/run_record.hpp"
 #include "platform/json/json_object.hpp"
 #include "platform/scene/math.hpp"
 #include "shell/frame_stats.hpp"
@@ -27,6 +28,7 @@ struct AutopilotOptions {
     std::optional<float> minutes;   // stop when the run clock reaches it
     std::optional<long> frames;     // stop after that many frames
     bool summary = false;           // print the JSON line at the end
+    bool undying = false;           // the player's health is held up: no hit ends the run
 };
 
 class RunAutopilot {
@@ -90,6 +92,7 @@ private:
     int brideKills_ = 0;
     int brideHits_ = 0;  // hits taken with a bride's fire or a bride at the player's side
     float lastHealth_ = -1.f;
+    RunRecord record_;  // the run's recorder, copied every frame
     std::vector<BrideSeen> brides_;
     std::vector<GameObject*> enemies_;
     std::vector<Vec2> enemyAt_;

@@ -54,7 +54,7 @@ void BellControl::DestroyBell() {
 void BellControl::onSensorEnter(Collider2D& other) {
     Enemy* e = EnemyOf(other);
     SkillUseControl* s = SkillUseControl::instance;
-    if (e && s) e->EnemyHurt(s->bellEffectPower, 4);
+    if (e && s) e->EnemyHurt(s->bellEffectPower, 4, HitSource::Bell);
 }
 
 }  // namespace lf

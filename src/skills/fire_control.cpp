@@ -112,7 +112,8 @@ void FireControl::onSensorEnter(Collider2D& other) {
     if (isburn) {
         SkillUseControl* s = SkillUseControl::instance;
         PlayerController* p = SkillUseControl::Player();
-        e->EnemyHurt((s ? s->fireAttackPower : 0.f) + (p ? p->magicPower : 0.f), 3);
+        e->EnemyHurt((s ? s->fireAttackPower : 0.f) + (p ? p->magicPower : 0.f), 3,
+                     HitSource::Fire);
     }
 }
 

@@ -74,7 +74,7 @@ void JadeControl::onSensorEnter(Collider2D& other) {
     SkillUseControl* s = SkillUseControl::instance;
     if (!e || !s) return;
     PlayerController* p = SkillUseControl::Player();
-    e->EnemyHurt(s->jadeAttackPower + (p ? p->magicPower : 0.f), 2);
+    e->EnemyHurt(s->jadeAttackPower + (p ? p->magicPower : 0.f), 2, HitSource::Jade);
 }
 
 }  // namespace lf

@@ -56,7 +56,7 @@ void LightningControl::onSensorEnter(Collider2D& other) {
         if (anim) anim->setBool("attack", true);
         if (AudioManager::instance) AudioManager::instance->LightingAudio();
     }
-    if (isAttack) e->EnemyHurt(StrikeDamage(*e), 2);
+    if (isAttack) e->EnemyHurt(StrikeDamage(*e), 2, HitSource::Lightning);
 }
 
 float LightningControl::StrikeDamage(Enemy& e) {

@@ -116,7 +116,7 @@ void PuppetControl::onSensorEnter(Collider2D& other) {
         SetTarget(&e->gameObject());
         isMove = true;
     }
-    if (e && isAttacking) e->EnemyHurt(attackPower, 1);
+    if (e && isAttacking) e->EnemyHurt(attackPower, 1, HitSource::Puppet);
     if (other.compareTag("Player") && !isEnemy) isMove = false;
 }
 

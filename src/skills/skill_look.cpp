@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/values/comfort_values.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/time/time.hpp"
+#include "shell/comfort_control.hpp"
 
 namespace lf {
 
@@ -64,6 +66,9 @@ void SkillLook::onFrame() {
     float t = anim ? std::clamp(anim->normalizedTime(), 0.f, 1.f) : 0.f;
     float s = baseScale * (look->scaleFrom + (look->scaleTo - look->scaleFrom) * t);
     float a = look->alphaFrom + (look->alphaTo - look->alphaFrom) * t;
+    if (look->flash)
+        a *=
+            std::max(ComfortControl::current().flashStrength(), comfort_values::kFlashPictureFloor);
     sprite->tint = baseTint.withAlpha(
         static_cast<std::uint8_t>(std::clamp(a, 0.f, 1.f) * static_cast<float>(baseTint.a)));
 

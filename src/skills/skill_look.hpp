@@ -37,6 +37,9 @@ public:
         float bobPeriod = 1.f;
         float scaleFrom = 1.f, scaleTo = 1.f;  // over the state's clip (normalised time)
         float alphaFrom = 1.f, alphaTo = 1.f;
+        // A flash (a strike, a burst): drawn only as strongly as the player's flash setting
+        // allows, yet never fainter than a share that still shows where it landed.
+        bool flash = false;
     };
 
     Animator* anim = nullptr;  // none: the first look plays for ever

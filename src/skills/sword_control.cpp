@@ -73,7 +73,7 @@ void SwordControl::onSensorEnter(Collider2D& other) {
     SkillUseControl* s = SkillUseControl::instance;
     if (!e || !s) return;
     PlayerController* p = SkillUseControl::Player();
-    e->EnemyHurt(s->swordAttackPower + (p ? p->magicPower : 0.f), 2);
+    e->EnemyHurt(s->swordAttackPower + (p ? p->magicPower : 0.f), 2, HitSource::Sword);
 }
 
 }  // namespace lf

@@ -2,6 +2,8 @@
 // file, and a headless run on a machine with no display and no sound device.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -155,6 +157,22 @@ TEST(Executable, ARoleAskedForIsPlayedForThatRunOnly) {
     EXPECT_EQ(runChild(LINGFU_EXE, {"prefs", "get", "Role", "--save", save}).out, "0\n");
     EXPECT_NE(runChild(LINGFU_EXE, {"prefs", "get", "Role3", "--save", save}).status, 0)
         << "the unlock is not saved";
+}
+
+// The soak reads the JSON line from stdout and the memory lines from stderr.
+TEST(Executable, TheMemoryLogGoesToStderrAndLeavesStdoutTheSummary) {
+    auto r = runChild(LINGFU_EXE,
+                      {"--headless", "--scene", "3", "--bot", "kite", "--frames", "120",
+                       "--undying", "--summary", "--rss-log"},
+                      bareMachine());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << "one line: " << r.out;
+    EXPECT_EQ(r.out.rfind("{\"ended\"", 0), 0u) << r.out;
+    for (const char* line : {"lingfu rss: run=1 minute=0 kb=", "lingfu rss: exit kb="}) {
+        auto at = r.err.find(line);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << r.err;
+        EXPECT_GT(std::atol(r.err.c_str() + at + std::strlen(line)), 1000) << line;
+    }
 }
 
 TEST(Executable, WithoutADisplayTheWindowModeSaysWhatToDoInstead) {

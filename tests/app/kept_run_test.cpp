@@ -50,15 +50,16 @@ std::optional<std::string> keptText(const std::string& save) {
     return r.out.substr(0, r.out.size() - 1);  // the line's newline
 }
 
-// A kite-bot run in the save's file, in the fast mode (its clock runs at double speed) so that
-// a game minute passes in a second or two (several under the sanitizers).
+// A kite-bot run in the save's file, in the fast mode (its clock runs at double speed) and at
+// the longest frame, so that a game minute takes 300 frames (a second or two; more under the
+// sanitizers).
 // The save has been through the menus once (its layout is up to date), as a player's has.
 std::vector<std::string> aLongRun(const std::string& save) {
     const std::pair<const char*, const char*> stored[] = {{"Version", "2"}, {"GameMode", "1"}};
     for (const auto& [key, value] : stored)
         EXPECT_EQ(runChild(LINGFU_EXE, {"prefs", "set", key, "int", value, "--save", save}).status,
                   0);
-    return {"--headless", "--bot", "kite", "--dt", "0.05", "--frames", "2000000", "--save", save};
+    return {"--headless", "--bot", "kite", "--dt", "0.1", "--frames", "2000000", "--save", save};
 }
 
 // Waits until the run is kept (or the game ended by itself: false).
@@ -98,7 +99,7 @@ TEST(KeptRun, AKilledRunIsOfferedAtTheNextStartAndContinuesFromItsMinute) {
 
     // Continued (the autopilot answers the pause menu it waits in), the clock goes on from
     // the kept minute, not from zero.
-    auto more = runChild(LINGFU_EXE, {"--headless", "--scene", "4", "--bot", "kite", "--dt", "0.05",
+    auto more = runChild(LINGFU_EXE, {"--headless", "--scene", "4", "--bot", "kite", "--dt", "0.1",
                                       "--frames", "40", "--summary", "--save", save});
     EXPECT_EQ(more.status, 0) << more.err;
     EXPECT_NE(more.out.find("\"minute\":" + std::to_string(run.run->minute)), std::string::npos)

@@ -105,6 +105,14 @@ TEST(CustomDate, NamesAreTrimmedCappedAndNeverBlank) {
     EXPECT_EQ(cleanPresetName("", 2), "模式3");
     EXPECT_EQ(cleanPresetName("一二三四五六七八九十十一", 0), "一二三四五六七八九十");
     EXPECT_EQ(cleanPresetName("abcdefghijklmnop", 0), "abcdefghij");
+    // A space that the cap leaves at the end goes as well: a kept name cleaned again is the
+    // same name.
+    for (const char* typed :
+         {"一二三四五六七八九 十", "一二三四五六七八九\xE3\x80\x80十", "tone\xCAGenn\r\r\r`s"}) {
+        std::string kept = cleanPresetName(typed, 0);
+        EXPECT_EQ(cleanPresetName(kept, 0), kept) << typed;
+    }
+    EXPECT_EQ(cleanPresetName("一二三四五六七八九 十", 0), "一二三四五六七八九");
 }
 
 // ---- The editor ----------------------------------------------------------------------

@@ -55,6 +55,11 @@ TEST(CommandLineTest, ModesAndValues) {
     EXPECT_EQ(icon.mode, CommandLine::Mode::WriteIcon);
     EXPECT_EQ(icon.iconPath, "i.png");
     EXPECT_EQ(icon.iconSize, 48);
+
+    auto soak = parse({"--headless", "--bot", "kite", "--minutes", "20", "--undying", "--rss-log"});
+    EXPECT_TRUE(soak.error.empty()) << soak.error;
+    EXPECT_TRUE(soak.undying && soak.rssLog);
+    EXPECT_FALSE(parse({"--headless"}).undying || parse({"--headless"}).rssLog);
 }
 
 TEST(CommandLineTest, WrongInputIsAnErrorWithAMessage) {
@@ -86,7 +91,9 @@ TEST(CommandLineTest, WrongInputIsAnErrorWithAMessage) {
         {"--headless", "--runs", "5"},  // the campaign needs the autopilot
         {"--headless", "--bot", "kite", "--runs", "0"},
         {"--headless", "--bot", "kite", "--runs", "2", "--scene", "3"},
-        {"prefs", "get", "--save", "--save", "s.db"},  // not a file named "--save"
+        {"prefs", "get", "--save", "--save", "s.db"},                 // not a file named "--save"
+        {"--headless", "--undying"},                                  // nobody plays to keep alive
+        {"--headless", "--bot", "kite", "--runs", "2", "--undying"},  // a campaign needs deaths
     };
     for (auto& args : bad) {
         auto c = parse(args);

@@ -1,5 +1,5 @@
-// The autopilot at the twenty-minute prompt: "continue" plays on, "end" ends the run through
-// the settlement and the summary says so.
+// How the autopilot's run ends: at the twenty-minute prompt "continue" plays on and "end" ends
+// the run through the settlement (the summary says so); a player kept undying never dies.
 #include <gtest/gtest.h>
 
 #include "content/run_scene.hpp"
@@ -53,6 +53,27 @@ TEST(RunAutopilotLoop, ContinuePlaysOnAndEndGoesToTheSettlement) {
     EXPECT_EQ(stop.ended, "loop-end");
     EXPECT_FALSE(stop.playing);
     EXPECT_TRUE(stop.settlementShowing);
+}
+
+// A soak plays its full length: not even a hit far larger than the whole bar ends the run.
+TEST(RunAutopilotLoop, AnUndyingPlayerOutlivesAHitLargerThanTheBar) {
+    test::SceneHarness h(4);
+    h.build(buildRunScene);
+    AutopilotOptions o;
+    o.bot = "idle";
+    o.undying = true;
+    RunAutopilot bot(o);
+    bool playing = true;
+    for (long i = 0; i < 300 && playing; ++i) {
+        h.step();
+        playing = bot.frame(h.scene(), h.scene().services(), i);
+        if (i == 10) Globalmanager::player->PlayerHurt(50.f * Globalmanager::player->maxHealth);
+    }
+    EXPECT_TRUE(playing);
+    EXPECT_EQ(bot.ended(), "");
+    EXPECT_GT(Globalmanager::player->currentHealth, 0.f);
+    EXPECT_FALSE(MenuControl2::instance->settlementShowing());
+    EXPECT_FALSE(MenuControl2::instance->reviveOfferShowing());
 }
 
 }  // namespace

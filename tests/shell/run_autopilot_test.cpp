@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "core/hit_source.hpp"
+#include "platform/json/json_array.hpp"
 #include "platform/json/json_object.hpp"
 
 namespace lf {
@@ -96,6 +98,43 @@ TEST(RunAutopilot, AHeadlessRunPrintsOneSummaryLine) {
         withoutTimes(out),
         withoutTimes(runExe("--headless --scene 3 --bot kite --seed 5 --frames 600 --summary")))
         << "the same seed plays the same run";
+}
+
+// The record at the end of the line: every kill credited once to a source and to a minute,
+// the level of the last minute the level the run ended on, the time alive the clock's (the
+// clock drops each second's spare frame time, so it runs a little behind).
+TEST(RunAutopilot, TheSummaryEndsWithTheRunInNumbers) {
+    std::string out = runExe("--headless --scene 3 --bot kite --seed 5 --minutes 1 --summary");
+    auto line = JsonObject::parse(out);
+    ASSERT_TRUE(line) << out;
+    auto record = line->getObject("record");
+    ASSERT_TRUE(record) << out;
+    const int kills = line->getInt("kills").value_or(-1);
+    ASSERT_GT(kills, 0);
+    auto byKills = record->getObject("kills");
+    auto byDamage = record->getObject("damage");
+    ASSERT_TRUE(byKills && byDamage);
+    int credited = 0;
+    for (std::size_t i = 0; i < kHitSources; ++i) {
+        const std::string key(hitSourceKey(HitSource(i)));
+        credited += byKills->getInt(key).value_or(-100000);
+        EXPECT_GE(byDamage->getInt(key).value_or(-1), 0) << key;
+    }
+    EXPECT_EQ(credited, kills);
+    EXPECT_GT(byDamage->getInt("fire").value_or(0), 0) << "role 1 burns from the start";
+    auto perMinute = record->getArray("killsPerMinute");
+    auto levels = record->getArray("levelByMinute");
+    ASSERT_TRUE(perMinute && levels);
+    ASSERT_EQ(perMinute->size(), 2u) << "minute 0 and the first frame of 1";
+    int sum = 0;
+    for (std::size_t m = 0; m < perMinute->size(); ++m) sum += perMinute->getInt(m).value_or(0);
+    EXPECT_EQ(sum, kills);
+    EXPECT_EQ(levels->getInt(levels->size() - 1), line->getInt("level"));
+    EXPECT_EQ(record->getInt("peakEnemies"), line->getInt("peakEnemies"));
+    const float clock =
+        float(line->getInt("minute").value_or(0) * 60 + line->getInt("second").value_or(0));
+    EXPECT_GE(record->getFloat("timeAlive").value_or(0), clock);
+    EXPECT_LT(record->getFloat("timeAlive").value_or(0), clock + 3.f);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // What the look tests draw on and read back: an off-screen software canvas with the game's SDL
 // backend, the pixels of a frame, counts of a colour and mean brightness over a rect, and
-// where the PNGs go (LINGFU_UI_LOOK_DIR, else look-shots/ beside the test program).
+// where the PNGs go (LINGFU_UI_LOOK_DIR, else the test temp dir).
 #pragma once
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -79,16 +80,18 @@ private:
     std::unique_ptr<SdlRenderBackend> backend_;
 };
 
-// Without LINGFU_UI_LOOK_DIR, look-shots/ beside the test program: test runs of other build
-// folders at the same time write pictures of the same names, so the shared temp dir will not do.
+// Without LINGFU_UI_LOOK_DIR each test process writes into a folder of its own under the temp
+// dir, so look tests of several checkouts running at once never read each other's half-written
+// PNGs.
 inline std::string outPath(const std::string& name) {
     const char* dir = std::getenv("LINGFU_UI_LOOK_DIR");
     if (dir && *dir) return std::string(dir) + "/" + name;
-    std::error_code ec;
-    std::filesystem::path own = std::filesystem::read_symlink("/proc/self/exe", ec);
-    own = ec ? std::filesystem::path(::testing::TempDir()) : own.parent_path() / "look-shots";
-    std::filesystem::create_directories(own, ec);
-    return (own / name).string();
+    static const std::string own = [] {
+        std::string d = ::testing::TempDir() + "/lingfu-look-" + std::to_string(::getpid());
+        std::filesystem::create_directories(d);
+        return d;
+    }();
+    return own + "/" + name;
 }
 
 }  // namespace lf::test

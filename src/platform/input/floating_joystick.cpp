@@ -76,22 +76,27 @@ void FloatingJoystick::onDetach() {
 
 void FloatingJoystick::draw(ui::UiPainter& p, Rect area, float scale) const {
     float r = radius * scale;
+    const float k = std::clamp(opacity, 0.f, 1.f);
+    // A colour at `share` of its own alpha, times the opacity.
+    auto faded = [k](Color c, float share = 1.f) {
+        return c.withAlpha(std::uint8_t(float(c.a) * share * k + 0.5f));
+    };
     if (finger_ < 0) {
         if (!showHint) return;
-        Vec2 c{area.x + hintOffset.x * scale, area.y + area.h + hintOffset.y * scale};
-        p.ring(c, r, std::max(1.5f, 3.f * scale),
-               ringColor.withAlpha(std::uint8_t(ringColor.a / 3)));
-        p.circle(c, r * 0.42f, knobColor.withAlpha(std::uint8_t(knobColor.a / 5)));
+        float x =
+            hintFromRight ? area.x + area.w - hintOffset.x * scale : area.x + hintOffset.x * scale;
+        Vec2 c{x, area.y + area.h + hintOffset.y * scale};
+        p.ring(c, r, std::max(1.5f, 3.f * scale), faded(ringColor, 1.f / 3.f));
+        p.circle(c, r * 0.42f, faded(knobColor, 1.f / 5.f));
         return;
     }
-    Vec2 c = centre_ * scale, k = knob_ * scale;
-    p.circle(c, r, Color{20, 14, 10, 70});
-    p.ring(c, r, std::max(2.f, 4.f * scale), ringColor);
-    p.ring(c, r * 0.62f, std::max(1.f, 1.5f * scale),
-           ringColor.withAlpha(std::uint8_t(ringColor.a / 2)));
-    p.circle(k + Vec2{0.f, 4.f * scale}, r * 0.44f, Color{0, 0, 0, 70});
-    p.circle(k, r * 0.44f, knobColor);
-    p.ring(k, r * 0.44f, std::max(1.5f, 3.f * scale), Color{190, 146, 74, 220});
+    Vec2 c = centre_ * scale, kn = knob_ * scale;
+    p.circle(c, r, faded(Color{20, 14, 10, 70}));
+    p.ring(c, r, std::max(2.f, 4.f * scale), faded(ringColor));
+    p.ring(c, r * 0.62f, std::max(1.f, 1.5f * scale), faded(ringColor, 0.5f));
+    p.circle(kn + Vec2{0.f, 4.f * scale}, r * 0.44f, faded(Color{0, 0, 0, 70}));
+    p.circle(kn, r * 0.44f, faded(knobColor));
+    p.ring(kn, r * 0.44f, std::max(1.5f, 3.f * scale), faded(Color{190, 146, 74, 220}));
 }
 
 }  // namespace lf

@@ -21,11 +21,14 @@ class FloatingJoystick : public Behaviour {
 public:
     float radius = 120.f;    // canvas units the knob travels
     float deadZone = 0.12f;  // fraction of radius that reads as 0
-    // Where the faint hint ring sits while idle: canvas units from the area's bottom-left.
+    // Where the faint hint ring sits while idle: canvas units from the area's bottom-left
+    // (from its bottom-right, x counted leftwards, with hintFromRight).
     Vec2 hintOffset{230.f, -230.f};
+    bool hintFromRight = false;
     bool showHint = true;
     Color ringColor{246, 232, 200, 120};
     Color knobColor{246, 232, 200, 200};
+    float opacity = 1.f;  // multiplies every colour's alpha as drawn
 
     float Horizontal() const { return axes_.x; }
     float Vertical() const { return axes_.y; }

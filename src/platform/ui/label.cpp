@@ -49,11 +49,62 @@ static void wrapText(UiPainter& p, std::string_view text, float px, float width,
     });
 }
 
+namespace {
+int lineCount(std::string_view s) {
+    int lines = 0;
+    forEachLine(s, [&](std::string_view) { ++lines; });
+    return lines;
+}
+// The visible height of a block of lines: the last line's leading is not part of it.
+float blockHeight(int lines, float px) {
+    return float(lines - 1) * lineAdvance(px) + px * 1.15f;
+}
+}  // namespace
+
+bool Label::fitsAt(UiPainter& p, float px, Rect r) {
+    if (wrap) {
+        wrapText(p, text, px, r.w, fitScratch_);
+        return blockHeight(lineCount(fitScratch_), px) <= r.h;
+    }
+    return p.measure(text, px).x <= r.w && blockHeight(lineCount(text), px) <= r.h;
+}
+
+// Grows by the whole step when the rect has room for it; otherwise to the largest size in
+// between that fits (a few halvings are finer than a pixel). A label that does not fit its
+// rect even at its own size, or has no rect to measure against, keeps its own size. The
+// answer is kept until the text, the size or the rect changes.
+float Label::grownSize(UiPainter& p, float px, const DrawArgs& a) {
+    if (a.rect.w <= 0.f || a.rect.h <= 0.f) return px;
+    Vec2 rect{a.rect.w, a.rect.h};
+    if (px == grownFrom_ && a.textScale == grownScale_ && rect.x == grownRect_.x &&
+        rect.y == grownRect_.y && text == grownSource_)
+        return grownPx_;
+    float best = px;
+    float big = px * a.textScale;
+    if (fitsAt(p, big, a.rect)) {
+        best = big;
+    } else if (fitsAt(p, px, a.rect)) {
+        float lo = px, hi = big;
+        for (int i = 0; i < 6; ++i) {
+            float mid = 0.5f * (lo + hi);
+            (fitsAt(p, mid, a.rect) ? lo : hi) = mid;
+        }
+        best = lo;
+    }
+    grownPx_ = best;
+    grownSource_ = text;
+    grownFrom_ = px;
+    grownScale_ = a.textScale;
+    grownRect_ = rect;
+    return best;
+}
+
 void Label::draw(UiPainter& p, const DrawArgs& a) {
     if (text.empty()) return;
     Color c = mul(color, a.tint);
     if (c.a == 0) return;
     float px = fontSize * a.scale;
+    if (a.textScale > 1.f) px = grownSize(p, px, a);
     std::string_view shown = text;
     if (wrap && a.rect.w > 0.f) {
         // Wrapping measures character by character; redo it only when something changed.
@@ -73,10 +124,7 @@ void Label::draw(UiPainter& p, const DrawArgs& a) {
                                            : a.rect.x + a.rect.w;
     float y = a.rect.y;
     if (verticalAlign != VerticalAlign::Top) {
-        int lines = 0;
-        forEachLine(shown, [&](std::string_view) { ++lines; });
-        // The last line's leading is not part of the text's visible height.
-        float h = float(lines - 1) * lineAdvance(px) + px * 1.15f;
+        float h = blockHeight(lineCount(shown), px);
         y = verticalAlign == VerticalAlign::Middle ? a.rect.y + (a.rect.h - h) * 0.5f
                                                    : a.rect.y + a.rect.h - h;
     }

@@ -1,5 +1,6 @@
 // A text line or block (UTF-8, Chinese included) in the interface font. "\r\n" and "\n"
-// break lines; wrap breaks long lines at the rect's width as well.
+// break lines; wrap breaks long lines at the rect's width as well. With the interface's
+// larger text (DrawArgs::textScale) a label grows as far as its rect has room for.
 #pragma once
 
 #include <string>
@@ -32,6 +33,15 @@ public:
     void draw(UiPainter& painter, const DrawArgs& args) override;
 
 private:
+    float grownSize(UiPainter& painter, float px, const DrawArgs& args);
+    bool fitsAt(UiPainter& painter, float px, Rect rect);
+
+    // The grown size of the last draw at a larger text scale, and what it was found for.
+    float grownPx_ = 0.f;
+    std::string grownSource_;
+    float grownFrom_ = 0.f, grownScale_ = 0.f;
+    Vec2 grownRect_{};
+    std::string fitScratch_;
     // Reused when wrap is on.
     std::string wrapped_;
     std::string wrapSource_;

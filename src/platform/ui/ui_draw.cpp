@@ -15,7 +15,7 @@ void UiSystem::draw(RenderBackend& backend) {
             clip = n.clip;
             painter_.setRegionClip(clip >= 0 ? &clips_[std::size_t(clip)] : nullptr);
         }
-        DrawArgs a{n.screen, n.scale, n.rotation, n.pivot, n.tint};
+        DrawArgs a{n.screen, n.scale, n.rotation, n.pivot, n.tint, textScale_};
         if (n.element)
             n.element->draw(painter_, a);
         else if (n.joystick)

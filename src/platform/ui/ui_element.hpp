@@ -17,11 +17,12 @@ class UiPainter;
 
 // What a widget needs to draw itself this frame.
 struct DrawArgs {
-    Rect rect;           // window pixels
-    float scale = 1.f;   // canvas units to pixels, the object's scale included
-    float rotation = 0;  // degrees clockwise on screen, about pivot
-    Vec2 pivot;          // window pixels
-    Color tint{};        // multiplier: pressed / disabled state of an enclosing selectable
+    Rect rect;              // window pixels
+    float scale = 1.f;      // canvas units to pixels, the object's scale included
+    float rotation = 0;     // degrees clockwise on screen, about pivot
+    Vec2 pivot;             // window pixels
+    Color tint{};           // multiplier: pressed / disabled state of an enclosing selectable
+    float textScale = 1.f;  // the interface's text size (UiSystem::textScale), 1 or more
 };
 
 // One pointer event as a widget sees it.

@@ -60,6 +60,12 @@ public:
     // Layout passes so far.
     std::uint64_t layoutPasses() const { return pass_; }
 
+    // How much larger than their own size labels draw their text (1: as built). A label
+    // grows only as far as its rect has room for and never shrinks below its own size, so
+    // no layout changes.
+    float textScale() const { return textScale_; }
+    void setTextScale(float s) { textScale_ = s > 1.f ? s : 1.f; }
+
     // Focus: one input field at a time.
     void focus(InputField* f, InputState* input);
     InputField* focused() const;
@@ -163,6 +169,7 @@ private:
     Camera2D* camera_ = nullptr;
     Vec2 window_{1920.f, 1080.f};
     float pixels_ = 1.f;
+    float textScale_ = 1.f;
     bool dirty_ = true;
     std::uint64_t nextCanvas_ = 1;
     std::uint64_t pass_ = 0;

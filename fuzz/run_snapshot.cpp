@@ -1,0 +1,125 @@
+// A kept run's text, as the next start reads it from the store. The first byte says how the
+// rest is used: as the text itself, which gives a snapshot only with a fault of None and then
+// reads back the same once written; as edits to a snapshot (a field, then four bytes of its
+// value), whose text must read back to it unless it holds values no run has; or as such a
+// snapshot's text with one character changed, which must be refused.
+
+#include "core/run_snapshot.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "fuzz_check.hpp"
+
+using lf::fuzz::require;
+
+namespace {
+
+using Field = std::variant<std::int32_t*, float*, std::uint8_t*, bool*>;
+
+// Every value of the snapshot, each once.
+std::vector<Field> fieldsOf(lf::RunSnapshot& r) {
+    std::vector<Field> f{&r.role,
+                         &r.gameLevel,
+                         &r.gameMode,
+                         &r.difficulty,
+                         &r.customSlot,
+                         &r.treasure,
+                         &r.minute,
+                         &r.second,
+                         &r.killNumber,
+                         &r.coinsDue,
+                         &r.useNum,
+                         &r.sceneTimeClock,
+                         &r.isLoop,
+                         &r.isReborn,
+                         &r.levelUpPending,
+                         &r.passivePending,
+                         &r.learnedCount,
+                         &r.shieldNum,
+                         &r.additionalLightningPower,
+                         &r.treasureWeaponPower};
+    for (auto& k : r.kindKills) f.push_back(&k);
+    for (auto& m : r.manager) f.push_back(&m);
+    for (auto& l : r.skillLevel) f.push_back(&l);
+    for (auto& o : r.learnOrder) f.push_back(&o);
+    auto& p = r.player;
+    f.push_back(&p.level);
+    for (float* v :
+         {&p.currentExp, &p.maxExp, &p.upExp, &p.currentHealth, &p.maxHealth, &p.attackPower,
+          &p.defend, &p.speed, &p.lifeRecover, &p.addExp, &p.magicPower, &p.suckBlood,
+          &p.attackDefend, &p.petAttackSpeed, &p.afterAttackTime, &p.attackSpeed, &p.attackRange})
+        f.push_back(v);
+    return f;
+}
+
+// A snapshot from edits: each is a field's number and four bytes of its new value.
+lf::RunSnapshot edited(std::string_view edits) {
+    lf::RunSnapshot r;
+    std::vector<Field> fields = fieldsOf(r);
+    while (edits.size() >= 5) {
+        const Field& field = fields[static_cast<unsigned char>(edits[0]) % fields.size()];
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, edits.data() + 1, 4);
+        edits.remove_prefix(5);
+        if (auto* i = std::get_if<std::int32_t*>(&field)) **i = std::int32_t(bits);
+        if (auto* f = std::get_if<float*>(&field)) std::memcpy(*f, &bits, 4);
+        if (auto* u = std::get_if<std::uint8_t*>(&field)) **u = std::uint8_t(bits);
+        if (auto* b = std::get_if<bool*>(&field)) **b = bits & 1;
+    }
+    return r;
+}
+
+void readsBackTheSame(const lf::RunSnapshot& run) {
+    const std::string text = lf::encodeRunSnapshot(run);
+    auto again = lf::decodeRunSnapshot(text);
+    require(again.run.has_value(), "a snapshot read from a text reads back once written");
+    require(*again.run == run, "a snapshot reads back the same");
+    require(lf::encodeRunSnapshot(*again.run) == text, "a snapshot read back is written the same");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
+    switch (data[0] % 3) {
+        case 0: {  // the text as the store holds it
+            auto read = lf::decodeRunSnapshot(rest);
+            require(read.run.has_value() == (read.fault == lf::SnapshotFault::None),
+                    "a text gives a snapshot or a fault, never both");
+            require(lf::snapshotFaultName(read.fault) != nullptr, "every fault has a name");
+            if (read.run) readsBackTheSame(*read.run);
+            return 0;
+        }
+        case 1: {  // a snapshot the game could write, or one no run has
+            const lf::RunSnapshot run = edited(rest);
+            auto read = lf::decodeRunSnapshot(lf::encodeRunSnapshot(run));
+            require(read.run.has_value() || read.fault == lf::SnapshotFault::Values,
+                    "a written snapshot is refused only for its values");
+            if (read.run) {
+                require(*read.run == run, "a written snapshot reads back the same");
+                readsBackTheSame(run);
+            }
+            return 0;
+        }
+        default: {  // one character of a written text changed
+            if (rest.size() < 3) return 0;
+            const std::string text = lf::encodeRunSnapshot(edited(rest.substr(3)));
+            if (!lf::decodeRunSnapshot(text).run) return 0;
+            std::string changed = text;
+            const std::size_t at =
+                (std::size_t(std::uint8_t(rest[0])) << 8 | std::uint8_t(rest[1])) % text.size();
+            changed[at] = rest[2];
+            if (changed == text) return 0;
+            require(!lf::decodeRunSnapshot(changed).run,
+                    "a text with a character changed is refused");
+            return 0;
+        }
+    }
+}

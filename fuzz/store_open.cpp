@@ -1,0 +1,187 @@
+// A save file found at start-up, as the game opens it: the input is the file's bytes (no file
+// at all when the input is empty); after a line "--wal--" come the bytes of its write-ahead
+// log, after "--bak1--" and "--bak2--" those of its backup copies. The store must open
+// whatever it finds (setting damage aside, salvaging a damaged header, restoring a copy),
+// give only usable values through SavedData, take a change, and leave behind a file that
+// opens clean with exactly what the store held; no descriptor may be left open.
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/saved_data.hpp"
+#include "core/saved_keys.hpp"
+#include "fuzz_check.hpp"
+#include "platform/os/log.hpp"
+#include "platform/store/save_notes.hpp"
+#include "platform/store/sqlite_pref_store.hpp"
+
+using lf::fuzz::require;
+namespace fs = std::filesystem;
+
+namespace {
+
+// One folder for the whole run, on a memory file system when there is one (writes there
+// cost no disk flush); emptied before every input and removed at exit.
+struct Folder {
+    std::string path;
+    Folder() {
+        std::string base = fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path();
+        std::string pattern = base + "/lingfu-fuzz-store-XXXXXX";
+        std::vector<char> buf(pattern.begin(), pattern.end());
+        buf.push_back('\0');
+        require(::mkdtemp(buf.data()) != nullptr, "a temporary folder can be made");
+        path = buf.data();
+    }
+    ~Folder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    void empty() const {
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(path, ec)) fs::remove_all(e.path(), ec);
+    }
+};
+
+void writeFile(const std::string& path, std::string_view bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    require(fd >= 0, "the input can be written");
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        require(n > 0, "the input can be written");
+        bytes.remove_prefix(std::size_t(n));
+    }
+    ::close(fd);
+}
+
+// The lines that start the files beside the save, and the suffix of each file's name.
+struct Mark {
+    std::string_view line;
+    const char* suffix;
+};
+constexpr Mark kMarks[] = {
+    {"\n--wal--\n", "-wal"}, {"\n--bak1--\n", ".bak1"}, {"\n--bak2--\n", ".bak2"}};
+
+// Writes the save (when the input is not empty) and each file a mark starts.
+void writeFiles(const std::string& path, std::string_view input) {
+    std::string suffix;
+    bool first = true;
+    for (;;) {
+        std::size_t at = std::string_view::npos;
+        const Mark* next = nullptr;
+        for (const Mark& m : kMarks)
+            if (std::size_t i = input.find(m.line); i < at) at = i, next = &m;
+        if (!first || !input.empty()) writeFile(path + suffix, input.substr(0, at));
+        if (!next) return;
+        suffix = next->suffix;
+        input.remove_prefix(at + next->line.size());
+        first = false;
+    }
+}
+
+// Descriptors the process holds on files in folder (the save, its log, copies set aside),
+// named. The sanitizers' own pipes come and go and are not counted.
+std::vector<std::string> descriptorsIn(const std::string& folder) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator("/proc/self/fd", ec)) {
+        std::error_code link;
+        std::string target = fs::read_symlink(e.path(), link).string();
+        if (target.rfind(folder, 0) == 0)
+            out.push_back(e.path().filename().string() + " " + target);
+    }
+    return out;
+}
+
+bool sameValue(const lf::PrefValue& a, const lf::PrefValue& b) {
+    if (a.index() != b.index()) return false;
+    if (auto* f = std::get_if<float>(&a))
+        return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    return a == b;
+}
+
+bool sameEntries(const std::vector<lf::PrefEntry>& a, const std::vector<lf::PrefEntry>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].key != b[i].key || !sameValue(a[i].value, b[i].value)) return false;
+    return true;
+}
+
+// The game's keys by type, found once.
+struct TableKeys {
+    std::vector<lf::IntKey> ints;
+    std::vector<lf::FloatKey> floats;
+    std::vector<lf::StringKey> strings;
+    TableKeys() {
+        for (const lf::SavedKey& k : lf::kSavedKeys) {
+            if (auto i = lf::IntKey::named(k.name)) ints.push_back(*i);
+            if (auto f = lf::FloatKey::named(k.name)) floats.push_back(*f);
+            if (auto t = lf::StringKey::named(k.name)) strings.push_back(*t);
+        }
+    }
+};
+
+// Every key of the game's table read as the game reads it: what comes back is usable.
+void readEveryKey(const lf::PrefStore& store, lf::Log& log) {
+    static const TableKeys keys;
+    lf::SaveNotes notes;
+    lf::SavedData saved(&store, &log, &notes);
+    for (lf::IntKey k : keys.ints)
+        require(lf::SavedData::usable(k.spec(), lf::PrefValue(saved.getInt(k))),
+                "an int read is usable");
+    for (lf::FloatKey k : keys.floats)
+        require(lf::SavedData::usable(k.spec(), lf::PrefValue(saved.getFloat(k))),
+                "a float read is usable");
+    for (lf::StringKey k : keys.strings) (void)saved.getString(k);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const Folder folder;
+    folder.empty();
+
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::string path = folder.path + "/save.db";
+    writeFiles(path, input);
+
+    lf::Log log(false);
+    std::vector<lf::PrefEntry> held;
+    bool writable = false;
+    {
+        // Normal sync: this checks what the store does with the bytes, not the disk.
+        lf::SqlitePrefStore store(path, log, lf::SyncMode::Normal);
+        const auto reports = store.takeReports();
+        require(store.setAsidePath().empty() || !reports.empty(),
+                "a file set aside is told to the player");
+        readEveryKey(store, log);
+        writable = store.writable();
+        // The migration's first write on a new or reset save.
+        const bool written = store.setInt("Version", 2);
+        require(!writable || written, "a writable store takes a change");
+        require(store.getInt("Version") == 2, "a change reads back at once");
+        store.flush();
+        held = store.entries();
+    }
+    if (writable) {
+        lf::SqlitePrefStore again(path, log, lf::SyncMode::Normal);
+        require(again.takeReports().empty(), "the file the store left opens clean");
+        require(sameEntries(again.entries(), held), "the file holds what the store held");
+    }
+    folder.empty();
+    if (auto left = descriptorsIn(folder.path); !left.empty()) {
+        for (const std::string& d : left) std::fprintf(stderr, "open: %s\n", d.c_str());
+        lf::fuzz::fail("no descriptor is left open on the save's files");
+    }
+    return 0;
+}
