@@ -169,15 +169,20 @@ bool plausible(const RunSnapshot& r) {
         !within(r.difficulty, 0, 4) || !within(r.customSlot, 0, 3) ||
         !(within(r.treasure, 0, 4) || r.treasure == 999))
         return false;
-    if (r.minute < 0 || !within(r.second, 0, 59) || r.killNumber < 0 || r.coinsDue < 0 ||
-        r.useNum < 0 || !within(r.sceneTimeClock, 0, 1) || r.shieldNum < 0)
+    // Counters keep room to grow: a hand-edited text near the int limit would overflow at the
+    // run's next kill or level. No run comes near a thousand million of anything.
+    constexpr std::int32_t kCount = 1'000'000'000;
+    if (!within(r.minute, 0, kCount) || !within(r.second, 0, 59) ||
+        !within(r.killNumber, 0, kCount) || !within(r.coinsDue, 0, kCount) ||
+        !within(r.useNum, 0, kCount) || !within(r.sceneTimeClock, 0, 1) ||
+        !within(r.shieldNum, 0, kCount))
         return false;
     for (std::int32_t k : r.kindKills)
-        if (k < 0) return false;
+        if (!within(k, 0, kCount)) return false;
     for (float f : r.manager)
         if (!finite(f)) return false;
     const auto& p = r.player;
-    if (p.level < 1) return false;
+    if (!within(p.level, 1, kCount)) return false;
     for (float f : {p.currentExp, p.maxExp, p.upExp, p.currentHealth, p.maxHealth, p.attackPower,
                     p.defend, p.speed, p.lifeRecover, p.addExp, p.magicPower, p.suckBlood,
                     p.attackDefend, p.petAttackSpeed, p.afterAttackTime, p.attackSpeed,
