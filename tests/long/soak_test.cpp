@@ -43,7 +43,7 @@ TEST(SoakJudge, EachKindOfFaultFailsItsRunAndTheSoak) {
     auto put = [&](const std::string& name, const std::string& bytes) {
         test::writeBytes(dir.file(name), bytes);
     };
-    put("soak.log", "soak: lingfu (sanitized: yes)\n");
+    put("soak.log", "soak: lingfu (sanitizers: address undefined), 1 roles\n");
     struct Run {
         int seed;
         std::string rc, out, err, verdict;

@@ -135,4 +135,59 @@ inline CrashLoopResult killWhileBackingUp(int rounds, std::uint32_t seed) {
     return result;
 }
 
+// Kill -9 of a child that opens a damaged save and restores its backup, again and again: at
+// every moment the save is at its path (the damaged one or the restored copy, never none),
+// so the next start restores or finds the copy in place. Returns how many kills landed
+// while the restored copy was still under its temporary name.
+inline int killWhileRestoring(int rounds, std::uint32_t seed) {
+    StoreTempDir dir;
+    const std::string path = dir.file("restore.db");
+    {
+        Log log(false);
+        SqlitePrefStore store(path, log);
+        PrefBatch values;
+        for (int i = 0; i < 300; ++i)
+            values.writes.push_back({"key" + std::to_string(i), std::string(100, 'v')});
+        values.writes.push_back({"CopperCoin", std::int32_t(500)});
+        store.applyBatch(values);
+        if (!store.writeBackup()) ADD_FAILURE() << "no backup";
+    }
+    const std::string copy = test::readBytes(backupFileName(path, 1));
+    std::mt19937 rng(seed);
+    int midRestore = 0;
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // A damaged save; what earlier rounds set aside is cleared away.
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            if (e.path().filename().string().rfind("restore.db.bak", 0) != 0)
+                std::filesystem::remove(e.path());
+        test::writeBytes(path, std::string(8192, 'Z'));
+        pid_t child = fork();
+        if (child < 0) {
+            ADD_FAILURE() << "no fork";
+            return midRestore;
+        }
+        if (child == 0) {
+            Log log(false);
+            SqlitePrefStore store(path, log);
+            _exit(store.getInt("CopperCoin") == 500 ? 0 : 7);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(rng() % 15000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (WIFEXITED(status) && WEXITSTATUS(status) != 0) ADD_FAILURE() << "not restored";
+        if (std::filesystem::exists(path + ".restore")) ++midRestore;
+
+        EXPECT_TRUE(std::filesystem::exists(path)) << "the save is never missing";
+        EXPECT_EQ(test::readBytes(backupFileName(path, 1)), copy) << "the copy is only read";
+        Log log(false);
+        SqlitePrefStore store(path, log);
+        EXPECT_TRUE(store.writable());
+        EXPECT_EQ(store.getInt("CopperCoin"), 500);
+        if (::testing::Test::HasFailure()) return midRestore;
+    }
+    return midRestore;
+}
+
 }  // namespace lf::test

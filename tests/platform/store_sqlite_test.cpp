@@ -84,6 +84,10 @@ TEST(SqliteStoreCrash, AKillWhileBackingUpLeavesTheSaveAndEveryCopySound) {
     EXPECT_GT(r.counter, 10) << "the child hardly ever got to write";
 }
 
+TEST(SqliteStoreCrash, AKillWhileRestoringABackupNeverLeavesTheSaveMissing) {
+    test::killWhileRestoring(20, 20261226);
+}
+
 struct DamagedFile {
     const char* name;
     std::string (*bytes)(const test::StoreTempDir& dir);
