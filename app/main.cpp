@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "art/app_icon.hpp"
+#include "art/art_preload.hpp"
 #include "content/app_state.hpp"
 #include "content/scenes.hpp"
 #include "platform/app/app_loop.hpp"
+#include "platform/render/png_file.hpp"
 #include "prefs_cli.hpp"
 #include "shell/command_line.hpp"
 #include "shell/save_notice.hpp"
@@ -28,6 +31,12 @@ int main(int argc, char** argv) {
             return 0;
         case Mode::Prefs:
             return lf::runPrefsCli(cl.prefsArgs, cl.savePath);
+        case Mode::WriteIcon: {
+            lf::art::Image icon = lf::art::paintAppIcon(cl.iconSize);
+            if (lf::savePngRgba(cl.iconPath, icon.width(), icon.height(), icon.data())) return 0;
+            std::cerr << "lingfu: cannot write the icon to " << cl.iconPath << "\n";
+            return 1;
+        }
         case Mode::Headless:
         case Mode::Window:
             break;
@@ -43,6 +52,9 @@ int main(int argc, char** argv) {
     config.appSetup = lf::makeAppState;
     config.pinnedInts = lf::rolePins(cl);
     config.describeStoreReport = lf::saveNoticeLine;
+    config.startupReport = cl.startupReport;
+    config.cacheDir = cl.cacheDir;
+    config.warmUp = [](lf::AssetCache* cache) { lf::art::preloadArt(cache); };
     lf::SceneFactory factory = lf::makeSceneFactory();
     std::function<void()> atEnd;
     lf::FrameHook hook = lf::makeFrameHook(cl, &atEnd);

@@ -10,6 +10,7 @@ PACKAGES=(
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei xvfb xauth
+  desktop-file-utils
 )
 
 # Installs the packages given (default: the build's) that are not installed yet.

@@ -20,12 +20,24 @@ struct GameSprite {
 };
 
 struct GameAtlas {
-    std::vector<Image> pages;  // at most 2048x2048 each
+    std::vector<Image> pages;  // at most kGameAtlasPageSize square each
     std::unordered_map<std::string, GameSprite> sprites;
 
     const GameSprite* find(std::string_view name) const;
 };
 
+// Page side and the padding ring around each sprite.
+inline constexpr int kGameAtlasPageSize = 2048;
+inline constexpr int kGameAtlasPadding = 2;
+
+// The start scene's pictures: packed alone on the first page, so the first frame waits for
+// the upload of that small page only (the sprite bank uploads the others when first asked).
+inline constexpr std::string_view kFirstScreenSprites[] = {"menu.dusk", "menu.title.wash",
+                                                           "menu.seal"};
+
+// Paints every recipe (on several threads: each recipe paints its own image, so the result
+// is the same however they are shared out) and packs them: the first screen's sprites on
+// page 0, the rest after.
 GameAtlas buildGameAtlas();
 
 }  // namespace lf::art

@@ -19,7 +19,9 @@ namespace ads {
 class RewardedVideo;         // platform/ads
 class OfflineRewardedVideo;  // platform/ads
 }  // namespace ads
-class ScreenFade;  // platform/app
+class ScreenFade;       // platform/app
+class StartupTimeline;  // platform/os
+class AssetCache;       // platform/os
 
 struct Services {
     PrefStore* store = nullptr;
@@ -43,6 +45,10 @@ struct Services {
     ScreenFade* fade = nullptr;
     std::uint64_t seed = 1;  // seeds each scene's random source
     bool headless = false;
+    // Where start-up's time goes; null when nobody measures (tests).
+    StartupTimeline* startup = nullptr;
+    // Art kept between starts (the sound bank, the painted sprites); null: made afresh.
+    AssetCache* assetCache = nullptr;
 };
 
 }  // namespace lf

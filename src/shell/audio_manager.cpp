@@ -66,7 +66,8 @@ void AudioManager::findClips() {
     }
     if (!missing) return;
     // The device outlives scenes, so the bank is generated once per device.
-    SoundBank bank = SoundBank::load(*device, services().log);
+    SoundBank bank =
+        SoundBank::load(*device, services().log, services().assetCache, services().startup);
     for (const Slot& s : slots)
         if (!*s.clip) *s.clip = bank.clip(s.cue);
 }

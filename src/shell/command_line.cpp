@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "art/app_icon.hpp"
+
 namespace lf {
 
 namespace {
@@ -52,12 +54,18 @@ std::string usageText() {
            "                         begins, as each run ends and at exit (soaks)\n"
            "  --runs N               with --bot: play N runs through the menus from the start\n"
            "                         scene, one JSON line per run\n"
+           "  --write-icon FILE.png  paint the game's icon into FILE.png and quit\n"
+           "  --icon-size N          its size in pixels, 16 to 1024 (default 256)\n"
+           "  --startup-report       print where start-up's time goes (first frame, start bar)\n"
+           "  --cache-dir DIR        keep the made sounds and sprites in DIR between starts\n"
+           "  --no-cache             make them afresh and keep them nowhere\n"
            "  --help, --version\n";
 }
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
     CommandLine c;
     bool headless = false;
+    bool sizedIcon = false;
     auto fail = [&c](std::string msg) {
         if (c.error.empty()) c.error = std::move(msg);
     };
@@ -142,6 +150,28 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
                 parseWhole(*v, r) && r >= 1 && r <= 4
                     ? void(c.role = r)
                     : fail("--role wants 1 to 4, not '" + *v + "'");
+        } else if (a == "--write-icon") {
+            if (auto v = value("a PNG file"))
+                isOption(*v) || v->empty() ? fail("--write-icon needs a PNG file, not '" + *v + "'")
+                                           : void(c.iconPath = *v);
+        } else if (a == "--icon-size") {
+            int n = 0;
+            if (auto v = value("a size in pixels")) {
+                if (parseWhole(*v, n) && n >= art::kMinIconSize && n <= art::kMaxIconSize) {
+                    c.iconSize = n;
+                    sizedIcon = true;
+                } else {
+                    fail("--icon-size wants 16 to 1024 pixels, not '" + *v + "'");
+                }
+            }
+        } else if (a == "--startup-report") {
+            c.startupReport = true;
+        } else if (a == "--no-cache") {
+            c.cacheDir = std::string();
+        } else if (a == "--cache-dir") {
+            if (auto v = value("a folder"))
+                isOption(*v) || v->empty() ? fail("--cache-dir needs a folder, not '" + *v + "'")
+                                           : void(c.cacheDir = *v);
         } else if (a == "--summary") {
             c.summary = true;
         } else if (a == "--undying") {
@@ -158,6 +188,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             fail("unknown option '" + a + "'");
         }
     }
+    if (c.mode == CommandLine::Mode::Window && !c.iconPath.empty())
+        c.mode = CommandLine::Mode::WriteIcon;
+    if (c.error.empty() && sizedIcon && c.iconPath.empty())
+        fail("--icon-size goes with --write-icon FILE.png");
     if (c.mode == CommandLine::Mode::Window && headless) c.mode = CommandLine::Mode::Headless;
     if (c.error.empty() && c.mode == CommandLine::Mode::Headless && !c.screenshotPath.empty())
         fail("--screenshot needs the window; leave out --headless");

@@ -12,7 +12,7 @@
 namespace lf {
 
 struct CommandLine {
-    enum class Mode { Window, Headless, Prefs, Help, Version };
+    enum class Mode { Window, Headless, Prefs, Help, Version, WriteIcon };
     Mode mode = Mode::Window;
 
     std::string
@@ -32,6 +32,13 @@ struct CommandLine {
     std::optional<int> role;  // 1 to 4: the role to play this run, whatever is stored
     bool undying = false;     // the autopilot's player cannot die: the run lasts its length
     bool rssLog = false;      // resident memory on stderr as each game minute begins
+
+    std::string iconPath;  // --write-icon: the PNG to paint the game's icon into
+    int iconSize = 256;
+    bool startupReport = false;  // print where start-up's time goes
+    // Where made art is kept between starts: unset, the player's cache folder; empty (from
+    // --no-cache), nowhere.
+    std::optional<std::string> cacheDir;
 
     std::vector<std::string> prefsArgs;  // what follows "prefs"
 

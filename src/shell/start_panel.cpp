@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/os/startup_timeline.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
 #include "platform/time/time.hpp"
@@ -21,6 +22,7 @@ void StartPanel::onFrame() {
     if (progress >= 1.f) {
         progress = 1.f;
         if (startBtn && !startBtn->activeSelf()) startBtn->setActive(true);
+        if (services().startup) services().startup->moment("start bar full");
     }
     if (progress_image)
         progress_image->setFillAmount(progressMax > 0.f ? progress / progressMax : 1.f);

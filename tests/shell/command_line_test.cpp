@@ -43,6 +43,19 @@ TEST(CommandLineTest, ModesAndValues) {
     EXPECT_EQ(campaign.scene, scene_number::kFirst);
     EXPECT_EQ(campaign.runs, 5);
 
+    // The made art's folder: the player's own unless named, none with --no-cache.
+    EXPECT_FALSE(parse({}).cacheDir);
+    EXPECT_EQ(parse({"--no-cache"}).cacheDir, "");
+    auto cached = parse({"--headless", "--cache-dir", "c", "--startup-report"});
+    EXPECT_EQ(cached.cacheDir, "c");
+    EXPECT_TRUE(cached.startupReport);
+    EXPECT_FALSE(parse({}).startupReport);
+
+    auto icon = parse({"--write-icon", "i.png", "--icon-size", "48"});
+    EXPECT_EQ(icon.mode, CommandLine::Mode::WriteIcon);
+    EXPECT_EQ(icon.iconPath, "i.png");
+    EXPECT_EQ(icon.iconSize, 48);
+
     auto soak = parse({"--headless", "--bot", "kite", "--minutes", "20", "--undying", "--rss-log"});
     EXPECT_TRUE(soak.error.empty()) << soak.error;
     EXPECT_TRUE(soak.undying && soak.rssLog);
@@ -65,6 +78,13 @@ TEST(CommandLineTest, WrongInputIsAnErrorWithAMessage) {
         {"--screenshot", "a.png"},  // needs --frames
         {"--headless", "--screenshot", "a.png", "--frames", "3"},
         {"--headless", "--minutes", "x"},
+        {"--cache-dir"},
+        {"--cache-dir", "--no-cache"},
+        {"--cache-dir", ""},
+        {"--write-icon"},
+        {"--write-icon", "i.png", "--icon-size", "8"},
+        {"--write-icon", "i.png", "--icon-size", "2000"},
+        {"--icon-size", "64"},  // sizes nothing without --write-icon
         {"--headless", "--role", "0"},
         {"--headless", "--role", "5"},
         {"prefs", "get", "--save"},

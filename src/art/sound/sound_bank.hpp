@@ -12,7 +12,9 @@
 
 namespace lf {
 
+class AssetCache;
 class Log;
+class StartupTimeline;
 
 struct SoundRecipe {
     std::string_view name;  // the audio manager's cue (the musics: DayMusic, NightMusic)
@@ -26,18 +28,22 @@ const SoundRecipe* findSoundRecipe(std::string_view name);
 
 class SoundBank {
 public:
-    // Generates every recipe and registers each as a clip named after its cue; logs one
-    // line with the count and the time it took.
-    static SoundBank load(AudioDevice& device, Log* log = nullptr);
+    // Makes every recipe (taken from the cache when it holds them) and registers each as a
+    // clip named after its cue; logs one line with the count, the time it took and whether
+    // the cache served it, and adds that time to the timeline's current phase.
+    static SoundBank load(AudioDevice& device, Log* log = nullptr, AssetCache* cache = nullptr,
+                          StartupTimeline* timeline = nullptr);
 
     // The clip of a cue, or none for a name the table does not have.
     ClipId clip(std::string_view name) const;
     std::size_t size() const { return clips_.size(); }
     double generationMs() const { return generationMs_; }
+    bool fromCache() const { return fromCache_; }
 
 private:
     std::vector<std::pair<std::string, ClipId>> clips_;
     double generationMs_ = 0.0;
+    bool fromCache_ = false;
 };
 
 }  // namespace lf

@@ -17,6 +17,8 @@
 
 namespace lf {
 
+class AssetCache;
+
 struct AppConfig {
     std::string savePath;        // empty: the player's save (window) / in-memory store (headless)
     std::optional<long> frames;  // stop after N frames
@@ -35,6 +37,16 @@ struct AppConfig {
     // it); the lines reach the scenes through Services::saveNotes and headless runs print
     // them. Empty: reports are only logged.
     std::function<std::string(const StoreReport&)> describeStoreReport;
+    // Print where start-up's time went, at the first frame and when the game marks the start
+    // bar full (StartupTimeline, reached as Services::startup).
+    bool startupReport = false;
+    // The folder that keeps made art between starts (AssetCache, Services::assetCache):
+    // none given, the player's cache folder (defaultCacheDir); empty, none at all.
+    std::optional<std::string> cacheDir;
+    // Window runs: started on a thread of its own before the window opens, with an asset
+    // cache of its own over the same folder, and awaited before the first scene is built
+    // (WarmUp): the game loads or makes its art there while the system opens the window.
+    std::function<void(AssetCache*)> warmUp;
 };
 
 // Builds scene n with the services; the game side provides it and says what the numbers

@@ -9,8 +9,10 @@
 #include "platform/app/store_relay.hpp"
 #include "platform/audio/null_audio_device.hpp"
 #include "platform/input/input_state.hpp"
+#include "platform/os/asset_cache.hpp"
 #include "platform/os/log.hpp"
 #include "platform/os/os.hpp"
+#include "platform/os/startup_timeline.hpp"
 #include "platform/render/null_render_backend.hpp"
 #include "platform/store/memory_pref_store.hpp"
 #include "platform/store/pinned_pref_store.hpp"
@@ -60,6 +62,7 @@ private:
 
 int runHeadless(const AppConfig& config, const SceneFactory& factory, const FrameHook& hook) {
     Log log;
+    StartupTimeline startup(config.startupReport ? &log : nullptr);
     std::unique_ptr<PrefStore> store;
     SqlitePrefStore* file = nullptr;
     if (config.savePath.empty()) {
@@ -73,6 +76,8 @@ int runHeadless(const AppConfig& config, const SceneFactory& factory, const Fram
     SaveNotes notes;
     notes.onPost = [&log](const std::string& line) { log.info(line); };
     relayStoreReports(file, notes, config);
+    startup.phase("store");
+    AssetCache cache(config.cacheDir.value_or(defaultCacheDir()), &log);
     NullAudioDevice audio;
     NullRenderBackend backend;
     InputState input;
@@ -96,7 +101,10 @@ int runHeadless(const AppConfig& config, const SceneFactory& factory, const Fram
     services.os = &os;
     services.seed = config.seed;
     services.headless = true;
+    services.startup = &startup;
+    services.assetCache = &cache;
     std::shared_ptr<void> app = config.appSetup ? config.appSetup(services) : nullptr;
+    startup.phase("app state");
 
     int status = 0;
     {
@@ -106,8 +114,13 @@ int runHeadless(const AppConfig& config, const SceneFactory& factory, const Fram
         if (!host.load(config.firstScene)) {
             status = 1;
         } else {
+            startup.phase("scene built");
             for (long i = 0; !config.frames || i < *config.frames; ++i) {
                 auto r = host.runFrame(config.dt, backend, nullptr, hook, i);
+                if (i == 0) {
+                    startup.phase("first frame");
+                    startup.moment("first frame");
+                }
                 audio.advance(config.dt);
                 if (backups) backups->frameEnded();
                 relayStoreReports(file, notes, config);

@@ -13,10 +13,13 @@
 #include "platform/app/scene_host.hpp"
 #include "platform/app/sdl_event_input.hpp"
 #include "platform/app/store_relay.hpp"
+#include "platform/app/warm_up.hpp"
 #include "platform/audio/mixer_audio_device.hpp"
 #include "platform/input/input_state.hpp"
+#include "platform/os/asset_cache.hpp"
 #include "platform/os/log.hpp"
 #include "platform/os/os.hpp"
+#include "platform/os/startup_timeline.hpp"
 #include "platform/render/scene_renderer.hpp"
 #include "platform/render/sdl_render_backend.hpp"
 #include "platform/store/pinned_pref_store.hpp"
@@ -86,7 +89,8 @@ void flushStore(PrefStore& store, Log& log) {
 // The run between opening the store and flushing it for the last time.
 // `front` is what the scenes read and write (the save itself, or the pins in front of it).
 int runInWindow(const AppConfig& config, const SceneFactory& factory, const FrameHook& hook,
-                SqlitePrefStore& store, PrefStore& front, Log& log) {
+                SqlitePrefStore& store, PrefStore& front, Log& log, StartupTimeline& startup,
+                AssetCache& cache, WarmUp& warmUp) {
     SaveNotes notes;
     relayStoreReports(&store, notes, config);
     int status = 0;
@@ -98,9 +102,11 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
             log.error(std::string("app: cannot create the window: ") + SDL_GetError());
             return 1;
         }
+        startup.phase("window");
         std::unique_ptr<SDL_Renderer, RendererDeleter> sdlRenderer(
             createWindowRenderer(window.get(), log));
         if (!sdlRenderer) return 1;
+        startup.phase("renderer");
 
         const bool screenshot = !config.screenshotPath.empty();
         std::optional<long> frames = config.frames;
@@ -112,6 +118,7 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
         InputState input;
         Os os;
         SdlEventInput events(input, window.get(), sdlRenderer.get());
+        startup.phase("audio device");
 
         Services services;
         services.store = &front;
@@ -124,12 +131,18 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
         services.log = &log;
         services.os = &os;
         services.seed = config.seed;
+        services.startup = &startup;
+        services.assetCache = &cache;
         // Declared before the host: the app's own state outlives every scene.
         std::shared_ptr<void> app = config.appSetup ? config.appSetup(services) : nullptr;
+        startup.phase("app state");
 
         SceneRenderer renderer(backend);
         SceneHost host(services, factory, log);
+        warmUp.await(log);
+        startup.phase("waiting for art");
         if (!host.load(config.firstScene)) return 1;
+        startup.phase("scene built");
 
         FramePacer pacer;
         bool quit = false;
@@ -214,7 +227,12 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
             float dt = std::min(pacer.tick(), scene.time().maximumDeltaTime);
             std::uint64_t built = host.scenesBuilt();
             auto result = host.runFrame(dt, backend, &renderer, hook, framesRun);
-            ++framesRun;
+            if (++framesRun == 1) {
+                startup.part("fonts", backend.fontOpenMs());
+                startup.part("text", backend.textRenderMs());
+                startup.phase("first frame");
+                startup.moment("first frame");
+            }
             backups.frameEnded();
             relayStoreReports(&store, notes, config);
             if (result == SceneHost::FrameResult::Error) status = 1;
@@ -241,14 +259,19 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
 
 int runWindow(const AppConfig& config, const SceneFactory& factory, const FrameHook& hook) {
     Log log;
+    StartupTimeline startup(config.startupReport ? &log : nullptr);
+    AssetCache cache(config.cacheDir.value_or(defaultCacheDir()), &log);
+    WarmUp warmUp(config.warmUp, cache.dir());
     SdlSession sdl(log);
     if (!sdl.ok) return 1;
+    startup.phase("video");
     SqlitePrefStore store(config.savePath.empty() ? defaultSavePath() : config.savePath, log);
+    startup.phase("store");
     PinnedPrefStore pinned(store, &log);
     for (const auto& [key, value] : config.pinnedInts) pinned.pinInt(key, value);
-    int status =
-        runInWindow(config, factory, hook, store,
-                    config.pinnedInts.empty() ? static_cast<PrefStore&>(store) : pinned, log);
+    int status = runInWindow(config, factory, hook, store,
+                             config.pinnedInts.empty() ? static_cast<PrefStore&>(store) : pinned,
+                             log, startup, cache, warmUp);
     if (!store.flush()) {
         log.error("app: the saved data could not all be written");
         if (status == 0) status = 1;

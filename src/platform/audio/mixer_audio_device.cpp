@@ -33,6 +33,11 @@ std::vector<std::int16_t> toDeviceFormat(const std::vector<std::int16_t>& mono, 
     if (fromRate != toRate && !mono.empty())
         frames = std::size_t(std::llround(double(mono.size()) * toRate / fromRate));
     std::vector<std::int16_t> out(frames * std::size_t(channels));
+    // The usual case, kept to a plain loop: the whole bank is converted on the start's path.
+    if (fromRate == toRate && channels == 2) {
+        for (std::size_t f = 0; f < frames; ++f) out[2 * f] = out[2 * f + 1] = mono[f];
+        return out;
+    }
     double step = double(fromRate) / toRate;
     for (std::size_t f = 0; f < frames; ++f) {
         std::int16_t s;

@@ -37,8 +37,28 @@ struct SdlRenderBackend::Impl {
     int capturedW = 0, capturedH = 0;
     std::vector<int> scratchIndices;
 
+    // The renderer's own layout when it has R,G,B,A in memory order (OpenGL's), so uploads
+    // are a byte swap of ours instead of SDL's converter: 20x less time for an atlas page
+    // under a CPU rasterizer. Else ours, and SDL converts.
+    Uint32 format = SDL_PIXELFORMAT_RGBA8888;
+    std::vector<std::uint32_t> swapped;  // reused by updates (the light map, every frame)
+
     Impl(SDL_Renderer* r, Log* l, std::string font)
-        : renderer(r), log(l), text(r, std::move(font), l) {}
+        : renderer(r), log(l), text(r, std::move(font), l) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(r, &info) == 0)
+            for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+                if (info.texture_formats[i] == SDL_PIXELFORMAT_ABGR8888)
+                    format = SDL_PIXELFORMAT_ABGR8888;
+    }
+    // 0xRRGGBBAA as the renderer takes it: itself, or swapped into `into` (0xAABBGGRR).
+    const std::uint32_t* upload(const std::uint32_t* rgba, std::size_t count,
+                                std::vector<std::uint32_t>& into) const {
+        if (format != SDL_PIXELFORMAT_ABGR8888) return rgba;
+        into.resize(count);
+        for (std::size_t i = 0; i < count; ++i) into[i] = __builtin_bswap32(rgba[i]);
+        return into.data();
+    }
     ~Impl() {
         for (Texture& t : textures)
             if (t.texture) SDL_DestroyTexture(t.texture);
@@ -75,8 +95,8 @@ Vec2 SdlRenderBackend::outputSize() const {
 TextureId SdlRenderBackend::createTexture(int width, int height, const std::uint32_t* rgba) {
     SDL_Texture* t = nullptr;
     if (width > 0 && height > 0)
-        t = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
-                              width, height);
+        t = SDL_CreateTexture(impl_->renderer, impl_->format, SDL_TEXTUREACCESS_STATIC, width,
+                              height);
     if (!t) {
         impl_->error("cannot create a " + std::to_string(width) + "x" + std::to_string(height) +
                      " texture");
@@ -84,7 +104,12 @@ TextureId SdlRenderBackend::createTexture(int width, int height, const std::uint
         impl_->textures.push_back({});
         return TextureId{std::uint32_t(impl_->textures.size())};
     }
-    if (rgba) SDL_UpdateTexture(t, nullptr, rgba, width * 4);
+    if (rgba) {
+        std::vector<std::uint32_t> once;  // a page's worth is not worth keeping
+        SDL_UpdateTexture(t, nullptr,
+                          impl_->upload(rgba, std::size_t(width) * std::size_t(height), once),
+                          width * 4);
+    }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     impl_->textures.push_back({t, width, height});
@@ -98,7 +123,9 @@ Vec2 SdlRenderBackend::textureSize(TextureId id) const {
 
 void SdlRenderBackend::updateTexture(TextureId id, const std::uint32_t* rgba) {
     if (const Impl::Texture* t = impl_->find(id); t && rgba)
-        SDL_UpdateTexture(t->texture, nullptr, rgba, t->w * 4);
+        SDL_UpdateTexture(
+            t->texture, nullptr,
+            impl_->upload(rgba, std::size_t(t->w) * std::size_t(t->h), impl_->swapped), t->w * 4);
 }
 
 void SdlRenderBackend::destroyTexture(TextureId id) {
@@ -246,6 +273,14 @@ bool SdlRenderBackend::saveScreenshot(const std::string& path) {
 
 std::size_t SdlRenderBackend::cachedTextLines() const {
     return impl_->text.entries();
+}
+
+double SdlRenderBackend::fontOpenMs() const {
+    return impl_->text.fontOpenMs();
+}
+
+double SdlRenderBackend::textRenderMs() const {
+    return impl_->text.lineRenderMs();
 }
 
 }  // namespace lf

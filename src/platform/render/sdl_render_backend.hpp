@@ -45,6 +45,9 @@ public:
     void setCaptureFrames(bool on) { capture_ = on; }
     // Cached text lines (for tests and the frame-cost overlay).
     std::size_t cachedTextLines() const;
+    // Time spent so far opening fonts and rendering new text lines.
+    double fontOpenMs() const;
+    double textRenderMs() const;
 
 private:
     struct Impl;

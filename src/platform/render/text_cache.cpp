@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "platform/os/log.hpp"
@@ -12,6 +13,16 @@ namespace lf {
 namespace {
 constexpr const char* kSystemFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 constexpr int kMaxFontPx = 512;
+
+// Adds the time until it goes out of scope to a running total.
+struct Stopwatch {
+    double& total;
+    std::chrono::steady_clock::time_point begin = std::chrono::steady_clock::now();
+    ~Stopwatch() {
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
+                     .count();
+    }
+};
 }  // namespace
 
 std::string TextCache::defaultFontPath() {
@@ -42,6 +53,7 @@ TTF_Font* TextCache::font(int px) {
     if (fontFailed_) return nullptr;
     px = px < 1 ? 1 : (px > kMaxFontPx ? kMaxFontPx : px);
     if (auto it = fonts_.find(px); it != fonts_.end()) return it->second;
+    Stopwatch watch(fontOpenMs_);
     if (!initialised_) {
         if (TTF_Init() != 0) {
             fontFailed_ = true;
@@ -84,6 +96,7 @@ TextCache::Line TextCache::line(std::string_view utf8, int px) {
     }
     TTF_Font* f = font(px);
     if (!f) return {};
+    Stopwatch watch(lineRenderMs_);
     SDL_Surface* s = TTF_RenderUTF8_Blended(f, key.c_str() + key.find('\x1f') + 1,
                                             SDL_Color{255, 255, 255, 255});
     if (!s) return {};

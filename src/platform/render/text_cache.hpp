@@ -42,6 +42,9 @@ public:
 
     std::size_t entries() const { return lru_.size(); }
     std::size_t bytes() const { return bytes_; }
+    // Time spent so far opening fonts and rendering new lines (start-up's share of text).
+    double fontOpenMs() const { return fontOpenMs_; }
+    double lineRenderMs() const { return lineRenderMs_; }
 
     static std::string defaultFontPath();
 
@@ -63,6 +66,8 @@ private:
     std::list<Entry> lru_;  // most recent first
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
     std::size_t bytes_ = 0;
+    double fontOpenMs_ = 0.0;
+    double lineRenderMs_ = 0.0;
 };
 
 }  // namespace lf

@@ -1,0 +1,38 @@
+// Work the game starts on a thread of its own as the window loop begins, so that it runs
+// while the window and its renderer open (which mostly wait on the system): the game loads
+// or makes its art there. The loop awaits it before building the first scene, which is what
+// hands its results over to the scenes' thread.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "platform/os/asset_cache.hpp"
+#include "platform/os/log.hpp"
+
+namespace lf {
+
+class WarmUp {
+public:
+    using Work = std::function<void(AssetCache*)>;
+    // Starts work at once (nothing when it is empty), with an asset cache of its own over
+    // cacheDir, so nothing it touches is shared with the loop's thread.
+    WarmUp(Work work, const std::string& cacheDir);
+    ~WarmUp();  // awaits it
+    WarmUp(const WarmUp&) = delete;
+    WarmUp& operator=(const WarmUp&) = delete;
+
+    // Waits for the work to end (once; later calls return at once) and passes on the lines
+    // it logged. Work that threw is logged here too; what it left unmade, the game makes
+    // where it is needed.
+    void await(Log& log);
+
+private:
+    Log log_{false};
+    AssetCache cache_;
+    std::string failure_;
+    std::thread thread_;
+};
+
+}  // namespace lf
