@@ -17,7 +17,7 @@
 #include "content/start_scene.hpp"
 #include "core/run_keeper.hpp"
 #include "core/run_snapshot.hpp"
-#include "look_shot.hpp"
+#include "look_host.hpp"
 #include "platform/app/scene_host.hpp"
 #include "platform/audio/null_audio_device.hpp"
 #include "platform/input/input_state.hpp"
@@ -39,62 +39,10 @@ namespace {
 using test::outPath;
 using test::Shot;
 
-class MenuLook : public ::testing::TestWithParam<int> {
+class MenuLook : public ::testing::TestWithParam<int>, protected test::LookHost {
 protected:
-    Log log{false};
-    MemoryPrefStore store;
-    SaveNotes notes;
-    NullAudioDevice audio;
-    InputState input;
-    FixedDateOs os;
-    std::unique_ptr<test::OffscreenBackend> canvas;
-    SdlRenderBackend* backend = nullptr;
-    std::unique_ptr<SceneHost> host;
-    int width = 0;
-
-    void SetUp() override {
-        width = GetParam();
-        canvas = std::make_unique<test::OffscreenBackend>(log, width, 1080);
-        backend = canvas->backend();
-        ASSERT_NE(backend, nullptr) << SDL_GetError();
-        for (const SoundRecipe& r : soundRecipes())
-            audio.loadClip(std::string(r.name), std::vector<std::int16_t>(800), 8000);
-        Services sv;
-        sv.store = &store;
-        sv.saveNotes = &notes;
-        sv.audio = &audio;
-        sv.input = &input;
-        sv.render = backend;
-        sv.log = &log;
-        sv.os = &os;
-        host = std::make_unique<SceneHost>(sv, makeSceneFactory(), log);
-    }
-    void TearDown() override {
-        host.reset();
-        art::SpriteBank::forgetAll();
-        backend = nullptr;
-        canvas.reset();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    Scene& scene() { return *host->scene(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) host->runFrame(1.f / 60.f, *backend, nullptr, {}, i);
-    }
-    Shot draw(const std::string& name) {
-        backend->beginFrame({0, 0, 0, 255});
-        SceneRenderer r(*backend);
-        r.render(scene(), [this](RenderBackend& b) { ui::drawAll(scene(), b); });
-        backend->endFrame();
-        Shot s;
-        std::string png = outPath(name + "_" + std::to_string(width) + ".png");
-        EXPECT_TRUE(backend->saveScreenshot(png));
-        EXPECT_TRUE(loadPngRgba(png, s.w, s.h, s.px));
-        return s;
-    }
-    Rect screen(const std::string& path) {
-        auto* rt = ui::find<ui::RectTransform>(scene(), path);
-        return rt ? rt->screenRect() : Rect{};
-    }
+    void SetUp() override { ASSERT_TRUE(open(GetParam())) << SDL_GetError(); }
+    void TearDown() override { close(); }
     // Wholly on screen.
     void expectOnScreen(const std::string& path) {
         Rect r = screen(path);
