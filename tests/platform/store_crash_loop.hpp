@@ -23,6 +23,28 @@
 
 namespace lf::test {
 
+// Kills a child that reports each finished write of a counter down the pipe readFd: after 0 to
+// 30 ms, in odd rounds only after its first report (so a slow disk still sees kills in the
+// middle of writing). Reads what it reported whole into confirmed (left as it was when
+// nothing came) and returns its wait status.
+inline int killMidWrite(pid_t child, int readFd, int round, std::mt19937& rng,
+                        std::int32_t& confirmed) {
+    std::int32_t value = 0;
+    if (round % 2 == 1 && read(readFd, &value, sizeof value) == sizeof value) confirmed = value;
+    std::this_thread::sleep_for(std::chrono::microseconds(rng() % 30000));
+    kill(child, SIGKILL);
+    char* bytes = reinterpret_cast<char*>(&value);
+    std::size_t have = 0;
+    for (ssize_t got; (got = read(readFd, bytes + have, sizeof value - have)) > 0;) {
+        have += std::size_t(got);
+        if (have == sizeof value) confirmed = value, have = 0;
+    }
+    close(readFd);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+}
+
 // What the copy under name holds of "n"; -1 when there is no copy, -2 when it fails its check.
 inline std::int32_t counterInCopy(const StoreTempDir& dir, const std::string& name) {
     if (!std::filesystem::exists(name)) return -1;
@@ -87,21 +109,9 @@ inline CrashLoopResult killWhileBackingUp(int rounds, std::uint32_t seed) {
             }
         }
         close(fds[1]);
-        std::int32_t value = 0;
         // Early kills land while the child opens the file, later ones while it writes or
         // copies; odd rounds wait for one finished copy first.
-        if (round % 2 == 1 && read(fds[0], &value, sizeof value) == sizeof value) confirmed = value;
-        std::this_thread::sleep_for(std::chrono::microseconds(rng() % 30000));
-        kill(child, SIGKILL);
-        char* bytes = reinterpret_cast<char*>(&value);
-        std::size_t have = 0;
-        for (ssize_t got; (got = read(fds[0], bytes + have, sizeof value - have)) > 0;) {
-            have += std::size_t(got);
-            if (have == sizeof value) confirmed = value, have = 0;
-        }
-        close(fds[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
+        const int status = killMidWrite(child, fds[0], round, rng, confirmed);
         if (!WIFSIGNALED(status)) {
             ADD_FAILURE() << "child stopped by itself, status " << status;
             return result;

@@ -47,22 +47,9 @@ TEST(SqliteStoreCrash, AValueWhoseWriteReturnedSurvivesKill9) {
             }
         }
         close(fds[1]);
-        std::int32_t reported = stored, value = 0;
-        // From 0 to 30 ms after the fork in even rounds, so that some kill the child while it
-        // opens the file; after its first write in odd ones, so that a slow disk still sees
-        // kills in the middle of writing.
-        if (round % 2 == 1 && read(fds[0], &value, sizeof value) == sizeof value) reported = value;
-        std::this_thread::sleep_for(std::chrono::microseconds(rng() % 30000));
-        kill(child, SIGKILL);
-        char* bytes = reinterpret_cast<char*>(&value);
-        std::size_t have = 0;
-        for (ssize_t got; (got = read(fds[0], bytes + have, sizeof value - have)) > 0;) {
-            have += std::size_t(got);
-            if (have == sizeof value) reported = value, have = 0;
-        }
-        close(fds[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
+        // Even rounds kill some children while they open the file.
+        std::int32_t reported = stored;
+        const int status = test::killMidWrite(child, fds[0], round, rng, reported);
         ASSERT_TRUE(WIFSIGNALED(status)) << "child stopped by itself, status " << status;
 
         Log log(false);
