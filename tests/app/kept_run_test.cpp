@@ -51,15 +51,17 @@ std::optional<std::string> keptText(const std::string& save) {
 }
 
 // A kite-bot run in the save's file, in the fast mode (its clock runs at double speed) and at
-// the longest frame, so that a game minute takes 300 frames (a second or two; more under the
-// sanitizers).
+// the longest frame, so that a game minute takes 300 frames (a fraction of a second on a fast
+// machine, more under the sanitizers). The player cannot die and plays on at twenty minutes,
+// so the run is still there however late the test looks.
 // The save has been through the menus once (its layout is up to date), as a player's has.
 std::vector<std::string> aLongRun(const std::string& save) {
     const std::pair<const char*, const char*> stored[] = {{"Version", "2"}, {"GameMode", "1"}};
     for (const auto& [key, value] : stored)
         EXPECT_EQ(runChild(LINGFU_EXE, {"prefs", "set", key, "int", value, "--save", save}).status,
                   0);
-    return {"--headless", "--bot", "kite", "--dt", "0.1", "--frames", "2000000", "--save", save};
+    return {"--headless", "--bot",     "kite",   "--dt",     "0.1",    "--frames",
+            "2000000",    "--undying", "--loop", "continue", "--save", save};
 }
 
 // Waits until the run is kept (or the game ended by itself: false).
