@@ -20,7 +20,7 @@ using lf::fuzz::require;
 
 namespace {
 
-using Field = std::variant<std::int32_t*, float*, std::uint8_t*, bool*>;
+using Field = std::variant<std::int32_t*, float*, std::uint8_t*, bool*, std::uint64_t*>;
 
 // Every value of the snapshot, each once.
 std::vector<Field> fieldsOf(lf::RunSnapshot& r) {
@@ -43,7 +43,8 @@ std::vector<Field> fieldsOf(lf::RunSnapshot& r) {
                          &r.learnedCount,
                          &r.shieldNum,
                          &r.additionalLightningPower,
-                         &r.treasureWeaponPower};
+                         &r.treasureWeaponPower,
+                         &r.seed};
     for (auto& k : r.kindKills) f.push_back(&k);
     for (auto& m : r.manager) f.push_back(&m);
     for (auto& l : r.skillLevel) f.push_back(&l);
@@ -71,6 +72,9 @@ lf::RunSnapshot edited(std::string_view edits) {
         if (auto* f = std::get_if<float*>(&field)) std::memcpy(*f, &bits, 4);
         if (auto* u = std::get_if<std::uint8_t*>(&field)) **u = std::uint8_t(bits);
         if (auto* b = std::get_if<bool*>(&field)) **b = bits & 1;
+        // Both halves of the seed from the four bytes.
+        if (auto* s = std::get_if<std::uint64_t*>(&field))
+            **s = std::uint64_t(bits) << 32 | std::uint32_t(bits * 2654435761u);
     }
     return r;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <tuple>
@@ -10,6 +11,7 @@
 #include "art/ui/palette.hpp"
 #include "art/ui/ui_kit.hpp"
 #include "content/run_menus.hpp"
+#include "core/run_keeper.hpp"
 #include "core/run_record.hpp"
 #include "core/settlement_pages.hpp"
 #include "platform/scene/game_object.hpp"
@@ -257,6 +259,14 @@ void fillTable(GameObject& table, const RunRecord& r) {
     }
 }
 
+// The run's seed, small in the panel's bottom-left corner: --seed with it plays the run again.
+void showSeed(GameObject& page, std::uint64_t seed) {
+    if (Transform* panel = page.transform().find("面板"))
+        text(panel->gameObject(), "种子", "本局种子：" + std::to_string(seed),
+             {kMargin, settlement_details::kPanelSize.y - 80.f}, {520.f, 40.f}, 24, TextAlign::Left,
+             pal::kUiPaperDim);
+}
+
 // Fills the page once, when the settlement first shows: the record is final by then (the
 // recorder stops with the run).
 class SettlementFigures : public Behaviour {
@@ -269,6 +279,7 @@ public:
         static const RunRecord kEmpty{};
         RunRecorder* r = RunRecorder::instance;
         fillSettlementDetails(*page, r ? r->record : kEmpty);
+        if (const RunKeeper* k = RunKeeper::instance) showSeed(*page, k->runSeed);
     }
 
 private:

@@ -10,12 +10,13 @@ namespace {
 // The text: "lfrun <version> <length> <checksum> <payload>", the version and length in
 // decimal, the checksum (FNV-1a over version, length and payload) in eight hex digits and the
 // payload in hex, lower case throughout. The payload is the fields below in their order:
-// integers and floats as four little-endian bytes, small counts as one.
+// integers and floats as four little-endian bytes, the seed as eight, small counts as one;
+// an older version's payload stops before the fields added since.
 constexpr std::string_view kTag = "lfrun ";
 constexpr std::size_t kMaxPayload = 1024;  // far above any layout; refused before it is read
 
 template <class Io, class Run>
-void visit(Io& io, Run& r) {
+void visit(Io& io, Run& r, std::uint32_t version) {
     io.i32(r.role);
     io.i32(r.gameLevel);
     io.i32(r.gameMode);
@@ -44,6 +45,7 @@ void visit(Io& io, Run& r) {
     io.i32(r.shieldNum);
     io.f32(r.additionalLightningPower);
     io.f32(r.treasureWeaponPower);
+    if (version >= 2) io.u64(r.seed);
 }
 
 struct Bytes {
@@ -61,6 +63,10 @@ struct Writer {
     }
     void i32(std::int32_t v) { u32(std::uint32_t(v)); }
     void f32(float v) { u32(std::bit_cast<std::uint32_t>(v)); }
+    void u64(std::uint64_t v) {
+        u32(std::uint32_t(v));
+        u32(std::uint32_t(v >> 32));
+    }
     void flags(bool a, bool b, bool c, bool d) {
         u8(std::uint8_t((a ? 1 : 0) | (b ? 2 : 0) | (c ? 4 : 0) | (d ? 8 : 0)));
     }
@@ -90,6 +96,10 @@ struct Reader {
     }
     void i32(std::int32_t& v) { v = std::int32_t(u32()); }
     void f32(float& v) { v = std::bit_cast<float>(u32()); }
+    void u64(std::uint64_t& v) {
+        const std::uint64_t low = u32();
+        v = low | std::uint64_t(u32()) << 32;
+    }
     void flags(bool& a, bool& b, bool& c, bool& d) {
         std::uint8_t v = 0;
         u8(v);
@@ -107,13 +117,14 @@ struct Sizer {
     void u8(std::uint8_t) { size += 1; }
     void i32(std::int32_t) { size += 4; }
     void f32(float) { size += 4; }
+    void u64(std::uint64_t) { size += 8; }
     void flags(bool, bool, bool, bool) { size += 1; }
 };
 
-std::size_t payloadSize() {
+std::size_t payloadSize(std::uint32_t version) {
     Sizer s;
     const RunSnapshot r;
-    visit(s, r);
+    visit(s, r, version);
     return s.size;
 }
 
@@ -213,7 +224,7 @@ bool plausible(const RunSnapshot& r) {
 std::string encodeRunSnapshot(const RunSnapshot& run) {
     Bytes payload;
     Writer w{payload};
-    visit(w, run);
+    visit(w, run, std::uint32_t(RunSnapshot::kVersion));
     const auto version = std::uint32_t(RunSnapshot::kVersion);
     const auto length = std::uint32_t(payload.size);
     const std::uint32_t sum = checksum(version, length, payload);
@@ -248,8 +259,10 @@ SnapshotDecode decodeRunSnapshot(std::string_view text) noexcept {
         sum = (sum << 4) | std::uint32_t(d);
     }
     at += 9;
-    if (version != std::uint32_t(RunSnapshot::kVersion)) return refuse(SnapshotFault::Version);
-    static const std::size_t expected = payloadSize();
+    if (version < std::uint32_t(RunSnapshot::kOldestVersion) ||
+        version > std::uint32_t(RunSnapshot::kVersion))
+        return refuse(SnapshotFault::Version);
+    const std::size_t expected = payloadSize(version);
     const std::string_view hex = text.substr(at);
     if (length != expected || hex.size() != 2 * std::size_t(length))
         return refuse(SnapshotFault::Length);
@@ -265,7 +278,7 @@ SnapshotDecode decodeRunSnapshot(std::string_view text) noexcept {
 
     RunSnapshot run;
     Reader r{payload};
-    visit(r, run);
+    visit(r, run, version);
     if (r.failed || r.at != payload.size || !plausible(run)) return refuse(SnapshotFault::Values);
     return {run, SnapshotFault::None};
 }

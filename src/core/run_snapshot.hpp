@@ -2,7 +2,8 @@
 // manager, the player and the skill record hold that a continued run needs (the enemies on
 // the field are not kept). encodeRunSnapshot and decodeRunSnapshot are pure: the text the
 // store keeps carries its layout version, the payload's length and a checksum, and a text
-// that is damaged, cut short, of another version or anything else is refused whole.
+// that is damaged, cut short, of a version this build does not read or anything else is
+// refused whole.
 #pragma once
 
 #include <array>
@@ -15,7 +16,9 @@
 namespace lf {
 
 struct RunSnapshot {
-    static constexpr std::int32_t kVersion = 1;
+    // 2 added the seed; a text of version 1 is still read (with seed 0).
+    static constexpr std::int32_t kVersion = 2;
+    static constexpr std::int32_t kOldestVersion = 1;
     // The run manager's numbers that change as a run goes on (timers and the enemies' grown
     // values), in the order the run keeper lists them (run_keeper.cpp).
     static constexpr std::size_t kManagerNumbers = 40;
@@ -63,6 +66,10 @@ struct RunSnapshot {
     std::int32_t shieldNum = 0;
     float additionalLightningPower = 0.f;
     float treasureWeaponPower = 0.f;  // the treasure weapon's power as it has decayed
+
+    // The seed the run started with (--seed replays it); 0: not known (kept by a build
+    // before seeds were kept).
+    std::uint64_t seed = 0;
 
     bool operator==(const RunSnapshot&) const = default;
 };

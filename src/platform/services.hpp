@@ -43,7 +43,8 @@ struct Services {
     // The cover the loop keeps across scene changes (see screen_fade.hpp); null in tests that
     // run a single scene, where loads through it happen at once.
     ScreenFade* fade = nullptr;
-    std::uint64_t seed = 1;  // seeds each scene's random source
+    // This scene's seed, given to its random source (the loops' LaunchSeeds choose it).
+    std::uint64_t seed = 1;
     bool headless = false;
     // Where start-up's time goes; null when nobody measures (tests).
     StartupTimeline* startup = nullptr;

@@ -23,7 +23,8 @@ struct CommandLine {
 
     int scene = scene_number::kFirst;
     std::string bot;  // "", "kite" or "idle"
-    std::uint64_t seed = 1;
+    // Every scene's seed, so a run replays; none: each launch draws its own from the system.
+    std::optional<std::uint64_t> seed;
     std::optional<float> minutes;
     std::string loop = "continue";  // what the autopilot answers at the twenty-minute prompt
     bool summary = false;

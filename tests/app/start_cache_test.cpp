@@ -20,8 +20,9 @@ std::string played(const std::string& summary) {
 
 TEST(StartCache, AHeadlessRunPlaysTheSameWithoutTheCacheAsWithItColdOrWarm) {
     test::StoreTempDir dir;
-    const std::vector<std::string> run{"--headless", "--bot", "kite",
-                                       "--minutes",  "1",     "--summary"};
+    // One seed for all three: the runs are compared.
+    const std::vector<std::string> run{"--headless", "--bot",     "kite", "--seed",
+                                       "1",          "--minutes", "1",    "--summary"};
     auto with = [&](std::vector<std::string> extra) {
         std::vector<std::string> args = run;
         args.insert(args.end(), extra.begin(), extra.end());

@@ -1,6 +1,7 @@
 // The settlement's second page: turned to and back by its buttons and the arrow keys, it
-// shows the run's figures, the table by source (most damage first) and the two charts drawn
-// to the record; its layout holds on a wide and a tall screen with the largest figures.
+// shows the run's figures, the table by source (most damage first), the two charts drawn
+// to the record and the run's seed; its layout holds on a wide and a tall screen with the largest
+// figures.
 #include "content/settlement_details.hpp"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "content/run_scene.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
+#include "core/run_keeper.hpp"
 #include "core/run_record.hpp"
 #include "harness/layout_check.hpp"
 #include "harness/scene_harness.hpp"
@@ -31,6 +33,7 @@ using test::checkLayout;
 struct Settlement {
     test::SceneHarness h;
     RunRecorder* recorder = nullptr;
+    RunKeeper* keeper = nullptr;
     MenuControl2* menu = nullptr;
 
     explicit Settlement(Vec2 window = {1920.f, 1080.f}) : h(1, window) {
@@ -42,6 +45,7 @@ struct Settlement {
             setRunValues(gm);
             menu = &buildRunMenus(s, &gm);
             recorder = &s.createObject("RunRecorder").addComponent<RunRecorder>();
+            keeper = &s.createObject("RunKeeper").addComponent<RunKeeper>();
             GameObject& p = s.createObject("Player");
             p.setTag("Player");
             Globalmanager::player = &p.addComponent<PlayerController>();
@@ -106,6 +110,7 @@ TEST(SettlementPages, TheSecondPageShowsTheFiguresTableAndCharts) {
     fillShortRun(st.recorder->record);
     Globalmanager::instance->minute = 2;
     Globalmanager::instance->second = 5;
+    st.keeper->runSeed = 3141592653u;
     st.end();
     EXPECT_TRUE(st.shown(kFirst)) << "the settlement opens on its own page";
     EXPECT_FALSE(st.shown(sd::kPage));
@@ -153,6 +158,7 @@ TEST(SettlementPages, TheSecondPageShowsTheFiguresTableAndCharts) {
     EXPECT_GT(y1, y2);
     EXPECT_NEAR((y0 - y1) / (y1 - y2), 1.f, 1e-3f) << "1 to 3, then 3 to 5";
     EXPECT_TRUE(st.h.scene().find(kLevels + "/线1"));
+    EXPECT_EQ(st.label(sd::kSeed), "本局种子：3141592653") << "--seed with it replays the run";
 
     // The keys turn the pages (nothing past either end); the page's button goes back.
     st.key(Key::Right);
@@ -177,6 +183,7 @@ TEST(SettlementPages, NothingOverlapsAndNoFigureIsCutOffOnAWideOrATallScreen) {
             Settlement st(window);
             RunRecord& r = st.recorder->record;
             if (busy) {
+                st.keeper->runSeed = ~std::uint64_t(0);  // the longest a --seed can be
                 // Every source at its largest, an hour and more of play.
                 for (std::size_t i = 0; i < kHitSources; ++i) {
                     r.AddDamage(HitSource(i), 1.23e12f);

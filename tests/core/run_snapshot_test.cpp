@@ -1,5 +1,6 @@
-// The kept run's text: every field comes back as it went in, and anything but an intact text
-// of this layout with values a run can hold is refused whole, with the reason.
+// The kept run's text: every field comes back as it went in, a text an earlier build kept is
+// still read, and anything but an intact text of a layout this build reads with values a run
+// can hold is refused whole, with the reason.
 #include "core/run_snapshot.hpp"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,7 @@ RunSnapshot sampleRun() {
     r.shieldNum = 3;
     r.additionalLightningPower = 17.f;
     r.treasureWeaponPower = 33.5f;
+    r.seed = 0xfedcba9876543210ULL;  // both halves, and the top bit
     return r;
 }
 
@@ -75,11 +77,15 @@ TEST(RunSnapshot, ComesBackWhole) {
 
 TEST(RunSnapshot, RefusesDamagedCutOrForeignTexts) {
     const std::string good = encodeRunSnapshot(sampleRun());
-    // The same frame with another version number, properly summed: a later layout.
+    // The same frame with another version number: a later layout, and one before any.
+    const std::string version = " " + std::to_string(RunSnapshot::kVersion) + " ";
     std::string later = good;
-    later.replace(later.find(" 1 "), 3, " 2 ");
+    later.replace(later.find(version), version.size(),
+                  " " + std::to_string(RunSnapshot::kVersion + 1) + " ");
+    std::string none = good;
+    none.replace(none.find(version), version.size(), " 0 ");
     std::string padded = good;  // each number has one way to be written
-    padded.replace(padded.find(" 1 "), 3, " 01 ");
+    padded.replace(padded.find(version), version.size(), " 0" + version.substr(1));
     struct Case {
         const char* what;
         std::string text;
@@ -95,7 +101,8 @@ TEST(RunSnapshot, RefusesDamagedCutOrForeignTexts) {
         {"one digit short", good.substr(0, good.size() - 1), SnapshotFault::Length},
         {"a newline after", good + "\n", SnapshotFault::Length},
         {"twice", good + good, SnapshotFault::Length},
-        {"another version", later, SnapshotFault::Version},
+        {"a later version", later, SnapshotFault::Version},
+        {"version 0", none, SnapshotFault::Version},
         {"a leading zero", padded, SnapshotFault::Format},
         {"a huge length", "lfrun 1 999999999 00000000 00", SnapshotFault::Length},
         {"digits without end", "lfrun 1 " + std::string(4000, '9'), SnapshotFault::Format},
@@ -107,6 +114,38 @@ TEST(RunSnapshot, RefusesDamagedCutOrForeignTexts) {
         EXPECT_FALSE(d.run);
         EXPECT_EQ(d.fault, c.fault) << snapshotFaultName(d.fault);
     }
+}
+
+// A run kept by a build before seeds were kept (layout 1, as that build wrote it) continues
+// after an update, with its seed not known; written again it takes this build's layout.
+TEST(RunSnapshot, ARunKeptBeforeSeedsWereKeptIsStillRead) {
+    const std::string kept =
+        "lfrun 1 324 96648668 "
+        "0100000003000000000000000000000000000000e7030000070000002a000000410100005f0000000000"
+        "000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "00000000000000000000000000000006000000000000000000c8420000803f0000803f0000803f000000"
+        "00000000000000000000000000000000000000000000000000000000000000803f0000803f0000803f00"
+        "00803f000000000000000000000000000000000000000000000000000000";
+    SnapshotDecode old = decodeRunSnapshot(kept);
+    ASSERT_TRUE(old.run) << snapshotFaultName(old.fault);
+    EXPECT_EQ(old.run->role, 1);
+    EXPECT_EQ(old.run->gameLevel, 3);
+    EXPECT_EQ(old.run->minute, 7);
+    EXPECT_EQ(old.run->second, 42);
+    EXPECT_EQ(old.run->killNumber, 321);
+    EXPECT_EQ(old.run->coinsDue, 95);
+    EXPECT_EQ(old.run->player.level, 6);
+    EXPECT_EQ(old.run->treasure, 999);
+    EXPECT_EQ(old.run->seed, 0u);
+    const std::string again = encodeRunSnapshot(*old.run);
+    EXPECT_EQ(again.rfind("lfrun " + std::to_string(RunSnapshot::kVersion) + " ", 0), 0u);
+    EXPECT_EQ(decodeRunSnapshot(again).run, old.run);
+    // Layout 1 is exactly its own length: a seed's bytes more are refused.
+    const std::string longer = std::string(kept).replace(8, 3, "332") + "0000000000000000";
+    EXPECT_EQ(decodeRunSnapshot(longer).fault, SnapshotFault::Length);
 }
 
 TEST(RunSnapshot, NoSingleChangedCharacterGoesUnnoticed) {

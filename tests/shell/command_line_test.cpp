@@ -29,6 +29,7 @@ TEST(CommandLineTest, ModesAndValues) {
     EXPECT_EQ(b.scene, 3);
     EXPECT_EQ(b.bot, "kite");
     EXPECT_EQ(b.seed, 9u);
+    EXPECT_FALSE(parse({"--headless", "--bot", "kite"}).seed) << "none given: drawn at start";
     EXPECT_FLOAT_EQ(*b.minutes, 5.f);
     EXPECT_EQ(b.loop, "end");
 

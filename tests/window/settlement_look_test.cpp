@@ -1,6 +1,6 @@
 // The settlement's second page drawn for real (SDL software renderer off screen, CJK font)
-// after a long run, on a wide and a tall screen: the strip of figures, the table by source
-// and the two charts. Written as PNGs to look at and checked for what must show.
+// after a long run, on a wide and a tall screen: the strip of figures, the table by source,
+// the two charts and the run's seed. Written as PNGs to look at and checked for what must show.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "content/settlement_details.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
+#include "core/run_keeper.hpp"
 #include "core/run_record.hpp"
 #include "look_shot.hpp"
 #include "platform/audio/null_audio_device.hpp"
@@ -104,7 +105,9 @@ protected:
             GameObject& p = s.createObject("Player");
             p.setTag("Player");
             Globalmanager::player = &p.addComponent<PlayerController>();
+            s.createObject("RunKeeper").addComponent<RunKeeper>();
         });
+        RunKeeper::instance->runSeed = 2718281828u;
         Globalmanager::instance->minute = 20;
         Globalmanager::instance->second = 12;
         Globalmanager::instance->isLoop = true;  // past the prompt
@@ -151,6 +154,8 @@ TEST_F(SettlementLook, TheRunInNumbersOnAWideAndATallScreen) {
         // The table's first row: the fire talisman's share bar, nearly full of gold.
         Rect bar = screen(std::string(sd::kTable) + "/行0/比条");
         EXPECT_GT(s.count(bar, {214, 168, 82, 255}, 60), int(bar.w * bar.h * 0.3f));
+        // The seed's small line in the page's dim paper colour.
+        EXPECT_GT(s.count(screen(sd::kSeed), {0xBE, 0xAC, 0x8C, 255}, 40), 100);
         TearDown();
     }
 }

@@ -25,7 +25,9 @@ struct AppConfig {
     float dt = 1.f / 60.f;       // headless fixed frame delta
     std::string screenshotPath;  // window: write this PNG after the last frame, then quit
     int firstScene = 0;          // handed to the factory as it stands
-    std::uint64_t seed = 1;
+    // Every scene's seed (LaunchSeeds); none: each scene draws its own from the launch's
+    // entropy. Tests and benches keep the fixed 1 unless they choose.
+    std::optional<std::uint64_t> seed = 1;
     // Called once the services exist and before the first scene: the game keeps there what
     // lives as long as the app (its advert provider and the reward's owner) and may put its
     // own store in front of the one given. What it returns is released after the last

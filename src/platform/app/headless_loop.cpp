@@ -10,6 +10,7 @@
 #include "platform/audio/null_audio_device.hpp"
 #include "platform/input/input_state.hpp"
 #include "platform/os/asset_cache.hpp"
+#include "platform/os/launch_seeds.hpp"
 #include "platform/os/log.hpp"
 #include "platform/os/os.hpp"
 #include "platform/os/startup_timeline.hpp"
@@ -99,7 +100,6 @@ int runHeadless(const AppConfig& config, const SceneFactory& factory, const Fram
     services.render = &backend;
     services.log = &log;
     services.os = &os;
-    services.seed = config.seed;
     services.headless = true;
     services.startup = &startup;
     services.assetCache = &cache;
@@ -110,7 +110,8 @@ int runHeadless(const AppConfig& config, const SceneFactory& factory, const Fram
     {
         // Nothing looks at a headless frame, so none is drawn: drawing the world and the
         // interface into the null backend cost three times the simulation itself.
-        SceneHost host(services, factory, log);
+        LaunchSeeds seeds(config.seed);
+        SceneHost host(services, factory, log, &seeds);
         if (!host.load(config.firstScene)) {
             status = 1;
         } else {

@@ -17,6 +17,7 @@
 #include "platform/audio/mixer_audio_device.hpp"
 #include "platform/input/input_state.hpp"
 #include "platform/os/asset_cache.hpp"
+#include "platform/os/launch_seeds.hpp"
 #include "platform/os/log.hpp"
 #include "platform/os/os.hpp"
 #include "platform/os/startup_timeline.hpp"
@@ -130,7 +131,6 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
         services.render = &backend;
         services.log = &log;
         services.os = &os;
-        services.seed = config.seed;
         services.startup = &startup;
         services.assetCache = &cache;
         // Declared before the host: the app's own state outlives every scene.
@@ -138,7 +138,8 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
         startup.phase("app state");
 
         SceneRenderer renderer(backend);
-        SceneHost host(services, factory, log);
+        LaunchSeeds seeds(config.seed);
+        SceneHost host(services, factory, log, &seeds);
         warmUp.await(log);
         startup.phase("waiting for art");
         if (!host.load(config.firstScene)) return 1;
