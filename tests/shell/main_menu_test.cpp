@@ -188,7 +188,9 @@ TEST(About, TheLinksAreTheBuildSettingsAndEmptyOnesOpenNothing) {
     about->chatGroupUrl = "https://chat.example/invite";
     about->videoPageUrl = "";
     ASSERT_TRUE(m.press(main_menu::kAboutLink1));
-    ASSERT_TRUE(m.press(main_menu::kAboutLink2));
+    EXPECT_EQ(m.audio.playCount("RefuseAudio"), 0);
+    ASSERT_TRUE(m.press(main_menu::kAboutLink2));  // a build without the address: refused
+    EXPECT_EQ(m.audio.playCount("RefuseAudio"), 1);
     ASSERT_EQ(m.os.openedUrls.size(), 1u);
     EXPECT_EQ(m.os.openedUrls[0], "https://chat.example/invite");
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "art/sprite_bank.hpp"
+#include "art/ui/palette.hpp"
 #include "content/hub_b_panels.hpp"
 #include "look_shot.hpp"
 #include "platform/audio/null_audio_device.hpp"
@@ -114,18 +115,26 @@ protected:
         ui::update(*scene, input, window);
     }
     // Draws, writes the PNG and checks that every shown one-line text under root fits.
-    void shoot(const std::string& root, const std::string& name) {
+    test::Shot shoot(const std::string& root, const std::string& name) {
         frames(3);
         backend->beginFrame({30, 40, 38, 255});
         ui::drawAll(*scene, *backend);
         backend->endFrame();
         std::string png = test::outPath("hub_b_" + name + "_" + GetParam().tag + ".png");
-        ASSERT_TRUE(backend->saveScreenshot(png));
+        test::Shot shot;
+        EXPECT_TRUE(backend->saveScreenshot(png));
+        EXPECT_TRUE(loadPngRgba(png, shot.w, shot.h, shot.px));
         GameObject* r = at(root);
-        ASSERT_NE(r, nullptr) << root;
+        EXPECT_NE(r, nullptr) << root;
+        if (!r) return shot;
         int checked = 0;
         checkFits(*r, checked);
         EXPECT_GT(checked, 0) << root;
+        return shot;
+    }
+    Rect screen(const std::string& path) {
+        auto* rt = ui::find<ui::RectTransform>(*scene, path);
+        return rt ? rt->screenRect() : Rect{};
     }
     void checkFits(GameObject& o, int& checked) {
         if (!o.activeInHierarchy()) return;
@@ -185,8 +194,17 @@ TEST_P(HubBLook, EveryPanelFitsItsText) {
     shoot("HubCanvas/achievement", "achievement_end");
     at("HubCanvas/achievement")->setActive(false);
 
+    // The gift's button in gold until the gift is taken, then greyed.
     at("HubCanvas/gift")->setActive(true);
-    shoot("HubCanvas/gift", "gift");
+    const std::string claim = "HubCanvas/gift/面板/GetGift";
+    const Color gold = art::palette::kUiGold;
+    test::Shot gift = shoot("HubCanvas/gift", "gift");
+    const Rect button = screen(claim);
+    EXPECT_GT(gift.count(button, gold, 30), int(button.w * button.h * 0.3f));
+    ASSERT_TRUE(ui::pressButton(*scene, claim));
+    test::Shot taken = shoot("HubCanvas/gift", "gift_taken");
+    EXPECT_EQ(ui::labelText(*scene, claim + "/Text").value_or(""), "已领取");
+    EXPECT_LT(taken.count(button, gold, 30), int(button.w * button.h * 0.02f));
     at("HubCanvas/gift")->setActive(false);
 
     at("TaskCanvas/taskTips")->setActive(true);

@@ -32,7 +32,9 @@ struct View {
     const char* name;
     std::vector<const char*> presses;  // in order, one frame apart
     const char* top;                   // whose labels are checked
-    bool checked = true;  // the panels built in their own files have their own look test
+    bool checked = true;           // the panels built in their own files have their own look test
+    const char* button = nullptr;  // a gold button that shows lit, or greyed while unavailable
+    bool lit = true;
 };
 
 void collectLabels(GameObject& o, std::vector<ui::Label*>& out) {
@@ -42,6 +44,7 @@ void collectLabels(GameObject& o, std::vector<ui::Label*>& out) {
 }
 
 TEST(HubLook, EveryPanelIsDrawnWithReadableText) {
+    static constexpr const char* kEquip = "HubCanvas/treasure/面板/详情/EnterTreasure";
     const View views[] = {
         {"hub", {}, hub_paths::kCanvas},
         {"hub_role4", {"HubCanvas/SelectRoles/Role4"}, hub_paths::kCanvas},
@@ -54,7 +57,11 @@ TEST(HubLook, EveryPanelIsDrawnWithReadableText) {
          "HubCanvas/shop/tips"},
         {"treasures",
          {hub_paths::kOpenTreasure, "HubCanvas/treasure/面板/列表/Viewport/Content/Treasure1"},
-         hub_paths::kTreasure},
+         hub_paths::kTreasure,
+         true,
+         kEquip},
+        // Nothing tapped yet: equipping is unavailable and looks it.
+        {"treasures_none", {hub_paths::kOpenTreasure}, hub_paths::kTreasure, false, kEquip, false},
         {"revive_tip", {hub_paths::kStartGame}, hub_paths::kRebornNumTips},
         {"difficulty", {hub_paths::kOpenDifficulty}, hub_paths::kDifficulty, false},
         {"task", {hub_paths::kOpenTask}, hub_paths::kTask, false},
@@ -108,6 +115,21 @@ TEST(HubLook, EveryPanelIsDrawnWithReadableText) {
                 Color c = Color::rgba(px[std::size_t(y) * std::size_t(w) + std::size_t(x)]);
                 return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
             };
+            if (v.button) {
+                Rect r = ui::find<ui::RectTransform>(s, v.button)->screenRect();
+                int gold = 0;
+                for (int y = int(r.y); y < int(r.y + r.h); ++y)
+                    for (int x = int(r.x); x < int(r.x + r.w); ++x) {
+                        Color c = Color::rgba(px[std::size_t(y) * std::size_t(w) + std::size_t(x)]);
+                        gold += std::abs(c.r - 214) < 30 && std::abs(c.g - 168) < 30 &&
+                                std::abs(c.b - 82) < 30;
+                    }
+                const float share = float(gold) / (r.w * r.h);
+                if (v.lit)
+                    EXPECT_GT(share, 0.3f) << v.button << " shows its gold face";
+                else
+                    EXPECT_LT(share, 0.02f) << v.button << " is greyed";
+            }
             GameObject* top = ui::findObject(s, v.top);
             ASSERT_NE(top, nullptr);
             std::vector<ui::Label*> labels;
