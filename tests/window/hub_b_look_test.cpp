@@ -160,7 +160,25 @@ protected:
 
 TEST_P(HubBLook, EveryPanelFitsItsText) {
     at("HubCanvas/difficulty")->setActive(true);
-    shoot("HubCanvas/difficulty", "difficulty");
+    test::Shot levels = shoot("HubCanvas/difficulty", "difficulty");
+    // Purgatory is locked: its name reads as clearly as an open entry's, its seal hangs under
+    // the button instead of over the name.
+    const std::string entries = "HubCanvas/difficulty/面板/level/背景板/选择难度/";
+    const auto strokes = [&](const std::string& entry) {
+        Rect r = screen(entries + entry);
+        r = {r.x + 8.f, r.y + 8.f, r.w - 16.f, r.h * 0.6f};
+        int bright = 0;
+        for (int y = int(r.y); y < int(r.y + r.h); ++y)
+            for (int x = int(r.x); x < int(r.x + r.w); ++x) {
+                Color c = levels.at(x, y);
+                bright += (c.r + c.g + c.b) / 3 > 120;  // paper strokes on the dark face
+            }
+        return bright;
+    };
+    EXPECT_TRUE(at(entries + "难度4/Lock")->activeInHierarchy());
+    EXPECT_GT(strokes("难度4"), strokes("难度3") / 2) << "the locked name stays readable";
+    const Rect locked = screen(entries + "难度4"), seal = screen(entries + "难度4/Lock/印");
+    EXPECT_GT(seal.y + seal.h * 0.5f, locked.y + locked.h) << "the seal sits under the name";
     ui::find<DifficultyOption>(*scene, "HubCanvas/difficulty/面板/level")->Difficulty3();
     shoot("HubCanvas/difficulty", "difficulty_hard");
     at("HubCanvas/difficulty/custom")->setActive(true);

@@ -35,6 +35,7 @@ struct View {
     bool checked = true;           // the panels built in their own files have their own look test
     const char* button = nullptr;  // a gold button that shows lit, or greyed while unavailable
     bool lit = true;
+    const char* solid = nullptr;  // a panel nothing below shows through
 };
 
 void collectLabels(GameObject& o, std::vector<ui::Label*>& out) {
@@ -51,7 +52,13 @@ TEST(HubLook, EveryPanelIsDrawnWithReadableText) {
         {"talents",
          {hub_paths::kOpenFlair, "HubCanvas/technology/面板/天赋/Tile11"},
          hub_paths::kTechnology},
-        {"shop", {hub_paths::kOpenShop, "HubCanvas/shop/面板/货架/Good4"}, hub_paths::kShop},
+        {"shop",
+         {hub_paths::kOpenShop, "HubCanvas/shop/面板/货架/Good4"},
+         hub_paths::kShop,
+         true,
+         nullptr,
+         true,
+         "HubCanvas/shop/面板"},
         {"shop_tip",
          {hub_paths::kOpenShop, "HubCanvas/shop/面板/货架/Good1/Buy"},
          "HubCanvas/shop/tips"},
@@ -63,6 +70,13 @@ TEST(HubLook, EveryPanelIsDrawnWithReadableText) {
         // Nothing tapped yet: equipping is unavailable and looks it.
         {"treasures_none", {hub_paths::kOpenTreasure}, hub_paths::kTreasure, false, kEquip, false},
         {"revive_tip", {hub_paths::kStartGame}, hub_paths::kRebornNumTips},
+        {"support",
+         {"HubCanvas/菜单/OpenSupportDeveloper"},
+         "HubCanvas/supportDeveloper",
+         true,
+         nullptr,
+         true,
+         "HubCanvas/supportDeveloper/面板"},
         {"difficulty", {hub_paths::kOpenDifficulty}, hub_paths::kDifficulty, false},
         {"task", {hub_paths::kOpenTask}, hub_paths::kTask, false},
         {"prize", {hub_paths::kOpenPrize}, hub_paths::kPrize, false},
@@ -102,12 +116,23 @@ TEST(HubLook, EveryPanelIsDrawnWithReadableText) {
                 frame();
                 frame();
             }
-            backend->beginFrame({0, 0, 0, 255});
-            ui::drawAll(s, *backend);
-            backend->endFrame();
+            auto drawTo = [&](const std::string& file) {
+                backend->beginFrame({0, 0, 0, 255});
+                ui::drawAll(s, *backend);
+                backend->endFrame();
+                test::Shot shot;
+                EXPECT_TRUE(backend->saveScreenshot(file));
+                EXPECT_TRUE(loadPngRgba(file, shot.w, shot.h, shot.px));
+                return shot;
+            };
             std::string png =
                 outPath("hub_" + std::string(v.name) + "_" + std::to_string(int(size.x)) + ".png");
-            ASSERT_TRUE(backend->saveScreenshot(png));
+            drawTo(png);
+            if (v.solid)
+                EXPECT_EQ(
+                    test::seeThroughPixels(s, v.solid, [&] { return drawTo(test::scratchPath()); }),
+                    0)
+                    << "the hub shows through " << v.solid;
             int w = 0, h = 0;
             std::vector<std::uint32_t> px;
             ASSERT_TRUE(loadPngRgba(png, w, h, px));

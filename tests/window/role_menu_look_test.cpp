@@ -74,6 +74,22 @@ TEST(RoleMenuLook, ThePanelShowsTheRolesPortraitAndNumbersOnAnyScreen) {
                     crimson += c.r > 140 && c.g < 70 && c.b < 90;
                 }
             EXPECT_GT(crimson, 3000) << "role 2's crimson robe in the portrait";
+            EXPECT_EQ(test::seeThroughPixels(s, "Menus/roleMenu/面板",
+                                             [&] {
+                                                 std::string f = test::scratchPath();
+                                                 backend->beginFrame({0, 0, 0, 255});
+                                                 SceneRenderer r(*backend);
+                                                 r.render(s, [&s](RenderBackend& b) {
+                                                     ui::drawAll(s, b);
+                                                 });
+                                                 backend->endFrame();
+                                                 test::Shot t;
+                                                 EXPECT_TRUE(backend->saveScreenshot(f));
+                                                 EXPECT_TRUE(loadPngRgba(f, t.w, t.h, t.px));
+                                                 return t;
+                                             }),
+                      0)
+                << "the run shows through the attribute panel";
             s.build([] {});
         }
         Globalmanager::player = nullptr;
