@@ -128,11 +128,12 @@ TEST(HubLook, EveryPanelIsDrawnWithReadableText) {
             std::string png =
                 outPath("hub_" + std::string(v.name) + "_" + std::to_string(int(size.x)) + ".png");
             drawTo(png);
-            if (v.solid)
+            if (v.solid) {
                 EXPECT_EQ(
                     test::seeThroughPixels(s, v.solid, [&] { return drawTo(test::scratchPath()); }),
                     0)
                     << "the hub shows through " << v.solid;
+            }
             int w = 0, h = 0;
             std::vector<std::uint32_t> px;
             ASSERT_TRUE(loadPngRgba(png, w, h, px));
