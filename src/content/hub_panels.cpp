@@ -20,7 +20,7 @@ GameObject& makeHubOverlay(GameObject& canvas, const char* name, const char* tit
     Image& panel = makePanel(root, "面板", {Anchor::Center, {0, 0}, panelSize});
     panel.cornerRadius = 30.f;
     // Opaque: the hub's text behind must not show through the panel's own.
-    panel.color.a = 252;
+    panel.color = art::palette::kUiPanelSolid;
     GameObject& p = panel.gameObject();
     Label& heading = makeLabel(p, "标题", title, {Anchor::Top, {0, 22}, {panelSize.x - 260, 72}},
                                50, TextAlign::Center);

@@ -221,7 +221,7 @@ GameObject& rebornTips(GameObject& canvas, SelectRoleMenu& menu) {
     root.addComponent<Image>().color = {8, 6, 10, 170};
     Image& box = makePanel(root, "框", {Anchor::Center, {0, 0}, {800, 420}});
     box.cornerRadius = 28.f;
-    box.color.a = 252;
+    box.color = art::palette::kUiPanelSolid;
     Label& t =
         makeLabel(box.gameObject(), "说明", "身上没有复生符，倒下后便无法复活。\r\n仍要出发吗？",
                   {Anchor::Top, {0, 50}, {700, 180}}, 38, TextAlign::Center);

@@ -25,6 +25,7 @@ Image& window(GameObject& root, const char* name, const char* message, Vec2 size
     o.addComponent<Image>().color = {8, 6, 10, 160};
     Image& box = makePanel(o, "框", {Anchor::Center, {0, 0}, size});
     box.cornerRadius = 26.f;
+    box.color = art::palette::kUiPanelSolid;
     Label& text = makeLabel(box.gameObject(), "说明", message,
                             {Anchor::Top, {0, 40}, {size.x - 80, 120}}, 36, TextAlign::Center);
     text.wrap = true;
@@ -44,6 +45,7 @@ Options1& buildOptionsPanel(GameObject& canvas) {
     const Vec2 size = options_body::kPanelSize;
     Image& panel = makePanel(root, "面板", {Anchor::Center, {0, 0}, size});
     panel.cornerRadius = 30.f;
+    panel.color = art::palette::kUiPanelSolid;
     GameObject& p = panel.gameObject();
     Label& title =
         makeLabel(p, "标题", "设置", {Anchor::Top, {0, 26}, {600, 72}}, 52, TextAlign::Center);

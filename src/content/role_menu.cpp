@@ -53,6 +53,7 @@ RoleMenuControl& buildRoleMenu(GameObject& canvas, MenuControl2& menu) {
     dim.color = {8, 6, 10, 150};
     Image& panelImage = makePanel(root, "面板", {Anchor::Center, {0, 0}, kPanelSize});
     panelImage.cornerRadius = 30.f;
+    panelImage.color = art::palette::kUiPanelSolid;
     GameObject& panel = panelImage.gameObject();
     Label& title = makeLabel(panel, "标题", "角色属性", {Anchor::Top, {0, 26}, {600, 72}}, 52,
                              TextAlign::Center);

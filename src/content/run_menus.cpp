@@ -70,6 +70,7 @@ GameObject& buildOverlay(GameObject& canvas, const char* name, const char* title
 Image& addOverlayPanel(GameObject& parent, const char* title, Vec2 panelSize) {
     Image& panel = makePanel(parent, "面板", {Anchor::Center, {0, 0}, panelSize});
     panel.cornerRadius = 30.f;
+    panel.color = art::palette::kUiPanelSolid;
     Label& heading =
         makeLabel(panel.gameObject(), "标题", title, {Anchor::Top, {0, 26}, {panelSize.x - 60, 72}},
                   52, TextAlign::Center);
@@ -86,7 +87,7 @@ GameObject& overlayPanel(GameObject& root) {
 }
 
 GameObject& buildPauseMenu(GameObject& canvas, MenuControl2& menu) {
-    GameObject& root = buildOverlay(canvas, "pauseMenu", "暂停", {520, 800});
+    GameObject& root = buildOverlay(canvas, "pauseMenu", "暂停", run_menus::kPausePanelSize);
     GameObject& panel = overlayPanel(root);
     MenuControl2* m = &menu;
     float y = 140.f;

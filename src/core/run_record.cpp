@@ -32,6 +32,14 @@ void RunRecord::Sample(int minute, int second, int level, int enemyCount, float 
     peakEnemies_ = std::max(peakEnemies_, enemyCount);
     if (deltaTime > 0.f) aliveSeconds_ += double(deltaTime);
     clockSeconds_ = minute * 60 + second;
+    if (levelSteps_ == 0 || steps_[std::size_t(levelSteps_ - 1)].level != level) {
+        if (levelSteps_ < kLevelSteps) ++levelSteps_;
+        steps_[std::size_t(levelSteps_ - 1)] = {clockSeconds_, level};
+    }
+}
+
+void RunRecord::SettleClock(int minute, int second) {
+    clockSeconds_ = std::max(minute * 60 + second, 0);
 }
 
 double RunRecord::totalDamage() const {

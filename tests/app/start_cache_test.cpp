@@ -32,9 +32,9 @@ TEST(StartCache, AHeadlessRunPlaysTheSameWithoutTheCacheAsWithItColdOrWarm) {
     auto cold = with({"--cache-dir", dir.file("cache")});
     auto warm = with({"--cache-dir", dir.file("cache")});
     for (auto* r : {&none, &cold, &warm}) ASSERT_EQ(r->status, 0) << r->err;
-    EXPECT_NE(cold.err.find("sound: 17 clips, 58.5 s of audio, made"), std::string::npos)
+    EXPECT_NE(cold.err.find("sound: 18 clips, 58.8 s of audio, made"), std::string::npos)
         << cold.err;
-    EXPECT_NE(warm.err.find("sound: 17 clips, 58.5 s of audio, cached"), std::string::npos)
+    EXPECT_NE(warm.err.find("sound: 18 clips, 58.8 s of audio, cached"), std::string::npos)
         << warm.err;
     EXPECT_FALSE(played(none.out).empty());
     EXPECT_EQ(played(cold.out), played(none.out));

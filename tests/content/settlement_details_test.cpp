@@ -108,18 +108,20 @@ void fillShortRun(RunRecord& r) {
 TEST(SettlementPages, TheSecondPageShowsTheFiguresTableAndCharts) {
     Settlement st;
     fillShortRun(st.recorder->record);
+    // The player fell at 2:05; the clock ran on through the fall to the settlement.
     Globalmanager::instance->minute = 2;
-    Globalmanager::instance->second = 5;
+    Globalmanager::instance->second = 6;
     st.keeper->runSeed = 3141592653u;
     st.end();
     EXPECT_TRUE(st.shown(kFirst)) << "the settlement opens on its own page";
     EXPECT_FALSE(st.shown(sd::kPage));
-    EXPECT_EQ(st.label(run_menus::kLifeTime), "2:05");
+    EXPECT_EQ(st.label(run_menus::kLifeTime), "2:06");
     st.tapOn(sd::kOpen);
     EXPECT_FALSE(st.shown(kFirst));
     ASSERT_TRUE(st.shown(sd::kPage));
 
-    const char* strip[][2] = {{"存活时间", "2:05"},
+    // Both pages show the one time alive.
+    const char* strip[][2] = {{"存活时间", "2:06"},
                               {"斩妖总数", "7"},
                               {"同屏最多", "17"},
                               {"最终等级", "5"},
@@ -147,17 +149,30 @@ TEST(SettlementPages, TheSecondPageShowsTheFiguresTableAndCharts) {
     EXPECT_EQ(st.label(kKills + "/顶值"), "3");
     EXPECT_NEAR(st.rect(kKills + "/柱1").y, st.rect(kKills + "/格0").y, 1.f);
 
-    // The level line: the start, the end of minute one, the end of the run (the end of
-    // minute two is five seconds before it, so only the end shows), climbing.
+    // The level line climbs in steps where the levels came (0:30 to 3, 1:00 to 4, 2:00 to
+    // 5): it starts flat at the run's start level, with a dot where each level begins.
     EXPECT_EQ(st.label(kLevels + "/顶值"), "5级");
     EXPECT_EQ(st.label(kLevels + "/底值"), "1级");
-    ASSERT_FALSE(st.h.scene().find(kLevels + "/点3"));
-    const float y0 = st.rect(kLevels + "/点0").y, y1 = st.rect(kLevels + "/点1").y,
-                y2 = st.rect(kLevels + "/点2").y;
-    EXPECT_GT(y0, y1);
-    EXPECT_GT(y1, y2);
-    EXPECT_NEAR((y0 - y1) / (y1 - y2), 1.f, 1e-3f) << "1 to 3, then 3 to 5";
-    EXPECT_TRUE(st.h.scene().find(kLevels + "/线1"));
+    ASSERT_FALSE(st.h.scene().find(kLevels + "/点5"));
+    float x[5], y[5];
+    for (int i = 0; i < 5; ++i) {
+        Rect d = st.rect(kLevels + "/点" + std::to_string(i));
+        x[i] = d.x;
+        y[i] = d.y;
+    }
+    const Rect plot = st.rect(kLevels + "/格0");
+    EXPECT_NEAR(x[0] + 6.f, plot.x, 1.f) << "the first point is the run's start";
+    EXPECT_NEAR(y[0] + 6.f, st.rect(kLevels + "/轴").y, 1.f) << "at the start level, 1";
+    EXPECT_NEAR((x[1] - x[0]) / (x[4] - x[0]), 0.5f / 2.1f, 1e-3f) << "the first level-up at 0:30";
+    EXPECT_NEAR((x[2] - x[0]) / (x[4] - x[0]), 1.f / 2.1f, 1e-3f);
+    EXPECT_GT(y[0], y[1]);
+    EXPECT_GT(y[1], y[2]);
+    EXPECT_GT(y[2], y[3]);
+    EXPECT_FLOAT_EQ(y[3], y[4]);
+    GameObject* first = st.h.scene().find(kLevels + "/线0");
+    ASSERT_TRUE(first);
+    EXPECT_FLOAT_EQ(first->transform().localRotation(), 0.f) << "no ramp from the start";
+    EXPECT_NEAR(st.rect(kLevels + "/线0").w, x[1] - x[0], 1.f);
     EXPECT_EQ(st.label(sd::kSeed), "本局种子：3141592653") << "--seed with it replays the run";
 
     // The keys turn the pages (nothing past either end); the page's button goes back.

@@ -142,9 +142,21 @@ TEST_F(SettlementLook, TheRunInNumbersOnAWideAndATallScreen) {
         open(w, h);
         MenuControl2::instance->GameOver();
         scene->frame(0.25f);
+        // The settlement's own page, then the figures: both opaque, the one time alive on both.
+        draw(outPath("run_settlement_" + std::to_string(w) + ".png"));
+        const auto seeThrough = [&](const char* panel) {
+            return test::seeThroughPixels(*scene, panel, [&] { return draw(test::scratchPath()); });
+        };
+        EXPECT_EQ(seeThrough("Menus/deathMenu/面板"), 0);
+        const auto label = [&](const std::string& path) {
+            return ui::labelText(*scene, path).value_or("<none>");
+        };
+        EXPECT_EQ(label(run_menus::kLifeTime), "20:12");
         ASSERT_TRUE(ui::pressButton(*scene, sd::kOpen));
         scene->frame(0.25f);
         Shot s = draw(outPath("run_settlement_numbers_" + std::to_string(w) + ".png"));
+        EXPECT_EQ(seeThrough("Menus/deathMenu/详情/面板"), 0);
+        EXPECT_EQ(label(std::string(sd::kStrip) + "/存活时间/值"), "20:12");
         ASSERT_EQ(s.w, w);
         // The tallest bar in gold, the others in cinnabar; the level line in jade.
         Rect kills = screen(sd::kKillChart);

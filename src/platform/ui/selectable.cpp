@@ -16,6 +16,7 @@ Selectable::State Selectable::state() const {
 }
 
 Color Selectable::stateTint() const {
+    if (looksUnavailable_) return disabledTint;
     switch (state()) {
         case State::Disabled:
             return disabledTint;
@@ -26,6 +27,12 @@ Color Selectable::stateTint() const {
         default:
             return normalTint;
     }
+}
+
+void Selectable::setLooksUnavailable(bool unavailable) {
+    if (unavailable == looksUnavailable_) return;
+    looksUnavailable_ = unavailable;
+    gameObject().scene().noteChange();  // the tint is laid out
 }
 
 void Selectable::setHovered(bool h) {

@@ -19,6 +19,10 @@ public:
 
     State state() const;
     Color stateTint() const;
+    // Greyed as a disabled widget is while it still takes presses, so the game can answer a
+    // press on something unavailable (a refusal cue) instead of letting it fall silent.
+    void setLooksUnavailable(bool unavailable);
+    bool looksUnavailable() const { return looksUnavailable_; }
     bool isPressed() const { return pressedBy_ >= 0; }
 
     bool blocksPointer() const override { return true; }
@@ -36,6 +40,7 @@ protected:
     bool usable() const;
     int pressedBy_ = -1;  // pointer id holding it down
     bool hovered_ = false;
+    bool looksUnavailable_ = false;
 };
 
 }  // namespace lf::ui
