@@ -445,9 +445,10 @@ void SqlitePrefStore::Impl::checkpoint() {
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
 }
 
-SqlitePrefStore::SqlitePrefStore(std::string path, Log& log, SyncMode sync)
+SqlitePrefStore::SqlitePrefStore(std::string path, Log& log, SyncMode sync,
+                                 std::chrono::milliseconds lockPatience)
     : impl_(std::make_unique<Impl>(std::move(path), log, sync)) {
-    impl_->open();
+    impl_->open(lockPatience);
 }
 
 SqlitePrefStore::~SqlitePrefStore() = default;

@@ -3,6 +3,7 @@
 // write has returned survives the process being killed at any moment.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -39,7 +40,10 @@ public:
     // A second process opening or creating the same file at the same moment is waited for.
     // Each of these is logged (but the file in use, which the caller tells as it sees fit),
     // and reported once for the player (takeReports).
-    SqlitePrefStore(std::string path, Log& log, SyncMode sync = SyncMode::Full);
+    // lockPatience: how long to wait for another process that holds the file (one just
+    // quitting lets go in a moment) before taking it as in use.
+    SqlitePrefStore(std::string path, Log& log, SyncMode sync = SyncMode::Full,
+                    std::chrono::milliseconds lockPatience = std::chrono::seconds(2));
     ~SqlitePrefStore() override;
     SqlitePrefStore(const SqlitePrefStore&) = delete;
     SqlitePrefStore& operator=(const SqlitePrefStore&) = delete;

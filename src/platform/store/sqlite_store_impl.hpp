@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -71,7 +72,7 @@ struct SqlitePrefStore::Impl {
     int ownCopies = 0;
     bool toldKeptCopies = false;
 
-    void open();
+    void open(std::chrono::milliseconds lockPatience);
     Opened tryOpen(const std::string& file, std::string& why);
     Opened tryOpenOnce(const std::string& file, std::string& why, int& rc, OpenAs as);
     Opened openForReading(std::string& why);

@@ -18,10 +18,6 @@ namespace lf {
 
 namespace {
 
-// How long a game waits for another that holds the save (one that is just quitting lets go
-// in a moment) before it is told the save is in use.
-constexpr auto kLockPatience = std::chrono::seconds(2);
-
 bool anyCopyBeside(const std::string& path) {
     std::error_code ec;
     return std::filesystem::exists(backupFileName(path, 1), ec) ||
@@ -30,8 +26,8 @@ bool anyCopyBeside(const std::string& path) {
 
 }  // namespace
 
-void SqlitePrefStore::Impl::open() {
-    if (lock.acquire(path, kLockPatience) == SaveLock::Result::InUse) {
+void SqlitePrefStore::Impl::open(std::chrono::milliseconds lockPatience) {
+    if (lock.acquire(path, lockPatience) == SaveLock::Result::InUse) {
         readInUse();
         return;
     }
