@@ -14,10 +14,16 @@ int runPrefsCli(const std::vector<std::string>& args, const std::string& savePat
     Log log;
     const std::string path = savePath.empty() ? defaultSavePath() : savePath;
     SqlitePrefStore file(path, log);
+    // Another game holds the save: it may be read as it stands, never written under it.
+    if (file.inUse() && !args.empty() && (args[0] == "set" || args[0] == "delete")) {
+        std::cerr << "prefs: " << path
+                  << " is in use by another lingfu; nothing written (quit that game first)\n";
+        return 1;
+    }
     // A developer's change to the copper balance is the game's own: its checksum follows.
     WalletGuardStore store(file);
     return runPrefsCommand(args, store, std::cout, std::cerr,
-                           file.isPersistent() ? std::string() : path);
+                           file.isPersistent() || file.inUse() ? std::string() : path);
 }
 
 }  // namespace lf

@@ -3,12 +3,16 @@
 // log, after "--bak1--" and "--bak2--" those of its backup copies. The store must open
 // whatever it finds (setting damage aside, salvaging a damaged header, restoring a copy),
 // give only usable values through SavedData, take a change, and leave behind a file that
-// opens clean with exactly what the store held; no descriptor may be left open.
+// opens clean with exactly what the store held; while it is open the save is held (a second
+// store on it is in use, reads what the first wrote and writes nothing), and no descriptor
+// or lock file may be left behind.
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -154,6 +158,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::string path = folder.path + "/save.db";
     writeFiles(path, input);
+    std::size_t saveEnd = input.size();
+    for (const Mark& m : kMarks) saveEnd = std::min(saveEnd, input.find(m.line));
+    const bool saveEmpty = saveEnd == 0;  // no save, or an empty one
 
     lf::Log log(false);
     std::vector<lf::PrefEntry> held;
@@ -164,8 +171,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto reports = store.takeReports();
         require(store.setAsidePath().empty() || !reports.empty(),
                 "a file set aside is told to the player");
+        for (const lf::StoreReport& r : reports)
+            require(r.kind != lf::StoreReport::Kind::Restored || !r.setAside.empty() || saveEmpty,
+                    "only a missing or empty save is restored with nothing set aside");
         readEveryKey(store, log);
         writable = store.writable();
+        {
+            // Whatever opening did (set aside, salvaged, restored), the store holds the save:
+            // a second game reads it as it stands and writes nothing.
+            lf::SqlitePrefStore second(path, log, lf::SyncMode::Normal,
+                                       std::chrono::milliseconds(0));
+            require(second.inUse() && !second.writable(), "a save held is in use for another");
+            require(!writable || sameEntries(second.entries(), store.entries()),
+                    "a save in use reads as its holder wrote it");
+            require(!second.setInt("Version", 3), "a save in use takes no change");
+        }
         // The migration's first write on a new or reset save.
         const bool written = store.setInt("Version", 2);
         require(!writable || written, "a writable store takes a change");
@@ -173,6 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         store.flush();
         held = store.entries();
     }
+    require(!fs::exists(path + ".lock"), "the lock goes with the store");
     if (writable) {
         lf::SqlitePrefStore again(path, log, lf::SyncMode::Normal);
         require(again.takeReports().empty(), "the file the store left opens clean");

@@ -3,6 +3,7 @@
 // passes its check, the older one, or a fresh file, each told once.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <ctime>
@@ -274,6 +275,107 @@ TEST(SaveRestoreDetail, EachKindOfDamageRestoresTheCopyButADamagedHeaderIsSalvag
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].kind, d.told);
     }
+}
+
+// A save gone missing, emptied or stripped of its table beside its copies lost the player's
+// values, not just started: the newest sound copy comes back, told once, and what was there
+// stays aside (a table-less file may hold the values under another name).
+TEST(SaveRestoreDetail, AMissingEmptyOrTablelessSaveTakesTheNewestSoundCopy) {
+    struct Loss {
+        const char* name;
+        void (*apply)(const std::string& path);
+        bool setAside;
+    } cases[] = {
+        {"missing", [](const std::string& p) { fs::remove(p); }, false},
+        {"empty", [](const std::string& p) { test::writeBytes(p, ""); }, false},
+        {"empty with a log of another file beside it",
+         [](const std::string& p) {
+             test::writeBytes(p, "");
+             test::writeBytes(p + "-wal", std::string(4096 + 32 + 24, 'w'));
+         },
+         false},
+        {"no table",
+         [](const std::string& p) {
+             Log quiet(false);
+             SqlitePrefStore store(p, quiet);
+             store.setInt("GoldIngot", 1);
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(p.c_str(), &db), SQLITE_OK);
+             EXPECT_EQ(
+                 sqlite3_exec(db, "ALTER TABLE prefs RENAME TO old", nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+             sqlite3_close(db);
+         },
+         true},
+    };
+    for (const Loss& loss : cases) {
+        SCOPED_TRACE(loss.name);
+        SaveWithCopies save;
+        loss.apply(save.path);
+        Log log(false);
+        {
+            SqlitePrefStore store(save.path, log);
+            ASSERT_TRUE(store.writable());
+            EXPECT_EQ(store.getInt("CopperCoin", -1), 200);
+            auto reports = store.takeReports();
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_EQ(reports[0].kind, StoreReport::Kind::Restored);
+            EXPECT_EQ(reports[0].backup, 1);
+            EXPECT_EQ(reports[0].backupTime.minute, 5);
+            EXPECT_EQ(reports[0].setAside.empty(), !loss.setAside);
+            EXPECT_TRUE(store.setInt("GoldIngot", 9));
+        }
+        EXPECT_EQ(coinsIn(save.dir, save.newest), 200) << "the copies are kept";
+        EXPECT_EQ(coinsIn(save.dir, save.older), 100);
+        SqlitePrefStore again(save.path, log);
+        EXPECT_TRUE(again.takeReports().empty());
+        EXPECT_EQ(again.getInt("CopperCoin", -1), 200);
+        EXPECT_EQ(again.getInt("GoldIngot"), 9);
+    }
+}
+
+// With no copies beside it a missing or empty save is a new player's: no word, and its copies
+// are made as the game asks.
+TEST(SaveRestoreDetail, ANewPlayerStartsFreshAndIsToldNothing) {
+    test::StoreTempDir dir;
+    const std::string path = dir.file("lingfu.db");
+    test::writeBytes(path, "");
+    Log log(false);
+    SqlitePrefStore store(path, log);
+    EXPECT_TRUE(store.writable());
+    EXPECT_TRUE(store.takeReports().empty());
+    EXPECT_TRUE(store.entries().empty());
+    for (int coins : {10, 20, 30}) {
+        store.setInt("CopperCoin", coins);
+        EXPECT_TRUE(store.writeBackup());
+    }
+    EXPECT_EQ(coinsIn(dir, backupFileName(path, 1)), 30);
+    EXPECT_EQ(coinsIn(dir, backupFileName(path, 2)), 20);
+}
+
+// A session built on the defaults (here: a new save, beside which sound copies of some
+// earlier save turn up) never pushes those copies out; the player's own wipe of the saved
+// data is the one say that lets it.
+TEST(SaveBackups, ASessionFromTheDefaultsKeepsTheCopiesItDidNotMake) {
+    SaveWithCopies earlier;
+    test::StoreTempDir dir;
+    const std::string path = dir.file("lingfu.db");
+    Log log(false);
+    SqlitePrefStore store(path, log);
+    ASSERT_TRUE(store.writable());
+    for (int generation : {1, 2})
+        fs::copy_file(backupFileName(earlier.path, generation), backupFileName(path, generation));
+    store.setInt("CopperCoin", 7);
+    EXPECT_FALSE(store.writeBackup());
+    EXPECT_TRUE(log.contains("kept as they are"));
+    EXPECT_EQ(coinsIn(dir, backupFileName(path, 1)), 200);
+    EXPECT_EQ(coinsIn(dir, backupFileName(path, 2)), 100);
+
+    store.deleteAll();
+    store.setInt("CopperCoin", 8);
+    EXPECT_TRUE(store.writeBackup());
+    EXPECT_EQ(coinsIn(dir, backupFileName(path, 1)), 8);
+    EXPECT_EQ(coinsIn(dir, backupFileName(path, 2)), 200);
 }
 
 // A full disk while a copy is put back: the damaged save and its copies stay as they are

@@ -70,6 +70,13 @@ int runHeadless(const AppConfig& config, const SceneFactory& factory, const Fram
         store = std::make_unique<MemoryPrefStore>(&log);
     } else {
         auto sqlite = std::make_unique<SqlitePrefStore>(config.savePath, log);
+        // A tool's run on a save another game is playing would measure and report a game
+        // whose progress is thrown away: it does not start.
+        if (sqlite->inUse()) {
+            log.error("app: " + config.savePath +
+                      " is in use by another lingfu; not starting (one game at a time on a save)");
+            return 1;
+        }
         file = sqlite.get();
         store = std::move(sqlite);
     }

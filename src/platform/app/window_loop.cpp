@@ -205,6 +205,7 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
                         input.noteAppEvent(AppEvent::FocusLost);
                     } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
                                e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                        flushStore(store, log);
                         events.releaseAll();
                         input.noteAppEvent(AppEvent::Background);
                     }
@@ -267,6 +268,9 @@ int runWindow(const AppConfig& config, const SceneFactory& factory, const FrameH
     if (!sdl.ok) return 1;
     startup.phase("video");
     SqlitePrefStore store(config.savePath.empty() ? defaultSavePath() : config.savePath, log);
+    if (store.inUse())
+        log.error("app: " + store.path() +
+                  " is in use by another lingfu; playing without writing to it");
     startup.phase("store");
     PinnedPrefStore pinned(store, &log);
     for (const auto& [key, value] : config.pinnedInts) pinned.pinInt(key, value);

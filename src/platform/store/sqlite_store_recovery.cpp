@@ -12,12 +12,29 @@
 #include "platform/store/save_file_recovery.hpp"
 #include "platform/store/sqlite_pref_store.hpp"
 #include "platform/store/sqlite_store_impl.hpp"
+#include "platform/store/wal_check.hpp"
 
 namespace lf {
 
-void SqlitePrefStore::Impl::open() {
+namespace {
+
+bool anyCopyBeside(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(backupFileName(path, 1), ec) ||
+           std::filesystem::exists(backupFileName(path, 2), ec);
+}
+
+}  // namespace
+
+void SqlitePrefStore::Impl::open(std::chrono::milliseconds lockPatience) {
+    if (lock.acquire(path, lockPatience) == SaveLock::Result::InUse) {
+        readInUse();
+        return;
+    }
     std::string why;
     int sysErrno = 0;
+    const bool copies = anyCopyBeside(path);
+    bool lostCommits = false;
     switch (readHeader(path, sysErrno)) {
         case SaveHeader::Unreadable:
             notRead(std::strerror(sysErrno), faultOf(SQLITE_CANTOPEN, sysErrno));
@@ -29,18 +46,32 @@ void SqlitePrefStore::Impl::open() {
             salvage();
             return;
         case SaveHeader::New:
+            // Missing or emptied beside copies of it: the player's progress is in the copies.
+            if (copies && restoreMissing()) return;
+            clearStaleSideFiles(path);
+            break;
         case SaveHeader::Sound:
+            missingTableIsDamage = copies;
+            lostCommits = walLostCommits(path);
             clearStaleSideFiles(path);
             break;
     }
-    switch (tryOpen(path, why)) {
+    Opened opened = tryOpen(path, why);
+    missingTableIsDamage = false;
+    switch (opened) {
         case Opened::Ok:
+            if (noTable) builtOnDefaults = true;
+            if (lostCommits) {
+                log.error("store: the write-ahead log of " + path +
+                          " is damaged; SQLite dropped changes written since the last checkpoint");
+                report(StoreReport::Kind::LogDropped);
+            }
             return;
         case Opened::Damaged:
             damaged(why);
             return;
         case Opened::Failed:
-            notRead(why, faultOf(lastRc, lastErrno));
+            notRead(why, accessFault(path, lastRc, lastErrno));
             return;
     }
 }
@@ -52,6 +83,7 @@ void SqlitePrefStore::Impl::damaged(const std::string& why) {
     close();
     table.clear();
     mode = Mode::NotRead;
+    missingTableIsDamage = false;
     int rejected = 0;
     for (int generation : {1, 2}) {
         std::error_code ec;
@@ -62,9 +94,25 @@ void SqlitePrefStore::Impl::damaged(const std::string& why) {
     startFresh(why, rejected);
 }
 
+// A save missing or empty (nothing to set aside) beside copies: the newest copy that passes
+// its check takes its place. False when none does: the save starts new, as a player's first.
+bool SqlitePrefStore::Impl::restoreMissing() {
+    int rejected = 0;
+    for (int generation : {1, 2}) {
+        std::error_code ec;
+        if (!std::filesystem::exists(backupFileName(path, generation), ec)) continue;
+        if (restore(generation, rejected, "missing or empty", /*saveThere=*/false)) return true;
+        ++rejected;
+    }
+    log.error("store: " + path + " is missing or empty and no copy beside it passes its check; " +
+              "starting from the defaults");
+    return false;
+}
+
 // True once the backup copy of generation is in place and open (or the attempt has been
 // reported); false, with nothing changed, when the copy does not pass its check.
-bool SqlitePrefStore::Impl::restore(int generation, int rejected, const std::string& damage) {
+bool SqlitePrefStore::Impl::restore(int generation, int rejected, const std::string& damage,
+                                    bool saveThere) {
     const std::string backup = backupFileName(path, generation);
     StagedCopy copy = stageRestore(backup, path);
     if (copy.file.empty() && copy.sysErrno != 0) {
@@ -84,8 +132,13 @@ bool SqlitePrefStore::Impl::restore(int generation, int rejected, const std::str
     LocalDate written;
     fileWriteTime(backup, written);
     std::string moveError;
-    setAside = moveDamagedFileAside(path, moveError, /*keepInPlace=*/true);
-    if (setAside.empty() || !moveError.empty()) {
+    if (saveThere) {
+        setAside = moveDamagedFileAside(path, moveError, /*keepInPlace=*/true);
+    } else if (!removeSideFiles(path, moveError)) {
+        // A log left beside an empty save would be read into the copy once it is in place.
+        moveError = "could not remove the log beside it: " + moveError;
+    }
+    if ((saveThere && setAside.empty()) || !moveError.empty()) {
         removeCopy(staged);
         log.error("store: " + path + " could not be moved aside (" + moveError +
                   "); keeping saved data in memory only");
@@ -95,7 +148,10 @@ bool SqlitePrefStore::Impl::restore(int generation, int rejected, const std::str
     if (!commitRestore(staged, path, why)) {
         log.error("store: the backup " + backup + " could not take the place of " + path + " (" +
                   why + ")");
-        startFresh(damage, rejected);
+        if (saveThere)
+            startFresh(damage, rejected);
+        else
+            notRead(why, StoreFault::Io);  // the copies stay for the next start
         return true;
     }
     std::string openWhy;
@@ -103,9 +159,13 @@ bool SqlitePrefStore::Impl::restore(int generation, int rejected, const std::str
         notRead(openWhy, faultOf(lastRc, lastErrno));
         return true;
     }
-    log.error("store: " + path + " is damaged (" + damage + "); moved it to " + setAside +
-              " and restored the backup " + backup + " (" + std::to_string(table.size()) +
-              " keys)");
+    if (saveThere)
+        log.error("store: " + path + " is damaged (" + damage + "); moved it to " + setAside +
+                  " and restored the backup " + backup + " (" + std::to_string(table.size()) +
+                  " keys)");
+    else
+        log.error("store: " + path + " is " + damage + "; restored the backup " + backup + " (" +
+                  std::to_string(table.size()) + " keys)");
     StoreReport& r = report(StoreReport::Kind::Restored);
     r.backup = generation;
     r.backupTime = written;
@@ -147,6 +207,7 @@ void SqlitePrefStore::Impl::startFresh(const std::string& why, int rejectedBacku
         notRead(again, faultOf(lastRc, lastErrno));
         return;
     }
+    builtOnDefaults = true;
     report(StoreReport::Kind::SetAside).backupsRejected = rejectedBackups;
 }
 
@@ -202,6 +263,22 @@ bool SqlitePrefStore::writeBackup() {
     // What memory holds beyond the file goes in first; while it cannot, neither can a copy.
     if (!m.commit("the changed keys", "write")) return false;
     if (m.backedUp && m.changes == m.changesAtBackup) return true;
+    // A session that started from the defaults by no wish of the player's (its file was
+    // emptied, or set aside with no copy put in its place) must not push sound copies it did
+    // not make out of the backups: they may be all that is left of the player's progress.
+    if (m.builtOnDefaults && !m.playerReset) {
+        for (int generation = m.ownCopies + 1; generation <= 2; ++generation) {
+            const std::string copy = backupFileName(m.path, generation);
+            std::error_code ec;
+            if (!std::filesystem::exists(copy, ec) || !checkSaveFile(copy).ok) continue;
+            if (!m.toldKeptCopies)
+                m.log.error("store: " + m.path +
+                            " started from the defaults; its backups were made before and are "
+                            "kept as they are");
+            m.toldKeptCopies = true;
+            return false;
+        }
+    }
     const auto start = std::chrono::steady_clock::now();
     std::string why;
     if (!lf::writeBackup(m.db, m.path, why)) {
@@ -209,6 +286,7 @@ bool SqlitePrefStore::writeBackup() {
                     "); the copies there are kept as they were");
         return false;
     }
+    m.ownCopies = m.ownCopies >= 1 ? 2 : 1;
     const auto ms = std::chrono::duration_cast<std::chrono::microseconds>(
                         std::chrono::steady_clock::now() - start)
                         .count() /
