@@ -264,8 +264,8 @@ void menuButtons(GameObject& canvas, SelectRoleMenu& menu) {
         x += L::kMenuButtonW + L::kMenuGap;
     }
     // Back to the main menu, left of the wallet.
-    makeButton(bar, "BackHome", "返回主页", {Anchor::TopRight, {-680, 32}, {316, 72}},
-               ButtonLook::Dark)
+    asCancel(makeButton(bar, "BackHome", "返回主页", {Anchor::TopRight, {-680, 32}, {316, 72}},
+                        ButtonLook::Dark))
         .onClick.addListener(menu.gameObject(), [m] { m->BackHome(); });
     makeButton(canvas, "StartGame", "开始游戏",
                {Anchor::BottomRight, {-60, -L::kMenuBottom + 14}, {L::kStartW, L::kStartH}})
