@@ -152,7 +152,7 @@ TEST(WindowPlacement, AScreenshotOpensExactlyAsAskedAndLeavesThePlayersWindow) {
 
 TEST(WindowPlacement, TheExecutablesScreenshotTakesTheWindowsSize) {
     test::StoreTempDir dir;
-    for (auto [size, w, h] : {std::tuple{"1920x1080", 1920, 1080}, {"1600x720", 1600, 720}}) {
+    for (auto [size, w, h] : {std::tuple{"1920x1080", 1920, 1080}, {"2400x1080", 2400, 1080}}) {
         SCOPED_TRACE(size);
         const std::string png = dir.file(std::string("shot_") + size + ".png");
         auto r = test::runChild(LINGFU_EXE, {"--screenshot", png, "--frames", "2", "--window", size,
