@@ -230,8 +230,8 @@ GameObject& rebornTips(GameObject& canvas, SelectRoleMenu& menu) {
     makeButton(box.gameObject(), "TipsStartGame", "仍要出发",
                {Anchor::Bottom, {-170, -46}, {280, 88}}, ButtonLook::Cinnabar)
         .onClick.addListener(menu.gameObject(), [m] { m->TipsStartGame(); });
-    makeButton(box.gameObject(), "CloseRebornNumTips", "再想想",
-               {Anchor::Bottom, {170, -46}, {280, 88}}, ButtonLook::Dark)
+    asCancel(makeButton(box.gameObject(), "CloseRebornNumTips", "再想想",
+                        {Anchor::Bottom, {170, -46}, {280, 88}}, ButtonLook::Dark))
         .onClick.addListener(menu.gameObject(), [m] { m->CloseRebornNumTips(); });
     root.setActive(false);
     return root;

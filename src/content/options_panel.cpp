@@ -75,9 +75,10 @@ Options1& buildOptionsPanel(GameObject& canvas) {
     makeButton(confirm.gameObject(), "DeleteData", "确定清除",
                {Anchor::Bottom, {-150, -40}, {260, 80}}, ButtonLook::Cinnabar)
         .onClick.addListener(root, [o] { o->DeleteData(); });
-    asCancel(makeButton(confirm.gameObject(), "CloseConfirmWindow", "取消",
-                        {Anchor::Bottom, {150, -40}, {260, 80}}, ButtonLook::Dark))
-        .onClick.addListener(root, [o] { o->CloseConfirmWindow(); });
+    Button& keep = asCancel(makeButton(confirm.gameObject(), "CloseConfirmWindow", "取消",
+                                       {Anchor::Bottom, {150, -40}, {260, 80}}, ButtonLook::Dark));
+    keep.onClick.addListener(root, [o] { o->CloseConfirmWindow(); });
+    keep.focusFirst = true;  // the keys start on keeping the save, never on wiping it
     // The message: the paths keep the window objects, whose boxes hold the controls.
     Image& wiped = window(root, "清除提示", "存档已全部清除", {560, 300});
     GameObject& wipedWindow = *wiped.gameObject().parent();
