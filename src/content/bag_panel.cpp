@@ -122,7 +122,8 @@ GameObject& buildBagPanel(GameObject& canvas, MenuControl2& menu) {
     d.setActive(false);
 
     MenuControl2* m = &menu;
-    makeButton(panel, "CloseMyBag", "返回", {Anchor::Bottom, {0, -30}, {300, 84}}, ButtonLook::Dark)
+    asCancel(makeButton(panel, "CloseMyBag", "返回", {Anchor::Bottom, {0, -30}, {300, 84}},
+                        ButtonLook::Dark))
         .onClick.addListener(root, [m] { m->CloseMyBag(); });
 
     menu.myBag = &root;

@@ -153,7 +153,7 @@ MonsterHandbook& buildHandbookPanel(GameObject& canvas) {
         book.roleInfos[std::size_t(i)] = kEntries[i].info;
     }
 
-    makeButton(p, "关闭", "返回", {Anchor::Bottom, {0, -36}, {320, 84}})
+    asCancel(makeButton(p, "关闭", "返回", {Anchor::Bottom, {0, -36}, {320, 84}}))
         .onClick.addListener(root, [] {
             if (MenuControl1::instance) MenuControl1::instance->CloseHandbook();
         });

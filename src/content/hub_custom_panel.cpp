@@ -96,7 +96,8 @@ void buildNaming(GameObject& editor, CustomPanel& panel) {
     makeButton(b, "ReName", "保存", {Anchor::Bottom, {-140, -34}, {240, 80}})
         .onClick.addListener(root, [n] { n->ReName(); });
     GameObject* r = &root;
-    makeButton(b, "取消", "取消", {Anchor::Bottom, {140, -34}, {240, 80}}, ButtonLook::Dark)
+    asCancel(
+        makeButton(b, "取消", "取消", {Anchor::Bottom, {140, -34}, {240, 80}}, ButtonLook::Dark))
         .onClick.addListener(root, [r] {
             menuCue();
             r->setActive(false);

@@ -30,7 +30,8 @@ GameObject& makeHubOverlay(GameObject& canvas, const char* name, const char* tit
         .addComponent<Image>()
         .color = {150, 118, 70, 200};
     GameObject* r = &root;
-    makeButton(p, "关闭", "关闭", {Anchor::TopRight, {-24, 24}, {150, 70}}, ButtonLook::Dark)
+    asCancel(
+        makeButton(p, "关闭", "关闭", {Anchor::TopRight, {-24, 24}, {150, 70}}, ButtonLook::Dark))
         .onClick.addListener(root, [r] {
             if (AudioManager::instance) AudioManager::instance->MenuAudio();
             r->setActive(false);

@@ -118,7 +118,7 @@ GameObject& buildPrizePanel(Scene& /*scene*/, GameObject& canvas) {
     prize.prizeText =
         &text(box.gameObject(), "prizeText", "", {Anchor::Top, {0, 110}, {640, 190}}, 36);
     prize.prizeText->verticalAlign = VerticalAlign::Middle;
-    makeButton(box.gameObject(), "关闭", "收下", {Anchor::Bottom, {0, -30}, {260, 80}})
+    asCancel(makeButton(box.gameObject(), "关闭", "收下", {Anchor::Bottom, {0, -30}, {260, 80}}))
         .onClick.addListener(p, [pp] { pp->ClosePrizeContent(); });
     prize.prizeContent = &result;
     result.setActive(false);
@@ -208,7 +208,8 @@ TaskSystem& buildTaskTracker(Scene& scene) {
               TextAlign::Center)
         .verticalAlign = VerticalAlign::Middle;
     GameObject* tp = &t;
-    makeButton(t, "关闭", "好的", {Anchor::BottomRight, {-30, -26}, {170, 72}}, ButtonLook::Dark)
+    asCancel(makeButton(t, "关闭", "好的", {Anchor::BottomRight, {-30, -26}, {170, 72}},
+                        ButtonLook::Dark))
         .onClick.addListener(t, [tp] {
             menuCue();
             tp->setActive(false);

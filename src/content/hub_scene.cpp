@@ -230,8 +230,8 @@ GameObject& rebornTips(GameObject& canvas, SelectRoleMenu& menu) {
     makeButton(box.gameObject(), "TipsStartGame", "仍要出发",
                {Anchor::Bottom, {-170, -46}, {280, 88}}, ButtonLook::Cinnabar)
         .onClick.addListener(menu.gameObject(), [m] { m->TipsStartGame(); });
-    makeButton(box.gameObject(), "CloseRebornNumTips", "再想想",
-               {Anchor::Bottom, {170, -46}, {280, 88}}, ButtonLook::Dark)
+    asCancel(makeButton(box.gameObject(), "CloseRebornNumTips", "再想想",
+                        {Anchor::Bottom, {170, -46}, {280, 88}}, ButtonLook::Dark))
         .onClick.addListener(menu.gameObject(), [m] { m->CloseRebornNumTips(); });
     root.setActive(false);
     return root;
@@ -264,8 +264,8 @@ void menuButtons(GameObject& canvas, SelectRoleMenu& menu) {
         x += L::kMenuButtonW + L::kMenuGap;
     }
     // Back to the main menu, left of the wallet.
-    makeButton(bar, "BackHome", "返回主页", {Anchor::TopRight, {-680, 32}, {316, 72}},
-               ButtonLook::Dark)
+    asCancel(makeButton(bar, "BackHome", "返回主页", {Anchor::TopRight, {-680, 32}, {316, 72}},
+                        ButtonLook::Dark))
         .onClick.addListener(menu.gameObject(), [m] { m->BackHome(); });
     makeButton(canvas, "StartGame", "开始游戏",
                {Anchor::BottomRight, {-60, -L::kMenuBottom + 14}, {L::kStartW, L::kStartH}})

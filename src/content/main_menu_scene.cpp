@@ -54,7 +54,7 @@ GameObject& noticePanel(GameObject& canvas, const char* name, const char* title,
     body.wrap = true;
     body.verticalAlign = VerticalAlign::Top;
     if (bodyOut) *bodyOut = &body;
-    makeButton(p, "关闭", "返回", {Anchor::Bottom, {0, -36}, {320, 84}})
+    asCancel(makeButton(p, "关闭", "返回", {Anchor::Bottom, {0, -36}, {320, 84}}))
         .onClick.addListener(root, std::move(close));
     root.setActive(false);
     return root;

@@ -65,7 +65,7 @@ Options1& buildOptionsPanel(GameObject& canvas) {
     makeButton(p, "OpenConfirmWindow", "清除存档", {Anchor::Top, {-200, y}, button},
                ButtonLook::Cinnabar)
         .onClick.addListener(root, [o] { o->OpenConfirmWindow(); });
-    makeButton(p, "关闭", "返回", {Anchor::Top, {200, y}, button})
+    asCancel(makeButton(p, "关闭", "返回", {Anchor::Top, {200, y}, button}))
         .onClick.addListener(root, [&root] {
             if (AudioManager::instance) AudioManager::instance->MenuAudio();
             root.setActive(false);
@@ -77,13 +77,14 @@ Options1& buildOptionsPanel(GameObject& canvas) {
     makeButton(confirm.gameObject(), "DeleteData", "确定清除",
                {Anchor::Bottom, {-150, -40}, {260, 80}}, ButtonLook::Cinnabar)
         .onClick.addListener(root, [o] { o->DeleteData(); });
-    makeButton(confirm.gameObject(), "CloseConfirmWindow", "取消",
-               {Anchor::Bottom, {150, -40}, {260, 80}}, ButtonLook::Dark)
-        .onClick.addListener(root, [o] { o->CloseConfirmWindow(); });
+    Button& keep = asCancel(makeButton(confirm.gameObject(), "CloseConfirmWindow", "取消",
+                                       {Anchor::Bottom, {150, -40}, {260, 80}}, ButtonLook::Dark));
+    keep.onClick.addListener(root, [o] { o->CloseConfirmWindow(); });
+    keep.focusFirst = true;  // the keys start on keeping the save, never on wiping it
     // The message: the paths keep the window objects, whose boxes hold the controls.
     Image& wiped = window(root, "清除提示", "存档已全部清除", {560, 300});
     GameObject& wipedWindow = *wiped.gameObject().parent();
-    makeButton(wiped.gameObject(), "好", "好", {Anchor::Bottom, {0, -36}, {240, 80}})
+    asCancel(makeButton(wiped.gameObject(), "好", "好", {Anchor::Bottom, {0, -36}, {240, 80}}))
         .onClick.addListener(root, [&wipedWindow] {
             if (AudioManager::instance) AudioManager::instance->MenuAudio();
             wipedWindow.setActive(false);

@@ -136,7 +136,7 @@ RoleMenuControl& buildRoleMenu(GameObject& canvas, MenuControl2& menu) {
 
     MenuControl2* m = &menu;
     Button& close =
-        makeButton(panel, "CloseRoleMenu", "返回", {Anchor::Bottom, {0, -40}, {380, 84}});
+        asCancel(makeButton(panel, "CloseRoleMenu", "返回", {Anchor::Bottom, {0, -40}, {380, 84}}));
     close.onClick.addListener(menu.gameObject(), [m] { m->CloseRoleMenu(); });
     root.setActive(false);
     menu.roleMenu = &root;

@@ -91,8 +91,10 @@ GameObject& buildPauseMenu(GameObject& canvas, MenuControl2& menu) {
     GameObject& panel = overlayPanel(root);
     MenuControl2* m = &menu;
     float y = 140.f;
-    button(panel, "ContinueGame", "继续游戏", {0, y}, ButtonLook::Gold, menu,
-           [m] { m->ContinueGame(); });
+    // The way out, and where the keys start.
+    asCancel(button(panel, "ContinueGame", "继续游戏", {0, y}, ButtonLook::Gold, menu, [m] {
+        m->ContinueGame();
+    })).focusFirst = true;
     button(panel, "OpenRoleMenu", "角色属性", {0, y += kButtonGap}, ButtonLook::Dark, menu,
            [m] { m->OpenRoleMenu(); });
     // The bag's button shows once a bag is built (buildBagPanel).
@@ -135,9 +137,9 @@ GameObject& buildOptionsMenu(GameObject& canvas, MenuControl2& menu, Globalmanag
         test.gameObject().transform().find("Text")->gameObject().getComponent<Label>();
     options.isAutoText =
         autoAttack.gameObject().transform().find("Text")->gameObject().getComponent<Label>();
-    button(
+    asCancel(button(
         panel, "CloseOption", "返回", {step, y}, ButtonLook::Gold, menu, [m] { m->CloseOption(); },
-        w);
+        w));
     if (gm) {
         options.fps = gm->fpsNumDisplay;
         options.enemyNum = gm->enemyNumDisplay;

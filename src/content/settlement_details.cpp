@@ -20,6 +20,7 @@
 #include "platform/scene/scene.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/kept_keys.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
 
@@ -366,13 +367,15 @@ GameObject& buildSettlementDetails(GameObject& root, GameObject& firstPage) {
     chartFrame(panel, "等级图", "等级变化", kLevelChartY);
 
     auto& pages = root.addComponent<SettlementPages>();
+    // Left and Right turn the pages: the focus ring moves with Up and Down here.
+    root.addComponent<KeptKeys>().keep({Key::Left, Key::Right});
     pages.pages = {&firstPage, &page};
     SettlementPages* pp = &pages;
     Button& open = makeButton(firstPage, "OpenDetails", "战况详情",
                               {Anchor::Top, {0, 424}, {300, 72}}, ButtonLook::Dark);
     open.onClick.addListener(root, [pp] { pp->ShowPage(1); });
-    Button& back = makeButton(panel, "CloseDetails", "返回结算",
-                              {Anchor::Top, {0, kPanelSize.y - 104.f}, {380, 80}});
+    Button& back = asCancel(makeButton(panel, "CloseDetails", "返回结算",
+                                       {Anchor::Top, {0, kPanelSize.y - 104.f}, {380, 80}}));
     back.onClick.addListener(root, [pp] { pp->ShowPage(0); });
     root.addComponent<SettlementFigures>().page = &page;
     page.setActive(false);

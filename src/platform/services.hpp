@@ -20,6 +20,7 @@ class RewardedVideo;         // platform/ads
 class OfflineRewardedVideo;  // platform/ads
 }  // namespace ads
 class ScreenFade;       // platform/app
+class WindowControl;    // platform/app
 class StartupTimeline;  // platform/os
 class AssetCache;       // platform/os
 
@@ -50,6 +51,8 @@ struct Services {
     StartupTimeline* startup = nullptr;
     // Art kept between starts (the sound bank, the painted sprites); null: made afresh.
     AssetCache* assetCache = nullptr;
+    // The desktop window (fullscreen); null with no window.
+    WindowControl* window = nullptr;
 };
 
 }  // namespace lf

@@ -20,6 +20,11 @@ struct CommandLine {
     std::optional<long> frames;
     float dt = 1.f / 60.f;  // headless frame delta
     std::string screenshotPath;
+    // --window WxH (0: as remembered) and --fullscreen, for this start; a screenshot takes
+    // them too.
+    int windowWidth = 0;
+    int windowHeight = 0;
+    bool fullscreen = false;
 
     int scene = scene_number::kFirst;
     std::string bot;  // "", "kite" or "idle"

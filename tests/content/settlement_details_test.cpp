@@ -19,7 +19,9 @@
 #include "harness/layout_check.hpp"
 #include "harness/scene_harness.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/selectable.hpp"
 #include "platform/ui/ui.hpp"
+#include "platform/ui/ui_system.hpp"
 #include "player/player_controller.hpp"
 #include "shell/audio_manager.hpp"
 
@@ -188,6 +190,39 @@ TEST(SettlementPages, TheSecondPageShowsTheFiguresTableAndCharts) {
     st.tapOn(sd::kBack);
     EXPECT_TRUE(st.shown(kFirst));
     EXPECT_EQ(st.label(run_menus::kEnemyNum), "0") << "the first page reads the run manager";
+}
+
+// A key held through the death turns no page: only a key pressed after the settlement
+// opened does. There Up and Down walk the focus over its buttons and Esc goes back a page.
+TEST(SettlementPages, OnlyAKeyPressedAfterTheSettlementOpenedTurnsThePage) {
+    Settlement st;
+    // The run ends; the dying player's key goes down as the settlement's first frame comes.
+    st.menu->GameOver();
+    st.h.input.setKey(Key::Right, true);
+    st.h.step(30);
+    EXPECT_TRUE(st.shown(kFirst));
+    EXPECT_FALSE(st.shown(sd::kPage)) << "the key held through the death";
+    st.h.input.setKey(Key::Right, false);
+    st.h.step();
+    st.key(Key::Right);
+    EXPECT_TRUE(st.shown(sd::kPage)) << "pressed again once the settlement shows";
+
+    // Esc (or a pad's B) goes back to the settlement's own page; the arrows up and down
+    // move the focus and never the page.
+    st.key(Key::Pause);
+    EXPECT_TRUE(st.shown(kFirst));
+    auto* ui = ui::UiSystem::find(st.h.scene());
+    ASSERT_TRUE(ui);
+    st.key(Key::Down);
+    ASSERT_TRUE(ui->focusShown());
+    ui::Selectable* first = ui->keyFocus();
+    st.key(Key::Down);
+    EXPECT_NE(ui->keyFocus(), first);
+    EXPECT_TRUE(st.shown(kFirst));
+    st.key(Key::Right);
+    EXPECT_TRUE(st.shown(sd::kPage));
+    st.key(Key::Cancel);
+    EXPECT_TRUE(st.shown(kFirst));
 }
 
 TEST(SettlementPages, NothingOverlapsAndNoFigureIsCutOffOnAWideOrATallScreen) {

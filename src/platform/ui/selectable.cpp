@@ -11,7 +11,7 @@ bool Selectable::usable() const {
 Selectable::State Selectable::state() const {
     if (!interactable) return State::Disabled;
     if (pressedBy_ >= 0) return State::Pressed;
-    if (hovered_) return State::Highlighted;
+    if (hovered_ || keyFocused_) return State::Highlighted;
     return State::Normal;
 }
 
@@ -41,6 +41,12 @@ void Selectable::setHovered(bool h) {
     gameObject().scene().noteChange();  // the tint is laid out
 }
 
+void Selectable::setKeyFocused(bool f) {
+    if (f == keyFocused_) return;
+    keyFocused_ = f;
+    gameObject().scene().noteChange();
+}
+
 void Selectable::pointerDown(const PointerArgs& a) {
     if (usable()) pressedBy_ = a.id;
 }
@@ -57,6 +63,7 @@ void Selectable::onActiveChanged(bool active) {
     if (!active) {
         pressedBy_ = -1;
         hovered_ = false;
+        keyFocused_ = false;
     }
 }
 
