@@ -1,7 +1,7 @@
 // What both options panels show in two columns: on the left sound and picture (the effects
 // and music sliders, the frame-rate cap, the text size, the flash strength), on the right
-// play and controls (damage numbers, the joystick's size and opacity, the left hand). Each
-// panel adds its own buttons along the bottom.
+// play and controls (auto-attack, damage numbers, the joystick's size and opacity, the left
+// hand). Each panel adds its own buttons along the bottom.
 #pragma once
 
 #include <string>
@@ -29,6 +29,8 @@ constexpr float kButtonHeight = 84.f;
 constexpr const char* kEffectsSlider = "E_audioSlider";
 constexpr const char* kMusicSlider = "B_audioSlider";
 std::string stepPath(Comfort c, int step);
+// Whether the run's panel has c's step buttons (the main menu's has every setting's).
+bool inRunPanel(Comfort c);
 }  // namespace options_body
 
 struct OptionsBody {
@@ -38,8 +40,9 @@ struct OptionsBody {
 };
 
 // Builds the columns under panel (an options panel of kPanelSize) and the ComfortOptions
-// that drives the step buttons, on owner (the panel's root). The sliders start at 1 and
-// are wired by the caller.
-OptionsBody buildOptionsBody(GameObject& panel, GameObject& owner);
+// that drives the step buttons, on owner (the panel's root); the run's panel (inRun) leaves
+// out the settings it has buttons of its own for. The sliders start at 1 and are wired by
+// the caller.
+OptionsBody buildOptionsBody(GameObject& panel, GameObject& owner, bool inRun);
 
 }  // namespace lf

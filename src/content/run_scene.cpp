@@ -43,6 +43,7 @@
 #include "player/role_point.hpp"
 #include "progression/treasure_system.hpp"
 #include "shell/audio_manager.hpp"
+#include "shell/comfort_control.hpp"
 #include "shell/handed_layout.hpp"
 
 namespace lf {
@@ -200,7 +201,9 @@ void buildContinuedRunScene(Scene& s) {
 void setRunValues(Globalmanager& gm) {
     gm.goodsGeneratingTime = run_values::kGoodsGeneratingTime;
     gm.useNum = run_values::kUseNum;
-    gm.isAutoAttack = run_values::kAutoAttackAtStart;
+    // The run's start of auto-attack is the stored choice's default: a player who chose in
+    // either options panel starts with that choice instead.
+    gm.isAutoAttack = ComfortControl::of(gm.scene()).settings().autoAttack();
     gm.sceneTimeSetting = run_values::kSceneTimeSetting;
     gm.gameSpeed = run_values::kGameSpeed;
 }

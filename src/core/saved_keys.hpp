@@ -166,6 +166,7 @@ inline constexpr SavedKey kSavedKeys[] = {
     intKey("C_DamageNum", 1, 0, 1),
     intKey("C_ScreenFlash", 2, 0, 2),
     intKey("C_TextSize", 0, 0, 1),
+    intKey("C_AutoAttack", 1, 0, 1),
     // Housekeeping: the saved-data layout version (the migration brings it to 2)
     intKey("Version", 0, 0, 2),
     // The run in progress, kept to be continued after the app was closed or killed (the
