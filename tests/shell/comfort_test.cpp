@@ -365,11 +365,14 @@ TEST(ComfortAutoAttack, TheMainMenuChoiceStartsTheRunAfterARestartAndInTheNextLa
 
     config.firstScene = scene_number::kRun;
     int checked = 0;
-    runHeadless(config, makeSceneFactory(), [&](Scene&, Services&, long i) {
+    runHeadless(config, makeSceneFactory(), [&](Scene& s, Services&, long i) {
         Globalmanager* gm = Globalmanager::instance;
         if (!gm) return i < 60;
         if (i == 1) {
             EXPECT_FALSE(gm->isAutoAttack) << "the next launch";
+            // Reading the choice costs the scene none of its managers.
+            EXPECT_NE(s.find("DataManager"), nullptr);
+            EXPECT_NE(AudioManager::instance, nullptr);
             ++checked;
             gm->killNumber = 12345;  // marks this scene's manager
             MenuControl2::instance->ReStartGame();
