@@ -1,5 +1,7 @@
 // The run's map as the player walks it: a walk into a tree trunk goes round it and a walk
-// into a fence slides along it, never stopping dead.
+// into a fence slides along it, never stopping dead; and pressed into a corner the player is
+// still in the middle of the screen, the camera showing the wood beyond the fences (the look
+// test run_edge_look_test sees that no part of the HUD covers it).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +14,7 @@
 #include "harness/hub_harness.hpp"
 #include "harness/scene_harness.hpp"
 #include "platform/physics/collider2d.hpp"
+#include "platform/render/camera2d.hpp"
 #include "platform/scene/game_object.hpp"
 #include "player/player_controller.hpp"
 
@@ -109,6 +112,27 @@ TEST(RunMap, AWalkIntoAFenceSlidesAlongItAndAWalkStraightAtItStays) {
     run.walk({0.f, 1.f}, 1.f);
     EXPECT_NEAR(run.body().x, held.x, 0.02f);
     EXPECT_LE(run.body().y, top + 0.02f);
+}
+
+TEST(RunMap, InEveryCornerTheCameraKeepsThePlayerInTheMiddle) {
+    RunMap run;
+    Camera2D* camera = run.h.scene().find("Main Camera")->getComponent<Camera2D>();
+    ASSERT_TRUE(camera->clampToBounds);
+    camera->smoothing = 0.f;
+    camera->follow(&run.p->gameObject());
+    const Rect map = run_layout::kMap;
+    const Vec2 corners[] = {{map.x, map.y},
+                            {map.x + map.w, map.y},
+                            {map.x, map.y + map.h},
+                            {map.x + map.w, map.y + map.h}};
+    // A wide screen, a tall phone held sideways (20:9) and 21:9.
+    for (Vec2 screen : {Vec2{1920.f, 1080.f}, Vec2{2400.f, 1080.f}, Vec2{2520.f, 1080.f}})
+        for (Vec2 corner : corners) {
+            run.p->transform().setPosition(corner);
+            camera->update(1.f / 60.f, screen);
+            EXPECT_NEAR(camera->center().x, corner.x, 1e-3f) << screen.x;
+            EXPECT_NEAR(camera->center().y, corner.y, 1e-3f) << screen.x;
+        }
 }
 
 }  // namespace
