@@ -33,8 +33,8 @@ constexpr float kRowWidth = kCaptionWidth + kCaptionGap + kControlWidth;
 
 // Settings by column, top to bottom (the sliders come first on the left).
 constexpr Comfort kLeft[] = {Comfort::FrameRate, Comfort::TextSize, Comfort::ScreenFlash};
-constexpr Comfort kRight[] = {Comfort::DamageNumbers, Comfort::StickSize, Comfort::StickOpacity,
-                              Comfort::LeftHanded};
+constexpr Comfort kRight[] = {Comfort::AutoAttack, Comfort::DamageNumbers, Comfort::StickSize,
+                              Comfort::StickOpacity, Comfort::LeftHanded};
 
 Place rowPlace(float column, int row) {
     return {Anchor::Top, {column, kFirstRowY + float(row) * kRowStep}, {kRowWidth, kRowHeight}};
@@ -115,11 +115,16 @@ void fullscreenRow(GameObject& panel, GameObject& owner, int rowIndex) {
 
 }  // namespace
 
+bool options_body::inRunPanel(Comfort c) {
+    // The run's panel switches auto-attack with its own button, which names what it will do.
+    return c != Comfort::AutoAttack;
+}
+
 std::string options_body::stepPath(Comfort c, int step) {
     return std::string(comfortRow(c).key.spec().name) + "/" + std::to_string(step);
 }
 
-OptionsBody buildOptionsBody(GameObject& panel, GameObject& owner) {
+OptionsBody buildOptionsBody(GameObject& panel, GameObject& owner, bool inRun) {
     OptionsBody body;
     // A wide panel: the menu behind it would show through the usual glaze.
     if (auto* face = panel.getComponent<Image>()) face->color.a = 252;
@@ -131,7 +136,9 @@ OptionsBody buildOptionsBody(GameObject& panel, GameObject& owner) {
     int row = 2;
     for (Comfort c : kLeft) stepRow(panel, *body.comfort, comfortRow(c), -kColumnX, row++);
     row = 0;
-    for (Comfort c : kRight) stepRow(panel, *body.comfort, comfortRow(c), kColumnX, row++);
+    for (Comfort c : kRight)
+        if (!inRun || options_body::inRunPanel(c))
+            stepRow(panel, *body.comfort, comfortRow(c), kColumnX, row++);
     fullscreenRow(panel, owner, row);
     return body;
 }

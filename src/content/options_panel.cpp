@@ -54,7 +54,7 @@ Options1& buildOptionsPanel(GameObject& canvas) {
     makeGroup(p, "题下线", {Anchor::Top, {0, 106}, {size.x * 0.6f, 3}})
         .addComponent<Image>()
         .color = art::palette::kUiBorder.withAlpha(200);
-    OptionsBody body = buildOptionsBody(p, root);
+    OptionsBody body = buildOptionsBody(p, root, false);
     options.E_audioSlider = body.effects;
     options.B_audioSlider = body.music;
     options.comfort = body.comfort;

@@ -119,7 +119,7 @@ GameObject& buildOptionsMenu(GameObject& canvas, MenuControl2& menu, Globalmanag
     MenuControl2* m = &menu;
     Options2* o = &options;
 
-    OptionsBody body = buildOptionsBody(panel, root);
+    OptionsBody body = buildOptionsBody(panel, root, true);
     options.E_audioSlider = body.effects;
     options.B_audioSlider = body.music;
     options.E_audioSlider->onValueChanged.addListener(root, [o](float) { o->SetE_Audio(); });
@@ -130,6 +130,7 @@ GameObject& buildOptionsMenu(GameObject& canvas, MenuControl2& menu, Globalmanag
     Button& test = button(
         panel, "TestSwitch", "显示参数", {-step, y}, ButtonLook::Dark, menu,
         [o] { o->TestSwitch(); }, w);
+    // Named for the run's start here; the panel's first frame names the run's own choice.
     Button& autoAttack = button(
         panel, "OpenAutoAttack", run_values::kAutoAttackAtStart ? "取消自动" : "自动攻击", {0, y},
         ButtonLook::Dark, menu, [o] { o->OpenAutoAttack(); }, w);

@@ -27,6 +27,7 @@
 #include "core/menu_control2.hpp"
 #include "core/run_keeper.hpp"
 #include "core/run_record.hpp"
+#include "core/saved_data.hpp"
 #include "items/buff_system.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/input/floating_joystick.hpp"
@@ -43,6 +44,7 @@
 #include "player/role_point.hpp"
 #include "progression/treasure_system.hpp"
 #include "shell/audio_manager.hpp"
+#include "shell/comfort_settings.hpp"
 #include "shell/handed_layout.hpp"
 
 namespace lf {
@@ -128,9 +130,10 @@ void buildRun(Scene& s, bool continueKept) {
     configureEnemyLayers(s.physics());
 
     // The world.
-    buildGround(s, map, seed);
+    buildGround(s, kView, seed);
     buildFences(s, map);
     buildTrees(s, map, layout::kRolePoint, kTreeCount, seed + 1);
+    buildWoodEdge(s, map, kView, seed + 2);
     for (int i = 0; i < kSmokeBanks; ++i) {
         float y = map.y + map.h * (float(i) + 0.5f) / float(kSmokeBanks);
         buildSmoke(s, map.x, map.x + map.w, y, map.x + map.w * float(i) / float(kSmokeBanks),
@@ -179,7 +182,7 @@ void buildRun(Scene& s, bool continueKept) {
     camera.orthographicSize = layout::kCameraHalfHeight;
     camera.smoothing = kCameraSmoothing;
     camera.clampToBounds = true;
-    camera.bounds = map;
+    camera.bounds = kView;
     camera.background = Color{58, 64, 52, 255};
     cam.addComponent<CameraController>().cv = &camera;
 
@@ -200,7 +203,11 @@ void buildContinuedRunScene(Scene& s) {
 void setRunValues(Globalmanager& gm) {
     gm.goodsGeneratingTime = run_values::kGoodsGeneratingTime;
     gm.useNum = run_values::kUseNum;
-    gm.isAutoAttack = run_values::kAutoAttackAtStart;
+    // The run's start of auto-attack is the stored choice's default: a player who chose in
+    // either options panel starts with that choice instead.
+    // (Read from the store itself: the scene's comfort control claims its place only once
+    // the build is done.)
+    gm.isAutoAttack = ComfortSettings::read(SavedData(gm.services())).autoAttack();
     gm.sceneTimeSetting = run_values::kSceneTimeSetting;
     gm.gameSpeed = run_values::kGameSpeed;
 }

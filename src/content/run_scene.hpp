@@ -19,7 +19,8 @@ void buildContinuedRunScene(Scene& scene);
 void configurePlayerLayers(PhysicsWorld& physics);
 
 // Writes the run manager's starting values (content/values/run_values.hpp) into a fresh
-// manager; the per-kind enemy values come from setEnemyParameters.
+// manager, auto-attack as the player last chose it (a comfort setting); the per-kind enemy
+// values come from setEnemyParameters.
 void setRunValues(Globalmanager& gm);
 
 }  // namespace lf

@@ -1,6 +1,8 @@
 #include "content/run_scenery.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "core/player_light.hpp"
 #include "core/scene_time_manager.hpp"
 #include "core/tree_controller.hpp"
+#include "core/wood_look.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/physics_world.hpp"
@@ -34,7 +37,16 @@ constexpr Vec2 kCanopySize{1.6f, 1.4f};
 constexpr Vec2 kCanopyOffset{0.f, 1.5f};
 constexpr float kTrunkRadius = 0.22f;
 constexpr int kGrassPerTile = 3;
-constexpr int kGraves = 10;
+// The wood beyond the map's fences: trees this far apart along a fence, in this many rows
+// from this far out (below and above the map; beside it), and beyond them one tree per this
+// many square units.
+constexpr float kEdgeTreeStep = 1.25f;
+constexpr int kEdgeRows = 2;
+constexpr float kEdgeFirstRow = 0.5f;
+constexpr float kEdgeSideRow = 1.f;  // beside the fence: a crown is 1.6 wide
+constexpr float kEdgeRowStep = 1.3f;
+constexpr float kOuterTreeArea = 9.f;
+constexpr float kGraveArea = 150.f;  // one grave per this many square units
 
 // A tiny deterministic source for placing scenery (not the scene's gameplay random).
 struct Scatter {
@@ -92,7 +104,8 @@ GameObject& buildGround(Scene& s, Rect map, std::uint32_t seed) {
                 r.flipX = dice.unit() < 0.5f;
             }
         }
-    for (int g = 0; g < kGraves; ++g) {
+    const int graves = int(map.w * map.h / kGraveArea);
+    for (int g = 0; g < graves; ++g) {
         GameObject& grave = s.createObject("grave", &root);
         grave.transform().setPosition({dice.range(map.x + 1.f, map.x + map.w - 1.f),
                                        dice.range(map.y + 1.f, map.y + map.h - 1.f)});
@@ -143,6 +156,59 @@ GameObject& buildTrees(Scene& s, Rect map, Vec2 start, int count, std::uint32_t 
         GameObject& trunk = s.createObject("trunk", &tree);
         trunk.setLayer(layers::kSolidScenery);
         trunk.addComponent<Collider2D>(Shape2D::circle(kTrunkRadius, {0.f, 0.15f}));
+    }
+    return root;
+}
+
+GameObject& buildWoodEdge(Scene& s, Rect map, Rect view, std::uint32_t seed) {
+    const art::SpriteBank& bank = art::SpriteBank::of(s.services());
+    GameObject& root = s.createObject("WoodEdge");
+    auto& looks = root.addComponent<WoodLook>();
+    looks.crown = {kCanopyOffset.x - kCanopySize.x * 0.5f, kCanopyOffset.y - kCanopySize.y * 0.5f,
+                   kCanopySize.x, kCanopySize.y};
+    looks.seeThroughAlpha = run_values::kTreeSeeThroughAlpha;
+    looks.fadeSeconds = run_values::kTreeFadeSeconds;
+    Scatter dice{seed * 2246822519ull + 13};
+    // Only the rows below the bottom fence can stand in front of a player walking the fence:
+    // their crowns fade as the map's trees do.
+    auto plant = [&](Vec2 at, bool fades) {
+        const char* kind = dice.unit() < 0.55f ? "broad" : "pine";
+        const bool flip = dice.unit() < 0.5f;
+        GameObject& tree = s.createObject("tree", &root);
+        tree.transform().setPosition(at);
+        SpriteRenderer& day = sprite(tree, bank, std::string("scene.tree.") + kind + ".day", 0);
+        SpriteRenderer& night = sprite(tree, bank, std::string("scene.tree.") + kind + ".night", 0);
+        day.flipX = night.flipX = flip;
+        night.visible = false;
+        looks.trees.push_back({at, &day, &night, fades});
+    };
+    // Rows of trees along every fence, their canopies beyond it; every other row half a step
+    // along, so the rows close each other's gaps.
+    auto row = [&](Vec2 from, Vec2 to, Vec2 out, float first, bool fades) {
+        const int n = std::max(1, int(Vec2::distance(from, to) / kEdgeTreeStep));
+        for (int r = 0; r < kEdgeRows; ++r)
+            for (int i = 0; i <= n; ++i) {
+                const float along = (float(i) + (r % 2 ? 0.5f : 0.f)) / float(n);
+                const float away = first + float(r) * kEdgeRowStep + dice.range(0.f, 0.4f);
+                plant({from.x + (to.x - from.x) * along + out.x * away + dice.range(-0.3f, 0.3f),
+                       from.y + (to.y - from.y) * along + out.y * away + dice.range(-0.2f, 0.2f)},
+                      fades);
+            }
+    };
+    const float l = map.x, r = map.x + map.w, b = map.y, t = map.y + map.h;
+    row({l, b}, {r, b}, {0.f, -1.f}, kEdgeFirstRow, true);
+    row({l, t}, {r, t}, {0.f, 1.f}, kEdgeFirstRow, false);
+    row({l, b}, {l, t}, {-1.f, 0.f}, kEdgeSideRow, false);
+    row({r, b}, {r, t}, {1.f, 0.f}, kEdgeSideRow, false);
+    // The thinner wood beyond the rows, out to the view's edge (and a tree's height below it,
+    // whose crowns reach up into the view).
+    const float rows = kEdgeSideRow + float(kEdgeRows) * kEdgeRowStep;
+    const int scattered = int((view.w * view.h - map.w * map.h) / kOuterTreeArea);
+    for (int n = 0, tries = 0; n < scattered && tries < scattered * 20; ++tries) {
+        Vec2 at{dice.range(view.x, view.x + view.w), dice.range(view.y - 2.f, view.y + view.h)};
+        if (at.x > l - rows && at.x < r + rows && at.y > b - rows && at.y < t + rows) continue;
+        ++n;
+        plant(at, false);
     }
     return root;
 }

@@ -166,6 +166,7 @@ inline constexpr SavedKey kSavedKeys[] = {
     intKey("C_DamageNum", 1, 0, 1),
     intKey("C_ScreenFlash", 2, 0, 2),
     intKey("C_TextSize", 0, 0, 1),
+    intKey("C_AutoAttack", 1, 0, 1),
     // The desktop window as the player left it: its size in window points, and whether it
     // filled the screen (shell/window_memory.hpp)
     intKey("WindowWidth", 1280, 320, 16384),

@@ -38,13 +38,18 @@ float TreeController::opacity() const {
     return 1.f;
 }
 
-void TreeController::onFrame() {
+bool TreeController::NightLooks() {
     // The night look comes with the darkness, halfway through the sunset.
     Globalmanager* gm = Globalmanager::instance;
     bool night = gm && gm->sceneTimeClock == 1;
     if (gm && gm->sceneTimeManager)
         if (auto* sky = gm->sceneTimeManager->getComponent<SceneTimeManager>())
             night = sky->Darkness() >= 0.5f;
+    return night;
+}
+
+void TreeController::onFrame() {
+    const bool night = NightLooks();
     std::uint8_t a = std::uint8_t(std::clamp(opacity(), 0.f, 1.f) * 255.f + 0.5f);
     if (dayLook) {
         dayLook->visible = !night || !nightLook;

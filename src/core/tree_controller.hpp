@@ -31,6 +31,8 @@ public:
 
     // States solid and seeThrough (fadeSeconds to turn), driven by tree_in and tree_out.
     static std::shared_ptr<const AnimatorController> treeController(float fadeSeconds);
+    // Whether the trees wear their night looks now: from halfway through the sunset.
+    static bool NightLooks();
 
 private:
     float opacity() const;

@@ -134,11 +134,16 @@ void PlayerController::LevelSystem() {
 }
 
 void PlayerController::onContactEnter(Collider2D& other) {
+    scenery.touched(other);
     GameObject& enemy = other.gameObject();
     if (!enemy.compareTag("Enemy")) return;
     bool enemyFacesRight = enemy.transform().localScale().x == 1.f;
     if (!attacking) TurnTo(enemyFacesRight ? -1 : 1);
     if (rb) rb->setVelocity({enemyFacesRight ? 4.f : -4.f, rb->velocity().y});
+}
+
+void PlayerController::onContactStay(Collider2D& other) {
+    scenery.touched(other);
 }
 
 void PlayerController::TurnTo(int dir) {

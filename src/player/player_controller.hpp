@@ -6,6 +6,7 @@
 
 #include "platform/scene/behaviour.hpp"
 #include "platform/scene/math.hpp"
+#include "player/scenery_slide.hpp"
 
 namespace lf {
 
@@ -97,6 +98,10 @@ public:
     void TurnTo(int dir);
 
     void onContactEnter(Collider2D& other) override;
+    void onContactStay(Collider2D& other) override;
+
+    // The trunks and fences the body touched in the last step, for the walk to slide along.
+    SceneryContacts scenery;
 
 protected:
     // The steps each role calls explicitly from its own moments.

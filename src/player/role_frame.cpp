@@ -89,7 +89,14 @@ void roleMovement(PlayerController& p) {
     Vec2 dir{p.x_move, p.y_move};
     float len = dir.length();
     dir = len > 0.00001f ? dir / len : Vec2{};
-    if (p.rb) p.rb->setVelocity(dir * (p.speed * (1.f + p.speedBuff)));
+    Vec2 velocity = dir * (p.speed * (1.f + p.speedBuff));
+    // Along a trunk or a fence the body touches rather than into it.
+    if (p.coll && p.scenery.count() > 0) {
+        const Shape2D& body = p.coll->shape();
+        velocity = p.scenery.slide(p.transform().position() + body.offset, body.radius, velocity,
+                                   p.x_direction);
+    }
+    if (p.rb) p.rb->setVelocity(velocity);
     // With the stick exactly upright or level the facing stays as it was.
     if (p.x_move != 0.f) p.TurnTo(p.x_move > 0.f ? 1 : -1);
 }

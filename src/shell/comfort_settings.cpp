@@ -1,6 +1,7 @@
 #include "shell/comfort_settings.hpp"
 
 #include "content/values/comfort_values.hpp"
+#include "content/values/run_values.hpp"
 #include "core/saved_data.hpp"
 
 namespace lf {
@@ -42,6 +43,7 @@ constexpr ComfortRow kRows[kComfortCount] = {
      "界面字号",
      2,
      {{{"标准", cv::kTextScales[0]}, {"大字", cv::kTextScales[1]}, {}}}},
+    {Comfort::AutoAttack, "C_AutoAttack", "自动攻击", 2, {{{"关", 0.f}, {"开", 1.f}, {}}}},
 };
 
 // The table is indexed by setting: each row sits at its own number, and every stored range
@@ -56,6 +58,9 @@ constexpr bool rowsInOrder() {
     return true;
 }
 static_assert(rowsInOrder());
+// A player who never chose starts the run as the run's own values say.
+static_assert((kRows[int(Comfort::AutoAttack)].key.spec().fallback != 0) ==
+              run_values::kAutoAttackAtStart);
 
 }  // namespace
 

@@ -20,8 +20,9 @@ enum class Comfort : int {
     DamageNumbers,  // 1: floating damage numbers show
     ScreenFlash,    // how strongly the run's flashes show, 0 none to 1 full
     TextSize,       // the interface's text scale
+    AutoAttack,     // 1: the role attacks whenever its attack is ready (the run starts so)
 };
-inline constexpr int kComfortCount = 7;
+inline constexpr int kComfortCount = 8;
 
 struct ComfortStep {
     const char* label;
@@ -54,6 +55,7 @@ struct ComfortSettings {
     bool damageNumbers() const { return value(Comfort::DamageNumbers) != 0.f; }
     float flashStrength() const { return value(Comfort::ScreenFlash); }
     float textScale() const { return value(Comfort::TextSize); }
+    bool autoAttack() const { return value(Comfort::AutoAttack) != 0.f; }
 };
 
 }  // namespace lf

@@ -8,6 +8,7 @@
 #include "platform/ui/label.hpp"
 #include "platform/ui/slider.hpp"
 #include "shell/audio_manager.hpp"
+#include "shell/comfort_control.hpp"
 
 namespace lf {
 
@@ -26,6 +27,9 @@ void Options2::onFirstFrame() {
     if (B_audioSlider) B_audioSlider->setValueWithoutNotify(saved.getFloat("B_Audio"));
     bool shown = saved.getInt("TestSwitch") != 0;
     if (testText) testText->text = shown ? "关闭参数" : "显示参数";
+    // The run starts with the player's remembered choice: the button names what it will do.
+    if (isAutoText && Globalmanager::instance)
+        isAutoText->text = Globalmanager::instance->isAutoAttack ? "取消自动" : "自动攻击";
 }
 
 void Options2::SetE_Audio() {
@@ -58,6 +62,8 @@ void Options2::OpenAutoAttack() {
     bool wasOn = gm->isAutoAttack;
     gm->isAutoAttack = !wasOn;
     if (isAutoText) isAutoText->text = wasOn ? "自动攻击" : "取消自动";
+    // Remembered as a comfort setting: the next runs and launches start with this choice.
+    ComfortControl::of(scene()).Choose(Comfort::AutoAttack, wasOn ? 0 : 1);
 }
 
 }  // namespace lf

@@ -1,5 +1,5 @@
 // The run's options panel: effects and music volume, the diagnostic read-outs (stored for
-// the next runs too) and auto-attack (this run only).
+// the next runs too) and auto-attack (remembered, as the comfort settings are).
 #pragma once
 
 #include "platform/scene/behaviour.hpp"

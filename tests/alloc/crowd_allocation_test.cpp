@@ -25,10 +25,16 @@ constexpr int kSteadyFrames = 600;
 
 TEST(SteadyPlay, ACrowdsFramesAllocateNothingAfterWarmUp) {
     test::SceneHarness h(5);
+    // The player only stands in the crowd: with auto-attack it would soon have cut it down.
+    h.store.setInt("C_AutoAttack", 0);
     h.build(buildRunScene);
     h.step();
     Globalmanager& gm = *Globalmanager::instance;
     gm.zombieNumMax = float(kCrowd) + 1.f;
+    // The test's own crowd, whatever the run's tuning: sturdy and slow enough that the role's
+    // fire thins it rather than ending it, and the pressing settles within the warm-up.
+    gm.zombieBaseHealth = 30.f;
+    gm.zombieBaseSpeed = 1.f;
     PlayerController& player = *Globalmanager::player;
     player.maxHealth = player.currentHealth = 1e9f;
     auto& pool = *EnemyManagerPool::instance->zombiePool;

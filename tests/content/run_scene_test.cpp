@@ -1,5 +1,6 @@
 // The whole run scene, headless: it builds, the clock runs, zombies come and hurt a player
-// who stands still, and the autopilot's summary line reads the run.
+// who stands still (a handful at first, the crowd later), and the autopilot's summary line
+// reads the run.
 #include "content/run_scene.hpp"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,39 @@ TEST(RunScene, RestartFromTheSettlementStartsAFreshRun) {
     EXPECT_FLOAT_EQ(p.currentHealth, p.maxHealth);
     h.stepSeconds(5.5f);
     EXPECT_EQ(Globalmanager::instance->second, 5) << "the new clock runs";
+}
+
+// A newcomer meets a handful of zombies before the crowd: with a player who cannot die and
+// does not attack (its skill still fights), at most twenty have come after half a minute,
+// alive or killed, and many more in the minute after.
+TEST(RunScene, TheFirstMinuteBringsAHandfulBeforeTheCrowd) {
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        test::SceneHarness h{seed};
+        h.store.setInt("C_AutoAttack", 0);
+        h.build(buildRunScene);
+        PlayerController& p = *Globalmanager::player;
+        auto come = [&h] {
+            return h.scene().countActiveWithTag("Enemy") + Globalmanager::instance->killNumber;
+        };
+        auto hold = [&](float seconds) {
+            for (float t = 0.f; t < seconds; t += 0.25f) {
+                p.currentHealth = p.maxHealth = 1e6f;
+                p.currentExp = 0.f;  // no level-up pauses the clock
+                h.stepSeconds(0.25f);
+            }
+        };
+        hold(8.f);
+        EXPECT_EQ(come(), 0) << "a few seconds to look round first";
+        hold(22.f);
+        const int atHalfMinute = come();
+        EXPECT_GE(atHalfMinute, 4);
+        EXPECT_LE(atHalfMinute, 20);
+        hold(60.f);
+        EXPECT_GT(come(), atHalfMinute + 20);
+        h.build([](Scene&) {});
+        Globalmanager::player = nullptr;
+    }
 }
 
 }  // namespace

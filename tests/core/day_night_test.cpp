@@ -1,10 +1,11 @@
 // Day and night: the switch every five game minutes with its announcement, night bonus and
 // music; the fixed day-only and night-only settings; the sky's darkness, the player's light
-// and the trees following the phase.
+// and the trees (and the wood beyond the fences) following the phase.
 #include <gtest/gtest.h>
 
 #include "core/player_light.hpp"
 #include "core/tree_controller.hpp"
+#include "core/wood_look.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
@@ -187,6 +188,42 @@ TEST(DayAndNight, TreesSeeThroughWhileThePlayerStandsBehindAndWearTheNightLook) 
     run.seconds(int(run_values::kSkyFadeSeconds));
     EXPECT_FALSE(tc->dayLook->visible);
     EXPECT_TRUE(tc->nightLook->visible);
+}
+
+TEST(DayAndNight, TheWoodBeyondTheFencesWearsTheNightLookAndFadesBelowTheBottomFence) {
+    RunCore run;
+    const Rect map{-10.f, -10.f, 20.f, 20.f};
+    run.start({}, [&](Scene& s) { buildWoodEdge(s, map, {-20.f, -16.f, 40.f, 32.f}, 3); });
+    auto* wood = run.h.scene().find("WoodEdge")->getComponent<WoodLook>();
+    ASSERT_NE(wood, nullptr);
+    ASSERT_GT(wood->trees.size(), 40u);
+    const WoodLook::Tree* below = nullptr;  // a crown the player can stand behind
+    for (const WoodLook::Tree& t : wood->trees) {
+        EXPECT_FALSE(map.contains(t.at)) << "a wood tree on the map";
+        if (t.fades && !below) below = &t;
+        if (t.fades) {
+            EXPECT_LT(t.at.y, map.y) << "only the rows below the map fade";
+        }
+    }
+    ASSERT_NE(below, nullptr);
+    const auto seeThrough = std::uint8_t(run_values::kTreeSeeThroughAlpha * 255.f + 0.5f);
+
+    run.player->transform().setPosition(below->at + Vec2{0.f, 1.4f});
+    run.seconds(1);
+    EXPECT_EQ(below->day->tint.a, seeThrough);
+    EXPECT_EQ(wood->trees.back().day->tint.a, 255);  // only the crown in front of the player
+    run.player->transform().setPosition({0.f, 0.f});
+    run.seconds(1);
+    EXPECT_EQ(below->day->tint.a, 255);
+
+    EXPECT_TRUE(below->day->visible);
+    EXPECT_FALSE(below->night->visible);
+    run.gm->sceneTimer = 5.f;
+    run.seconds(int(run_values::kSkyFadeSeconds));
+    for (const WoodLook::Tree& t : wood->trees) {
+        EXPECT_FALSE(t.day->visible);
+        EXPECT_TRUE(t.night->visible);
+    }
 }
 
 }  // namespace

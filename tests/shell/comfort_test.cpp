@@ -1,6 +1,6 @@
 // The comfort settings: each step stored and read back (an unusable one reads as the start),
 // every choice applied at once (the frame cap, the numbers, the flashes, the joystick and the
-// left hand), and both options panels showing the same choices.
+// left hand), both options panels showing the same choices, and auto-attack remembered.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,18 +9,22 @@
 
 #include "../core/run_core_fixture.hpp"
 #include "../enemies/enemy_world.hpp"
+#include "../harness/layout_check.hpp"
 #include "../platform/store_temp_dir.hpp"
 #include "../skills/skill_world.hpp"
 #include "art/sound/sound_bank.hpp"
+#include "content/main_menu_scene.hpp"
 #include "content/options_body.hpp"
 #include "content/options_panel.hpp"
 #include "content/role_skill_templates.hpp"
 #include "content/run_scene.hpp"
 #include "content/scene_managers.hpp"
+#include "content/scenes.hpp"
 #include "content/values/skill_values.hpp"
 #include "core/saved_data.hpp"
 #include "enemies/enemy_zombie.hpp"
 #include "enemies/hurt_shader.hpp"
+#include "platform/app/app_loop.hpp"
 #include "platform/input/floating_joystick.hpp"
 #include "platform/render/point_light2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
@@ -274,6 +278,25 @@ struct MenuPanel {
     }
 };
 
+// Every row of both panels, the window's among them, stays clear of the panel's own buttons.
+TEST(ComfortOptions, NeitherPanelsRowsRunIntoItsButtons) {
+    {
+        MenuPanel menu;
+        menu.open();
+        GameObject* panel = menu.run.h.scene().find("MainMenu/optionsPanel/面板");
+        ASSERT_TRUE(panel);
+        test::checkLayout(*panel);
+    }
+    RunCore run;
+    run.start();
+    run.menu->PauseGame();
+    run.menu->OpenOption();
+    run.frames(1);
+    GameObject* panel = run.h.scene().find(std::string(run_menus::kOptions) + "/面板");
+    ASSERT_TRUE(panel);
+    test::checkLayout(*panel);
+}
+
 TEST(ComfortOptions, BothPanelsShowTheSameChoices) {
     const std::pair<Comfort, int> chosen[] = {
         {Comfort::TextSize, 1}, {Comfort::StickSize, 0}, {Comfort::ScreenFlash, 1}};
@@ -303,6 +326,14 @@ TEST(ComfortOptions, BothPanelsShowTheSameChoices) {
     const std::string panel = std::string(run_menus::kOptions) + "/面板/";
     std::size_t row = 0;
     for (const ComfortRow& r : comfortRows()) {
+        // The run's own auto-attack button stands for that row (its test: options_test).
+        if (!options_body::inRunPanel(r.setting)) {
+            EXPECT_EQ(
+                ui::find<ui::Toggle>(run.h.scene(), panel + options_body::stepPath(r.setting, 0)),
+                nullptr);
+            ++row;
+            continue;
+        }
         for (int i = 0; i < r.stepCount; ++i) {
             auto* t =
                 ui::find<ui::Toggle>(run.h.scene(), panel + options_body::stepPath(r.setting, i));
@@ -328,6 +359,51 @@ TEST(ComfortOptions, TheWipePutsEverySettingBackAtItsStartAtOnce) {
     EXPECT_TRUE(menu.on(Comfort::TextSize, 0));
     EXPECT_TRUE(menu.on(Comfort::LeftHanded, 0));
     EXPECT_FALSE(ComfortControl::current().leftHanded());
+}
+
+// Auto-attack is chosen in the main menu's panel; the run then starts with that choice,
+// again after a restart, and in the next launch over the same save file.
+TEST(ComfortAutoAttack, TheMainMenuChoiceStartsTheRunAfterARestartAndInTheNextLaunch) {
+    test::StoreTempDir dir;
+    AppConfig config;
+    config.savePath = dir.file("save.db");
+    config.cacheDir = "";
+    config.firstScene = scene_number::kMainMenu;
+    const std::string offStep = std::string(main_menu::kOptionPanel) + "/面板/" +
+                                options_body::stepPath(Comfort::AutoAttack, 0);
+    bool chosen = false;
+    runHeadless(config, makeSceneFactory(), [&](Scene& s, Services&, long i) {
+        if (i < 3) return true;
+        if (!chosen) {
+            EXPECT_TRUE(ui::pressButton(s, main_menu::kOption));
+            chosen = true;
+            return true;
+        }
+        EXPECT_TRUE(ui::setToggle(s, offStep, true));
+        return false;
+    });
+
+    config.firstScene = scene_number::kRun;
+    int checked = 0;
+    runHeadless(config, makeSceneFactory(), [&](Scene& s, Services&, long i) {
+        Globalmanager* gm = Globalmanager::instance;
+        if (!gm) return i < 60;
+        if (i == 1) {
+            EXPECT_FALSE(gm->isAutoAttack) << "the next launch";
+            // Reading the choice costs the scene none of its managers.
+            EXPECT_NE(s.find("DataManager"), nullptr);
+            EXPECT_NE(AudioManager::instance, nullptr);
+            ++checked;
+            gm->killNumber = 12345;  // marks this scene's manager
+            MenuControl2::instance->ReStartGame();
+        } else if (i > 1 && gm->killNumber != 12345) {
+            EXPECT_FALSE(gm->isAutoAttack) << "after the restart";
+            ++checked;
+            return false;
+        }
+        return i < 60;
+    });
+    EXPECT_EQ(checked, 2);
 }
 
 std::string runGame(const std::string& args) {

@@ -1,5 +1,5 @@
 // The two options panels: the volume sliders store E_Audio and B_Audio and set the voices,
-// the run's panel switches the read-outs (for the next runs too) and auto-attack, the main
+// the run's panel switches the read-outs and auto-attack (both for the next runs too), the main
 // menu's panel wipes every saved value after its confirmation.
 #include <gtest/gtest.h>
 
@@ -77,19 +77,37 @@ TEST(Options2, TheReadoutSwitchIsStoredForTheNextRun) {
     EXPECT_EQ(next.h.store.getInt("TestSwitch", 1), 0);
 }
 
-TEST(Options2, AutoAttackSwitchNamesWhatItWillDoNext) {
-    RunCore run;
-    run.start();
-    run.menu->OpenOption();
-    run.frames(1);
-    EXPECT_EQ(run.h.label(run_menus::kAutoText), "自动攻击");
-    ASSERT_TRUE(run.h.press(run_menus::kAutoAttack));
-    EXPECT_TRUE(run.gm->isAutoAttack);
-    EXPECT_EQ(run.h.label(run_menus::kAutoText), "取消自动");
-    ASSERT_TRUE(run.h.press(run_menus::kAutoAttack));
-    EXPECT_FALSE(run.gm->isAutoAttack);
-    EXPECT_EQ(run.h.label(run_menus::kAutoText), "自动攻击");
-    EXPECT_FALSE(run.h.store.hasKey("isAutoAttack"));
+// Auto-attack starts on; the switch names what it will do next, and the choice starts the
+// next run (the store holds it as a comfort setting).
+TEST(Options2, AutoAttackStartsOnAndTheSwitchIsRememberedForTheNextRun) {
+    std::vector<PrefEntry> save;
+    {
+        RunCore run;
+        run.start();
+        EXPECT_TRUE(run.gm->isAutoAttack);
+        run.menu->OpenOption();
+        run.frames(1);
+        EXPECT_EQ(run.h.label(run_menus::kAutoText), "取消自动");
+        ASSERT_TRUE(run.h.press(run_menus::kAutoAttack));
+        EXPECT_FALSE(run.gm->isAutoAttack);
+        EXPECT_EQ(run.h.label(run_menus::kAutoText), "自动攻击");
+        EXPECT_EQ(run.h.store.getInt("C_AutoAttack", -1), 0);
+        save = run.h.store.entries();
+    }
+
+    RunCore next;
+    next.h.store.setMany(save);
+    next.start();
+    EXPECT_FALSE(next.gm->isAutoAttack);
+    next.frames(1);
+    EXPECT_FALSE(next.player->attackBtn);  // nothing presses attack for the player
+    next.menu->OpenOption();
+    next.frames(1);
+    EXPECT_EQ(next.h.label(run_menus::kAutoText), "自动攻击");
+    ASSERT_TRUE(next.h.press(run_menus::kAutoAttack));
+    EXPECT_TRUE(next.gm->isAutoAttack);
+    EXPECT_EQ(next.h.label(run_menus::kAutoText), "取消自动");
+    EXPECT_EQ(next.h.store.getInt("C_AutoAttack", -1), 1);
 }
 
 struct MenuOptions {

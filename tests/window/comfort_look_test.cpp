@@ -45,7 +45,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(open(GetParam(), 5)) << SDL_GetError(); }
     void TearDown() override { close(); }
     // Every row's step buttons wholly inside the panel, and no two rows or buttons touching.
-    void expectRowsFit(const std::string& panelPath) {
+    void expectRowsFit(const std::string& panelPath, bool inRun) {
         Rect panel = screen(panelPath);
         ASSERT_GT(panel.w, 100.f);
         EXPECT_GE(panel.x, 0.f);
@@ -54,7 +54,8 @@ protected:
         EXPECT_LE(panel.y + panel.h, 1080.f);
         std::vector<std::pair<std::string, Rect>> parts;
         for (const ComfortRow& r : comfortRows())
-            for (int i = 0; i < r.stepCount; ++i) {
+            for (int i = 0; i < r.stepCount && (!inRun || options_body::inRunPanel(r.setting));
+                 ++i) {
                 std::string path = panelPath + "/" + options_body::stepPath(r.setting, i);
                 parts.push_back({path, screen(path)});
             }
@@ -81,7 +82,7 @@ TEST_P(ComfortLook, BothOptionsPanelsFitWithTheLargerText) {
     ASSERT_TRUE(ui::pressButton(scene(), main_menu::kOption));
     frames(2);
     draw("comfort_menu_options_large_text");
-    expectRowsFit(std::string(main_menu::kOptionPanel) + "/面板");
+    expectRowsFit(std::string(main_menu::kOptionPanel) + "/面板", false);
 
     ASSERT_TRUE(host->load(scene_number::kRun));
     frames(3);
@@ -92,7 +93,7 @@ TEST_P(ComfortLook, BothOptionsPanelsFitWithTheLargerText) {
     MenuControl2::instance->OpenOption();
     frames(2);
     draw("comfort_run_options_large_text");
-    expectRowsFit(std::string(run_menus::kOptions) + "/面板");
+    expectRowsFit(std::string(run_menus::kOptions) + "/面板", true);
 }
 
 TEST_P(ComfortLook, TheRunLeftHandedWithALargeStickHeld) {

@@ -1,10 +1,11 @@
 // Each role in a run drawn for real: the autopilot plays twenty game seconds, the role calls
-// its skill, and the frame is written as a PNG (1920x1080, and 2400x1080 for a tall phone);
-// checked for the role's robe colour around the middle of the screen, where the camera
-// keeps the player.
+// its skill, and frames before and with the skill are written as PNGs (1920x1080, and
+// 2400x1080 for a tall phone); those before are checked for the role's robe colour around
+// the middle of the screen, where the camera keeps the player.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -79,27 +80,37 @@ TEST(RolesInRunLook, EachRolePlaysAndCallsItsSkillInItsOwnColours) {
             // The camera eases after the player as frames are drawn; only the last one is.
             if (GameObject* cam = s.find("Main Camera"))
                 cam->getComponent<Camera2D>()->smoothing = 0.f;
+            // Drawn and read back as NAME.png: how many pixels of the middle wear the robe.
+            auto robePixels = [&](const std::string& name) {
+                backend->beginFrame({0, 0, 0, 255});
+                r.render(s, [&s](RenderBackend& b) { ui::drawAll(s, b); });
+                backend->endFrame();
+                std::string png = outPath(name);
+                EXPECT_TRUE(backend->saveScreenshot(png));
+                test::Shot shot;
+                EXPECT_TRUE(loadPngRgba(png, shot.w, shot.h, shot.px));
+                int n = 0;
+                for (int y = 300; y < 800 && y < shot.h; ++y)
+                    for (int x = shot.w / 2 - 300; x < shot.w / 2 + 300; ++x)
+                        n += robe.is(shot.at(x, y));
+                return n;
+            };
+            const std::string name = "role" + std::to_string(robe.role + 1) + "_in_run";
+            // Read on a few frames of the last seconds before the skill (whose light may cover
+            // the robe, as role 4's burst does): a tree's crown or a crowd may hide the role
+            // on one of them, not on all.
+            int seen = 0;
             for (long i = 0; i < frames; ++i) {
                 s.frame(1.f / 60.f);
                 input.endFrame();
                 bot.frame(s, sv, i);
+                if (i >= frames - 261 && (frames - 21 - i) % 60 == 0)
+                    seen = std::max(seen, robePixels(name + ".png"));
                 if (i == frames - 20 && KeyboardControl::instance)
                     KeyboardControl::instance->SkillBtn();
-                if (i == frames - 1) {
-                    backend->beginFrame({0, 0, 0, 255});
-                    r.render(s, [&s](RenderBackend& b) { ui::drawAll(s, b); });
-                    backend->endFrame();
-                }
             }
-            std::string png = outPath("role" + std::to_string(robe.role + 1) + "_in_run.png");
-            ASSERT_TRUE(backend->saveScreenshot(png));
-            test::Shot shot;
-            ASSERT_TRUE(loadPngRgba(png, shot.w, shot.h, shot.px));
-            int n = 0;
-            for (int y = 300; y < 800; ++y)
-                for (int x = shot.w / 2 - 300; x < shot.w / 2 + 300; ++x)
-                    n += robe.is(shot.at(x, y));
-            EXPECT_GT(n, 150);
+            EXPECT_GT(seen, 150);
+            robePixels(name + "_skill.png");
             s.build([] {});
         }
         Globalmanager::player = nullptr;

@@ -21,36 +21,41 @@ struct KindParameters {
     float growDefend;      // armour bonus of every new enemy of the kind at the start
 };
 
-// Zombies come from the first second and fill the map; witches from minute 3, ghosts at
-// the first night (minute 5), stones from minute 10, brides from minute 5.
-constexpr KindParameters kZombie{.baseHealth = 30.f,
-                                 .baseAttack = 20.f,
-                                 .baseSpeed = 1.f,
+// A run starts gently and grows into a fight: zombies come from the first second, a few at a
+// time, quick on their feet (seven tenths of the player's walk) but soft and weak, so a
+// newcomer learns to walk and swing before the crowd; their attack and health grow slowly.
+// Witches from minute 4, ghosts at the first night (minute 5), stones and the first bride
+// from minute 10. Every attack grows by a little a minute, so the first night is a step, not
+// a wall; on the hardest difficulty the same zombies (faster still, doubled, armoured) end
+// an unready player's run within a few minutes.
+constexpr KindParameters kZombie{.baseHealth = 20.f,
+                                 .baseAttack = 12.f,
+                                 .baseSpeed = 1.75f,
                                  .baseExp = 10.f,
-                                 .growHealth = 5.f,
-                                 .growAttack = 3.f,
+                                 .growHealth = 2.5f,
+                                 .growAttack = 2.f,
                                  .growSpeed = 0.1f,
                                  .growExp = 1.f,
                                  .numMax = 70.f,
                                  .generatingNode = 0.f,
                                  .growDefend = 0.f};
 constexpr KindParameters kWitch{.baseHealth = 40.f,
-                                .baseAttack = 20.f,
+                                .baseAttack = 15.f,
                                 .baseSpeed = 1.f,
                                 .baseExp = 50.f,
                                 .growHealth = 5.f,
-                                .growAttack = 4.f,
+                                .growAttack = 1.5f,
                                 .growSpeed = 0.1f,
                                 .growExp = 5.f,
                                 .numMax = 10.f,
-                                .generatingNode = 180.f,
+                                .generatingNode = 240.f,
                                 .growDefend = 0.f};
 constexpr KindParameters kGhost{.baseHealth = 20.f,
-                                .baseAttack = 30.f,
+                                .baseAttack = 15.f,
                                 .baseSpeed = 1.f,
                                 .baseExp = 30.f,
                                 .growHealth = 3.f,
-                                .growAttack = 5.f,
+                                .growAttack = 1.5f,
                                 .growSpeed = 0.1f,
                                 .growExp = 3.f,
                                 .numMax = 10.f,
@@ -76,7 +81,7 @@ constexpr KindParameters kBride{.baseHealth = 1000.f,
                                 .growSpeed = 0.1f,
                                 .growExp = 500.f,
                                 .numMax = 1.f,
-                                .generatingNode = 300.f,
+                                .generatingNode = 600.f,
                                 .growDefend = 0.f};
 
 // Divisor of every spawn interval at the start of a run (grows ×1.2 every five minutes).
@@ -84,9 +89,10 @@ constexpr float kEnemyGenerateSpeed = 1.f;
 
 // ---- Spawn points ---------------------------------------------------------------------
 // Base interval of each kind at one point, seconds; the interval actually waited is
-// base / enemyGenerateSpeed + 1. With kEnemyPointCount points zombies arrive at about
-// kEnemyPointCount / 5 per second at the start and reach their cap in under a minute.
-constexpr float kZombieTime = 4.f;
+// base / enemyGenerateSpeed + 1. With kEnemyPointCount points zombies arrive eight at a time
+// every eleven seconds at the start (about 0.7 a second): a handful at first, some thirty
+// walking the map after a minute, never near their cap while the player keeps fighting.
+constexpr float kZombieTime = 10.f;
 constexpr float kWitchTime = 12.f;
 constexpr float kGhostTime = 8.f;
 constexpr float kStoneTime = 16.f;

@@ -11,8 +11,15 @@ namespace lf::run_layout {
 constexpr Rect kMap{-24.f, -16.f, 48.f, 32.f};
 // Fences just outside the map keep every body on it.
 constexpr float kFenceThickness = 2.f;
-// Half the visible height; the camera never shows beyond the map.
+// Half the visible height.
 constexpr float kCameraHalfHeight = 6.f;
+// What the camera may show: the map and the wood beyond its fences, as far on every side as
+// the camera needs to keep the player in the middle of the screen even pressed into a corner
+// (so never under the HUD), on screens up to 21:9 (half a view's width is 14 units there).
+constexpr float kViewMarginX = 14.f;
+constexpr float kViewMarginY = kCameraHalfHeight;
+constexpr Rect kView{kMap.x - kViewMarginX, kMap.y - kViewMarginY, kMap.w + 2.f * kViewMarginX,
+                     kMap.h + 2.f * kViewMarginY};
 // Where the player starts.
 constexpr Vec2 kRolePoint{0.f, 0.f};
 // What stands on the map.

@@ -13,8 +13,9 @@ constexpr float kGoodsGeneratingTime = 60.f;
 // Bag items and revives a run may use at stage levels 0 to 8 (levels 9 and 10 allow one):
 // enough that a player can use each good bought in the shop once and still revive.
 constexpr int kUseNum = 8;
-// Auto-attack starts off: the attack button is the game; the run's options switch it on.
-constexpr bool kAutoAttackAtStart = false;
+// Auto-attack starts on, so a newcomer fights from the first second while learning to walk;
+// the player's own choice (either options panel) is kept and starts every later run.
+constexpr bool kAutoAttackAtStart = true;
 // Day and night alternate and the clock runs at normal speed unless the game mode says
 // otherwise (the modes set these at creation).
 constexpr int kSceneTimeSetting = 0;
