@@ -13,7 +13,7 @@ namespace lf {
 int runPrefsCli(const std::vector<std::string>& args, const std::string& savePath) {
     Log log;
     const std::string path = savePath.empty() ? defaultSavePath() : savePath;
-    SqlitePrefStore file(path, log);
+    SqlitePrefStore file(path, log, SyncMode::Full, AntiCheatSystem::CheckSaveValues);
     // A developer's change to the copper balance is the game's own: its checksum follows.
     WalletGuardStore store(file);
     return runPrefsCommand(args, store, std::cout, std::cerr,

@@ -1,6 +1,8 @@
 #include "core/run_record.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
@@ -31,7 +33,10 @@ void RunRecord::Sample(int minute, int second, int level, int enemyCount, float 
     levelAtMinute_[std::size_t(m)] = level;
     peakEnemies_ = std::max(peakEnemies_, enemyCount);
     if (deltaTime > 0.f) aliveSeconds_ += double(deltaTime);
-    clockSeconds_ = minute * 60 + second;
+    // Wide, then held to the int range: a continued run's minute is bounded by what a kept
+    // run may hold, but the clock is never trusted to stay small.
+    const std::int64_t clock = std::int64_t(minute) * 60 + second;
+    clockSeconds_ = int(std::clamp<std::int64_t>(clock, 0, std::numeric_limits<int>::max()));
 }
 
 double RunRecord::totalDamage() const {

@@ -3,14 +3,16 @@
 #include <bit>
 #include <cmath>
 
+#include "core/run_bounds.hpp"
+
 namespace lf {
 
 namespace {
 
 // The text: "lfrun <version> <length> <checksum> <payload>", the version and length in
-// decimal, the checksum (FNV-1a over version, length and payload) in eight hex digits and the
-// payload in hex, lower case throughout. The payload is the fields below in their order:
-// integers and floats as four little-endian bytes, small counts as one.
+// decimal, the checksum (the save's keyed hash of version, length and payload) in sixteen hex
+// digits and the payload in hex, lower case throughout. The payload is the fields below in their
+// order: integers and floats as four little-endian bytes, small counts as one.
 constexpr std::string_view kTag = "lfrun ";
 constexpr std::size_t kMaxPayload = 1024;  // far above any layout; refused before it is read
 
@@ -117,16 +119,16 @@ std::size_t payloadSize() {
     return s.size;
 }
 
-std::uint32_t checksum(std::uint32_t version, std::uint32_t length, const Bytes& payload) {
-    std::uint32_t h = 2166136261u;
-    auto mix = [&h](std::uint8_t b) {
-        h ^= b;
-        h *= 16777619u;
-    };
+constexpr std::size_t kSumDigits = 16;
+
+std::uint64_t checksum(const HashKey& key, std::uint32_t version, std::uint32_t length,
+                       const Bytes& payload) {
+    std::array<char, 8 + kMaxPayload> message{};
+    std::size_t n = 0;
     for (std::uint32_t v : {version, length})
-        for (int i = 0; i < 4; ++i) mix(std::uint8_t(v >> (8 * i)));
-    for (std::size_t i = 0; i < payload.size; ++i) mix(payload.data[i]);
-    return h;
+        for (int i = 0; i < 4; ++i) message[n++] = char(std::uint8_t(v >> (8 * i)));
+    for (std::size_t i = 0; i < payload.size; ++i) message[n++] = char(payload.data[i]);
+    return keyedHash(key, std::string_view(message.data(), n));
 }
 
 constexpr char kHex[] = "0123456789abcdef";
@@ -190,6 +192,7 @@ bool plausible(const RunSnapshot& r) {
         if (!finite(f)) return false;
     // Health may be 0 or below: a run kept as the player fell continues into that fall.
     if (!(p.maxHealth > 0.f) || !(p.maxExp > 0.f)) return false;
+    if (!run_bounds::withinRunBounds(r)) return false;
     if (r.learnedCount > RunSnapshot::kSkills) return false;
     std::array<bool, RunSnapshot::kSkills> inOrder{};
     for (std::size_t i = 0; i < RunSnapshot::kSkills; ++i) {
@@ -210,19 +213,19 @@ bool plausible(const RunSnapshot& r) {
 
 }  // namespace
 
-std::string encodeRunSnapshot(const RunSnapshot& run) {
+std::string encodeRunSnapshot(const RunSnapshot& run, const HashKey& key) {
     Bytes payload;
     Writer w{payload};
     visit(w, run);
     const auto version = std::uint32_t(RunSnapshot::kVersion);
     const auto length = std::uint32_t(payload.size);
-    const std::uint32_t sum = checksum(version, length, payload);
+    const std::uint64_t sum = checksum(key, version, length, payload);
     std::string text(kTag);
     text += std::to_string(version);
     text += ' ';
     text += std::to_string(length);
     text += ' ';
-    for (int i = 7; i >= 0; --i) text += kHex[(sum >> (4 * i)) & 0xF];
+    for (int i = int(kSumDigits) - 1; i >= 0; --i) text += kHex[(sum >> (4 * i)) & 0xF];
     text += ' ';
     text.reserve(text.size() + 2 * payload.size);
     for (std::size_t i = 0; i < payload.size; ++i) {
@@ -232,7 +235,7 @@ std::string encodeRunSnapshot(const RunSnapshot& run) {
     return text;
 }
 
-SnapshotDecode decodeRunSnapshot(std::string_view text) noexcept {
+SnapshotDecode decodeRunSnapshot(std::string_view text, const HashKey& key) noexcept {
     auto refuse = [](SnapshotFault f) { return SnapshotDecode{std::nullopt, f}; };
     if (text.empty()) return refuse(SnapshotFault::Empty);
     if (text.substr(0, kTag.size()) != kTag) return refuse(SnapshotFault::Format);
@@ -240,14 +243,15 @@ SnapshotDecode decodeRunSnapshot(std::string_view text) noexcept {
     std::uint32_t version = 0, length = 0;
     if (!readDecimal(text, at, 9, version) || !readDecimal(text, at, 9, length))
         return refuse(SnapshotFault::Format);
-    if (text.size() - at < 9 || text[at + 8] != ' ') return refuse(SnapshotFault::Format);
-    std::uint32_t sum = 0;
-    for (std::size_t i = 0; i < 8; ++i) {
+    if (text.size() - at < kSumDigits + 1 || text[at + kSumDigits] != ' ')
+        return refuse(SnapshotFault::Format);
+    std::uint64_t sum = 0;
+    for (std::size_t i = 0; i < kSumDigits; ++i) {
         const int d = hexDigit(text[at + i]);
         if (d < 0) return refuse(SnapshotFault::Format);
-        sum = (sum << 4) | std::uint32_t(d);
+        sum = (sum << 4) | std::uint64_t(d);
     }
-    at += 9;
+    at += kSumDigits + 1;
     if (version != std::uint32_t(RunSnapshot::kVersion)) return refuse(SnapshotFault::Version);
     static const std::size_t expected = payloadSize();
     const std::string_view hex = text.substr(at);
@@ -261,7 +265,7 @@ SnapshotDecode decodeRunSnapshot(std::string_view text) noexcept {
         if (hi < 0 || lo < 0) return refuse(SnapshotFault::Format);
         payload.data[i] = std::uint8_t(hi << 4 | lo);
     }
-    if (checksum(version, length, payload) != sum) return refuse(SnapshotFault::Checksum);
+    if (checksum(key, version, length, payload) != sum) return refuse(SnapshotFault::Checksum);
 
     RunSnapshot run;
     Reader r{payload};

@@ -1,8 +1,10 @@
 // A run in progress, kept so that it outlives the app being closed or killed: what the run
 // manager, the player and the skill record hold that a continued run needs (the enemies on
 // the field are not kept). encodeRunSnapshot and decodeRunSnapshot are pure: the text the
-// store keeps carries its layout version, the payload's length and a checksum, and a text
-// that is damaged, cut short, of another version or anything else is refused whole.
+// store keeps carries its layout version, the payload's length and a keyed checksum (the
+// save's key: AntiCheatSystem::SaveKey), and a text that is damaged, cut short, of another
+// version, signed with another key, holding values beyond what a run reaches
+// (core/run_bounds.hpp) or anything else is refused whole.
 #pragma once
 
 #include <array>
@@ -12,10 +14,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/os/keyed_hash.hpp"
+
 namespace lf {
 
 struct RunSnapshot {
-    static constexpr std::int32_t kVersion = 1;
+    static constexpr std::int32_t kVersion = 2;
     // The run manager's numbers that change as a run goes on (timers and the enemies' grown
     // values), in the order the run keeper lists them (run_keeper.cpp).
     static constexpr std::size_t kManagerNumbers = 40;
@@ -74,7 +78,7 @@ enum class SnapshotFault : std::uint8_t {
     Format,    // not a kept run at all (garbage, a damaged frame)
     Version,   // a layout this build does not read
     Length,    // cut short or with bytes too many
-    Checksum,  // a byte changed
+    Checksum,  // a byte changed, or signed with another key
     Values,    // well formed, but holding values no run has
 };
 
@@ -84,10 +88,11 @@ struct SnapshotDecode {
 };
 
 // The text kept in the store (printable ASCII); the same snapshot gives the same text.
-std::string encodeRunSnapshot(const RunSnapshot& run);
+// key: the save's (the same key reads it back).
+std::string encodeRunSnapshot(const RunSnapshot& run, const HashKey& key);
 // Reads any bytes at all: never reads outside text, allocates nothing, and gives either a
 // snapshot whose every value is one a run can hold or the fault, never part of one.
-SnapshotDecode decodeRunSnapshot(std::string_view text) noexcept;
+SnapshotDecode decodeRunSnapshot(std::string_view text, const HashKey& key) noexcept;
 
 // A short name of the fault for the log ("checksum").
 const char* snapshotFaultName(SnapshotFault fault);

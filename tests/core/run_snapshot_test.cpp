@@ -1,5 +1,6 @@
 // The kept run's text: every field comes back as it went in, and anything but an intact text
-// of this layout with values a run can hold is refused whole, with the reason.
+// of this layout, signed with the save's key, with values a run can reach is refused whole,
+// with the reason.
 #include "core/run_snapshot.hpp"
 
 #include <gtest/gtest.h>
@@ -8,8 +9,19 @@
 #include <limits>
 #include <string>
 
+#include "core/run_bounds.hpp"
+
 namespace lf {
 namespace {
+
+const HashKey kKey{0x0123456789abcdefULL, 0xfedcba9876543210ULL};
+
+std::string encode(const RunSnapshot& r) {
+    return encodeRunSnapshot(r, kKey);
+}
+SnapshotDecode decode(std::string_view text) {
+    return decodeRunSnapshot(text, kKey);
+}
 
 // A run with every field away from its default, so a field lost or swapped shows.
 RunSnapshot sampleRun() {
@@ -34,7 +46,7 @@ RunSnapshot sampleRun() {
     for (std::size_t i = 0; i < r.manager.size(); ++i) r.manager[i] = 0.5f + float(i) * 1.25f;
     r.player.level = 27;
     r.player.currentExp = 12.5f;
-    r.player.maxExp = 2400.f;
+    r.player.maxExp = 2700.f;
     r.player.upExp = 3.f;
     r.player.currentHealth = 87.25f;
     r.player.maxHealth = 240.f;
@@ -61,25 +73,25 @@ RunSnapshot sampleRun() {
 
 TEST(RunSnapshot, ComesBackWhole) {
     const RunSnapshot run = sampleRun();
-    const std::string text = encodeRunSnapshot(run);
-    SnapshotDecode back = decodeRunSnapshot(text);
+    const std::string text = encode(run);
+    SnapshotDecode back = decode(text);
     ASSERT_TRUE(back.run) << snapshotFaultName(back.fault);
     EXPECT_EQ(back.fault, SnapshotFault::None);
     EXPECT_EQ(*back.run, run);
-    EXPECT_EQ(encodeRunSnapshot(*back.run), text);
+    EXPECT_EQ(encode(*back.run), text);
     // Printable, so the store and its text dump keep it as it is.
     for (char c : text) EXPECT_TRUE(c >= 0x20 && c < 0x7f) << int(c);
     // A fresh run's defaults are a run too (no skills, the starting stats).
-    EXPECT_TRUE(decodeRunSnapshot(encodeRunSnapshot(RunSnapshot{})).run);
+    EXPECT_TRUE(decode(encode(RunSnapshot{})).run);
 }
 
 TEST(RunSnapshot, RefusesDamagedCutOrForeignTexts) {
-    const std::string good = encodeRunSnapshot(sampleRun());
+    const std::string good = encode(sampleRun());
     // The same frame with another version number, properly summed: a later layout.
     std::string later = good;
-    later.replace(later.find(" 1 "), 3, " 2 ");
+    later.replace(later.find(" 2 "), 3, " 3 ");
     std::string padded = good;  // each number has one way to be written
-    padded.replace(padded.find(" 1 "), 3, " 01 ");
+    padded.replace(padded.find(" 2 "), 3, " 02 ");
     struct Case {
         const char* what;
         std::string text;
@@ -97,29 +109,33 @@ TEST(RunSnapshot, RefusesDamagedCutOrForeignTexts) {
         {"twice", good + good, SnapshotFault::Length},
         {"another version", later, SnapshotFault::Version},
         {"a leading zero", padded, SnapshotFault::Format},
-        {"a huge length", "lfrun 1 999999999 00000000 00", SnapshotFault::Length},
-        {"digits without end", "lfrun 1 " + std::string(4000, '9'), SnapshotFault::Format},
+        {"a huge length", "lfrun 2 999999999 0000000000000000 00", SnapshotFault::Length},
+        {"digits without end", "lfrun 2 " + std::string(4000, '9'), SnapshotFault::Format},
+        {"an unkeyed checksum of the older layout",
+         "lfrun 2 " + good.substr(8, good.find(' ', 8) - 8) + " 01234567 " +
+             good.substr(good.rfind(' ') + 1),
+         SnapshotFault::Format},
         {"upper-case hex", good.substr(0, good.size() - 2) + "FF", SnapshotFault::Format},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SnapshotDecode d = decodeRunSnapshot(c.text);
+        SnapshotDecode d = decode(c.text);
         EXPECT_FALSE(d.run);
         EXPECT_EQ(d.fault, c.fault) << snapshotFaultName(d.fault);
     }
 }
 
 TEST(RunSnapshot, NoSingleChangedCharacterGoesUnnoticed) {
-    const std::string good = encodeRunSnapshot(sampleRun());
+    const std::string good = encode(sampleRun());
     for (std::size_t i = 0; i < good.size(); ++i) {
         for (char to : {char(good[i] ^ 0x01), char(good[i] ^ 0x10), '\0'}) {
             std::string bad = good;
             bad[i] = to;
-            EXPECT_FALSE(decodeRunSnapshot(bad).run) << "character " << i << " -> " << int(to);
+            EXPECT_FALSE(decode(bad).run) << "character " << i << " -> " << int(to);
         }
     }
     for (std::size_t cut = 0; cut < good.size(); ++cut)
-        EXPECT_FALSE(decodeRunSnapshot(std::string_view(good).substr(0, cut)).run) << cut;
+        EXPECT_FALSE(decode(std::string_view(good).substr(0, cut)).run) << cut;
 }
 
 TEST(RunSnapshot, RefusesValuesNoRunHolds) {
@@ -165,14 +181,121 @@ TEST(RunSnapshot, RefusesValuesNoRunHolds) {
         SCOPED_TRACE(c.what);
         RunSnapshot r = sampleRun();
         c.spoil(r, nan, inf);
-        SnapshotDecode d = decodeRunSnapshot(encodeRunSnapshot(r));
+        SnapshotDecode d = decode(encode(r));
         EXPECT_FALSE(d.run);
         EXPECT_EQ(d.fault, SnapshotFault::Values) << snapshotFaultName(d.fault);
     }
     // A player kept as they fell (health 0 or below) is a run: it continues into the fall.
     RunSnapshot falling = sampleRun();
     falling.player.currentHealth = -3.f;
-    EXPECT_TRUE(decodeRunSnapshot(encodeRunSnapshot(falling)).run);
+    EXPECT_TRUE(decode(encode(falling)).run);
+}
+
+}  // namespace
+}  // namespace lf
+
+namespace lf {
+namespace {
+
+TEST(RunSnapshot, OnlyTheSavesOwnKeyReadsItBack) {
+    const RunSnapshot run = sampleRun();
+    const HashKey otherSave{kKey.k0 ^ 1, kKey.k1};
+    const std::string text = encode(run);
+    EXPECT_NE(encodeRunSnapshot(run, otherSave), text);
+    SnapshotDecode elsewhere = decodeRunSnapshot(text, otherSave);
+    EXPECT_FALSE(elsewhere.run);
+    EXPECT_EQ(elsewhere.fault, SnapshotFault::Checksum);
+    EXPECT_TRUE(decodeRunSnapshot(encodeRunSnapshot(run, otherSave), otherSave).run);
+}
+
+// Snapshots edited by hand and signed as the game signs them (what one who has the key
+// could write): the values themselves are refused. The first ones paid out or broke the run
+// before the bounds.
+TEST(RunSnapshot, RefusesForgedValuesBeyondWhatARunReaches) {
+    constexpr float kHuge = 3e38f;
+    struct Case {
+        const char* what;
+        void (*forge)(RunSnapshot&);
+    };
+    const Case cases[] = {
+        {"minute a thousand million (paid the coin cap)",
+         [](RunSnapshot& r) { r.minute = 1'000'000'000; }},
+        {"a thousand million kills (opened the custom difficulty)",
+         [](RunSnapshot& r) { r.killNumber = 1'000'000'000; }},
+        {"maxExp 1e-38 (level 38 to 2438)", [](RunSnapshot& r) { r.player.maxExp = 1e-38f; }},
+        {"maximum health 3e38 (health NaN)", [](RunSnapshot& r) { r.player.maxHealth = kHuge; }},
+        {"health 3e38", [](RunSnapshot& r) { r.player.currentHealth = kHuge; }},
+        {"attack 3e38", [](RunSnapshot& r) { r.player.attackPower = kHuge; }},
+        {"armour 3e38", [](RunSnapshot& r) { r.player.defend = kHuge; }},
+        {"speed 3e38", [](RunSnapshot& r) { r.player.speed = kHuge; }},
+        {"regeneration 3e38", [](RunSnapshot& r) { r.player.lifeRecover = kHuge; }},
+        {"experience bonus 3e38", [](RunSnapshot& r) { r.player.addExp = kHuge; }},
+        {"magic 3e38", [](RunSnapshot& r) { r.player.magicPower = kHuge; }},
+        {"life steal 3e38", [](RunSnapshot& r) { r.player.suckBlood = kHuge; }},
+        {"counter-attack 3e38", [](RunSnapshot& r) { r.player.attackDefend = kHuge; }},
+        {"summons' rate 3e38", [](RunSnapshot& r) { r.player.petAttackSpeed = kHuge; }},
+        {"attack rate 3e38", [](RunSnapshot& r) { r.player.attackSpeed = kHuge; }},
+        {"range 3e38", [](RunSnapshot& r) { r.player.attackRange = kHuge; }},
+        {"cool-down 1e-38", [](RunSnapshot& r) { r.player.afterAttackTime = 1e-38f; }},
+        {"cool-down 0", [](RunSnapshot& r) { r.player.afterAttackTime = 0.f; }},
+        {"experience 1e30", [](RunSnapshot& r) { r.player.currentExp = 1e30f; }},
+        {"negative experience", [](RunSnapshot& r) { r.player.currentExp = -5.f; }},
+        {"upExp off the curve", [](RunSnapshot& r) { r.player.upExp = 4.f; }},
+        {"maxExp above the curve", [](RunSnapshot& r) { r.player.maxExp = 5000.f; }},
+        {"level 2438", [](RunSnapshot& r) { r.player.level = 2438; }},
+        {"more kills than the spawn points bring",
+         [](RunSnapshot& r) {
+             r.minute = 1;
+             r.second = 0;
+             r.killNumber = 10000;
+         }},
+        {"a kind's kills beyond the spawns", [](RunSnapshot& r) { r.kindKills[3] = 5'000'000; }},
+        {"the coin cap due at minute 13", [](RunSnapshot& r) { r.coinsDue = 100000; }},
+        {"minute beyond a hundred hours", [](RunSnapshot& r) { r.minute = 6001; }},
+        {"a spawn rate below zero", [](RunSnapshot& r) { r.manager[0] = -1.f; }},
+        {"a manager number 3e38 and beyond", [](RunSnapshot& r) { r.manager[7] = -kHuge; }},
+        {"lightning beyond the kills", [](RunSnapshot& r) { r.additionalLightningPower = 1e9f; }},
+        {"treasure weapon beyond the kills", [](RunSnapshot& r) { r.treasureWeaponPower = 1e9f; }},
+        {"a thousand million shields", [](RunSnapshot& r) { r.shieldNum = 1'000'000'000; }},
+        {"a thousand million uses", [](RunSnapshot& r) { r.useNum = 1'000'000'000; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunSnapshot r = sampleRun();
+        c.forge(r);
+        SnapshotDecode d = decode(encode(r));
+        EXPECT_FALSE(d.run);
+        EXPECT_EQ(d.fault, SnapshotFault::Values) << snapshotFaultName(d.fault);
+    }
+}
+
+// What a long run with everything the game gives reaches is still kept: level 100 on the
+// curve at minute 60 with every kill the spawn points allow, and the developer panel's
+// presses on top of a role's talents and cards.
+TEST(RunSnapshot, KeepsWhatALongRunReaches) {
+    RunSnapshot r = sampleRun();
+    r.minute = 60;
+    r.killNumber = 60 * 60 * 32;
+    r.coinsDue = 100000;
+    r.player.level = 100;
+    const run_bounds::CurvePoint at = run_bounds::curveAt(100);
+    ASSERT_TRUE(at.reachable);
+    r.player.upExp = at.upExp;
+    r.player.maxExp = float((at.minMaxExp + at.maxMaxExp) / 2);
+    r.player.currentExp = r.player.maxExp * 3.f;
+    r.player.maxHealth = 150.f + 100.f + 20.f * 99 + 50.f + 1000.f * 10;
+    r.player.currentHealth = r.player.maxHealth;
+    r.player.attackPower = 18.f + 15.f + 8.f * 99 + 100.f * 10;
+    r.player.attackSpeed = 0.5f * 1.5f * std::pow(1.25f, 30.f) * 4.f;
+    r.player.afterAttackTime = 1.6f / 1.5f * std::pow(0.8f, 30.f) / 4.f;
+    r.player.speed = 2.5f * 1.15f * std::pow(1.05f, 40.f);
+    SnapshotDecode d = decode(encode(r));
+    EXPECT_TRUE(d.run) << snapshotFaultName(d.fault);
+    // The curve: the level rule's own steps, and its end where maxExp leaves the float range.
+    EXPECT_EQ(run_bounds::curveAt(10).upExp, 2.f);
+    EXPECT_EQ(run_bounds::curveAt(50).upExp, 11.f);  // 5 x 2 at level 50, then + 1
+    EXPECT_FALSE(run_bounds::curveAt(2438).reachable);
+    EXPECT_FALSE(run_bounds::curveAt(0).reachable);
 }
 
 }  // namespace

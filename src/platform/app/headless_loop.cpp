@@ -68,7 +68,8 @@ int runHeadless(const AppConfig& config, const SceneFactory& factory, const Fram
     if (config.savePath.empty()) {
         store = std::make_unique<MemoryPrefStore>(&log);
     } else {
-        auto sqlite = std::make_unique<SqlitePrefStore>(config.savePath, log);
+        auto sqlite = std::make_unique<SqlitePrefStore>(config.savePath, log, SyncMode::Full,
+                                                        config.saveValuesCheck);
         file = sqlite.get();
         store = std::move(sqlite);
     }

@@ -265,7 +265,8 @@ int runWindow(const AppConfig& config, const SceneFactory& factory, const FrameH
     SdlSession sdl(log);
     if (!sdl.ok) return 1;
     startup.phase("video");
-    SqlitePrefStore store(config.savePath.empty() ? defaultSavePath() : config.savePath, log);
+    SqlitePrefStore store(config.savePath.empty() ? defaultSavePath() : config.savePath, log,
+                          SyncMode::Full, config.saveValuesCheck);
     startup.phase("store");
     PinnedPrefStore pinned(store, &log);
     for (const auto& [key, value] : config.pinnedInts) pinned.pinInt(key, value);

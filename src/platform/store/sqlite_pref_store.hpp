@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/store/pref_store.hpp"
+#include "platform/store/save_values_check.hpp"
 #include "platform/store/store_report.hpp"
 
 namespace lf {
@@ -32,7 +33,12 @@ public:
     //     never writes to it, since what this session holds was not built on its values.
     // A second process opening or creating the same file at the same moment is waited for.
     // Each of these is logged, and reported once for the player (takeReports).
-    SqlitePrefStore(std::string path, Log& log, SyncMode sync = SyncMode::Full);
+    // valuesCheck (may be empty): the game's check of the values. A file it finds Damaged is
+    // replaced, as a damaged file is, by the newest backup copy whose values are Sound (with
+    // none, it is read as it is); a backup copy whose values are Damaged never takes the place
+    // of a damaged save.
+    SqlitePrefStore(std::string path, Log& log, SyncMode sync = SyncMode::Full,
+                    SaveValuesCheck valuesCheck = {});
     ~SqlitePrefStore() override;
     SqlitePrefStore(const SqlitePrefStore&) = delete;
     SqlitePrefStore& operator=(const SqlitePrefStore&) = delete;

@@ -38,6 +38,8 @@ struct SqlitePrefStore::Impl {
     sqlite3_stmt* removeAll = nullptr;
     std::string setAside;
     std::vector<StoreReport> reports;
+    SaveValuesCheck valuesCheck;
+    std::vector<std::string> unreadable;  // keys of the last load whose cell was unreadable
     // What is in memory but maybe not on disk: every change is first noted here, and every
     // change writes all of it (so a value that failed is retried at the next change).
     std::set<std::string, std::less<>> pendingKeys;
@@ -58,7 +60,9 @@ struct SqlitePrefStore::Impl {
     bool prepareWrites(int& rc);
     bool loadRows(std::string& why, int& rc);
     void damaged(const std::string& why);
-    bool restore(int generation, int rejected, const std::string& damage);
+    bool restore(int generation, int rejected, const std::string& damage,
+                 bool soundValuesOnly = false);
+    void valuesDamaged();
     void startFresh(const std::string& why, int rejectedBackups = 0);
     void salvage();
     void notRead(const std::string& why, StoreFault fault);

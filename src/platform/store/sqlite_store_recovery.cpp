@@ -10,6 +10,7 @@
 #include "platform/store/backup_files.hpp"
 #include "platform/store/save_file_check.hpp"
 #include "platform/store/save_file_recovery.hpp"
+#include "platform/store/save_rows.hpp"
 #include "platform/store/sqlite_pref_store.hpp"
 #include "platform/store/sqlite_store_impl.hpp"
 
@@ -35,6 +36,10 @@ void SqlitePrefStore::Impl::open() {
     }
     switch (tryOpen(path, why)) {
         case Opened::Ok:
+            // A copy can take the file's place only where the file may be written.
+            if (mode == Mode::Writable && valuesCheck &&
+                valuesCheck(storeOf(table.entries()), unreadable) == SaveValues::Damaged)
+                valuesDamaged();
             return;
         case Opened::Damaged:
             damaged(why);
@@ -62,9 +67,32 @@ void SqlitePrefStore::Impl::damaged(const std::string& why) {
     startFresh(why, rejected);
 }
 
+// A file whose values the game finds damaged (a wallet row that cannot be read) is replaced
+// by the newest backup copy whose values are sound; with none it is read as it is.
+void SqlitePrefStore::Impl::valuesDamaged() {
+    const std::string why = "a value the game needs cannot be read";
+    close();
+    table.clear();
+    mode = Mode::NotRead;
+    int rejected = 0;
+    for (int generation : {1, 2}) {
+        std::error_code ec;
+        if (!std::filesystem::exists(backupFileName(path, generation), ec)) continue;
+        if (restore(generation, rejected, why, /*soundValuesOnly=*/true)) return;
+        ++rejected;
+    }
+    log.error("store: " + path + " holds " + why +
+              ", and no backup copy holds it sound; read "
+              "as it is");
+    std::string again;
+    if (tryOpen(path, again) != Opened::Ok) notRead(again, faultOf(lastRc, lastErrno));
+}
+
 // True once the backup copy of generation is in place and open (or the attempt has been
-// reported); false, with nothing changed, when the copy does not pass its check.
-bool SqlitePrefStore::Impl::restore(int generation, int rejected, const std::string& damage) {
+// reported); false, with nothing changed, when the copy does not pass its check (nor the
+// game's check of its values: never Damaged, and Sound when soundValuesOnly).
+bool SqlitePrefStore::Impl::restore(int generation, int rejected, const std::string& damage,
+                                    bool soundValuesOnly) {
     const std::string backup = backupFileName(path, generation);
     StagedCopy copy = stageRestore(backup, path);
     if (copy.file.empty() && copy.sysErrno != 0) {
@@ -80,6 +108,17 @@ bool SqlitePrefStore::Impl::restore(int generation, int rejected, const std::str
         return false;
     }
     const std::string& staged = copy.file;
+    if (valuesCheck) {
+        SaveFileValues values;
+        readSaveFileValues(staged, values);
+        const SaveValues verdict =
+            values.ok ? valuesCheck(values.values, values.unreadable) : SaveValues::Damaged;
+        if (verdict == SaveValues::Damaged || (soundValuesOnly && verdict != SaveValues::Sound)) {
+            log.error("store: the backup " + backup + " cannot serve (its values do not check)");
+            removeCopy(staged);
+            return false;
+        }
+    }
     std::string why;
     LocalDate written;
     fileWriteTime(backup, written);
