@@ -11,6 +11,7 @@
 
 #include "../platform/store_temp_dir.hpp"
 #include "child_process.hpp"
+#include "content/developer_panel.hpp"
 #include "platform/os/log.hpp"
 #include "platform/store/sqlite_pref_store.hpp"
 
@@ -56,6 +57,14 @@ TEST(Executable, HelpAndVersion) {
     auto v = runChild(LINGFU_EXE, {"--version"});
     EXPECT_EQ(v.status, 0);
     EXPECT_EQ(v.out, "lingfu " LINGFU_VERSION "\n");
+}
+
+// The developer panel is in the game only when the build setting puts it there (the Release
+// build of scripts/run leaves it out), and always in the tests' own programs.
+TEST(Executable, CarriesTheDeveloperPanelOnlyWhenBuiltWithIt) {
+    EXPECT_TRUE(developerPanelBuilt());
+    const bool inGame = test::readBytes(LINGFU_EXE).find("AddCopperCoin") != std::string::npos;
+    EXPECT_EQ(inGame, bool(LINGFU_GAME_HAS_PANEL));
 }
 
 TEST(Executable, PrefsRoundTripThroughASaveFile) {
