@@ -95,8 +95,11 @@ const char* outOfRunBounds(const RunSnapshot& r) {
     if (!in(r.coinsDue, 0, coinMax)) return "coinsDue";
     if (!in(r.useNum, 0, 1000)) return "useNum";
     if (!in(r.shieldNum, 0, 1000)) return "shieldNum";
+    // The run manager's timers, enemy stats and growth: none below zero, and even a custom
+    // preset's largest growth over the longest run stays far below the cap (the spawn rate's
+    // growth by a fifth every five minutes passes it after some twelve hours).
     for (float f : r.manager)
-        if (!in(f, 0, std::numeric_limits<float>::max())) return "manager";
+        if (!in(f, 0, kMaxAmount)) return "manager";
 
     const auto& p = r.player;
     const CurvePoint curve = curveAt(p.level);
