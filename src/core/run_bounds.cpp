@@ -39,7 +39,7 @@ constexpr double kCardHealth = 20, kCardAttack = 8, kCardDefend = 5, kCardLife =
 // A role skill or potion lends at most this share on top.
 constexpr double kLentFactor = 1.5, kLentRange = 0.5, kLentPetRate = 0.5;
 // One developer press: health, attack/armour/magic/life steal, the rest.
-constexpr double kPanelHealth = 1000, kPanelHundred = 100, kPanelOne = 1, kPanelExp = 10000;
+constexpr double kPanelHealth = 1000, kPanelHundred = 100, kPanelOne = 1;
 constexpr double kPanelRateDoublings = kDeveloperPresses / 10.0;
 
 double maxCopperFactor() {
