@@ -15,6 +15,7 @@
 #include "shell/anti_cheat_system.hpp"
 #include "shell/command_line.hpp"
 #include "shell/save_notice.hpp"
+#include "shell/window_memory.hpp"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -68,6 +69,15 @@ int main(int argc, char** argv) {
     config.startupReport = cl.startupReport;
     config.cacheDir = cl.cacheDir;
     config.warmUp = [](lf::AssetCache* cache) { lf::art::preloadArt(cache); };
+    config.window = {cl.windowWidth, cl.windowHeight, cl.fullscreen};
+    if (cl.fullscreen) config.fullscreen = true;
+    config.loadWindow = [](lf::PrefStore& store) { return lf::readWindowPlacement(store); };
+    config.saveWindow = [](lf::PrefStore& store, const lf::WindowPlacement& p) {
+        lf::writeWindowPlacement(store, p);
+    };
+    config.paintIcon = [](int size, std::vector<std::uint32_t>& rgba) {
+        rgba = lf::art::paintAppIcon(size).pixels();
+    };
     lf::SceneFactory factory = lf::makeSceneFactory();
     std::function<void()> atEnd;
     int hookStatus = 0;

@@ -1,5 +1,6 @@
 // What keeping the save costs on the player's disk: opening it (with the check that runs at
-// every start), SQLite's two checks alone, and one backup copy (copy, sync, check, rename),
+// every start), SQLite's two checks alone, one write against a purchase's batch (with the
+// checkpoint after it), and one backup copy (copy, sync, check, rename),
 // on a save as a player's looks after many runs (every key of the table, three custom
 // presets) and on one ten times its size. The folder is LINGFU_BENCH_DIR or the system's
 // temporary folder: run it on the disk the save lives on.
@@ -133,5 +134,24 @@ void BM_SaveBackup(benchmark::State& state) {
     setSize(state, folder.file());
 }
 BENCHMARK(BM_SaveBackup)->Arg(0)->Arg(2500)->Unit(benchmark::kMillisecond);
+
+// A single write (0) against a purchase's batch of two (1), which folds the log into the
+// main file once it is committed: what the checkpoint adds to a purchase.
+void BM_SaveWrite(benchmark::State& state) {
+    BenchFolder folder;
+    writeSave(folder.file(), 0);
+    lf::Log log(false);
+    lf::SqlitePrefStore store(folder.file(), log);
+    std::int32_t coins = 0;
+    for (auto _ : state) {
+        ++coins;
+        const bool ok = state.range(0) == 0
+                            ? store.setInt("CopperCoin", coins)
+                            : store.setMany({{"CopperCoin", coins}, {"BreadNum", coins % 100}});
+        if (!ok) state.SkipWithError("not written");
+    }
+    state.SetLabel(state.range(0) == 0 ? "one key" : "batch and checkpoint");
+}
+BENCHMARK(BM_SaveWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A kept run's text, as the next start reads it from the store. The first byte says how the
 // rest is used: as the text itself, which gives a snapshot only with a fault of None and then
-// reads back the same once written; as edits to a snapshot (a field, then four bytes of its
+// reads back the same once written (and so does a run kept unsigned by an earlier build, as
+// the migration reads it); as edits to a snapshot (a field, then four bytes of its
 // value), whose text must read back to it unless it holds values no run reaches, and never
 // under another save's key; or as such a snapshot's text with one character changed, which
 // must be refused. Whatever is accepted lies within what a run reaches.
@@ -44,7 +45,7 @@ void withinReach(const lf::RunSnapshot& r) {
     require(p.afterAttackTime > 0.f && p.attackSpeed > 0.f, "the attack has a rate");
 }
 
-using Field = std::variant<std::int32_t*, float*, std::uint8_t*, bool*>;
+using Field = std::variant<std::int32_t*, float*, std::uint8_t*, bool*, std::uint64_t*>;
 
 // Every value of the snapshot, each once.
 std::vector<Field> fieldsOf(lf::RunSnapshot& r) {
@@ -67,7 +68,8 @@ std::vector<Field> fieldsOf(lf::RunSnapshot& r) {
                          &r.learnedCount,
                          &r.shieldNum,
                          &r.additionalLightningPower,
-                         &r.treasureWeaponPower};
+                         &r.treasureWeaponPower,
+                         &r.seed};
     for (auto& k : r.kindKills) f.push_back(&k);
     for (auto& m : r.manager) f.push_back(&m);
     for (auto& l : r.skillLevel) f.push_back(&l);
@@ -95,6 +97,9 @@ lf::RunSnapshot edited(std::string_view edits) {
         if (auto* f = std::get_if<float*>(&field)) std::memcpy(*f, &bits, 4);
         if (auto* u = std::get_if<std::uint8_t*>(&field)) **u = std::uint8_t(bits);
         if (auto* b = std::get_if<bool*>(&field)) **b = bits & 1;
+        // Both halves of the seed from the four bytes.
+        if (auto* s = std::get_if<std::uint64_t*>(&field))
+            **s = std::uint64_t(bits) << 32 | std::uint32_t(bits * 2654435761u);
     }
     return r;
 }
@@ -123,6 +128,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     "a text gives a snapshot or a fault, never both");
             require(lf::snapshotFaultName(read.fault) != nullptr, "every fault has a name");
             if (read.run) readsBackTheSame(*read.run);
+            // The migration's reader of runs kept unsigned by earlier builds: what it takes
+            // lies within the same bounds, and is signed as any run is.
+            auto old = lf::decodeUnsignedRunSnapshot(rest);
+            require(old.run.has_value() == (old.fault == lf::SnapshotFault::None),
+                    "an unsigned text gives a snapshot or a fault, never both");
+            require(!(old.run && read.run), "no text reads as both signed and unsigned");
+            if (old.run) readsBackTheSame(*old.run);
             return 0;
         }
         case 1: {  // a snapshot the game could write, or one no run has

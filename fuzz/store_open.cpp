@@ -1,17 +1,21 @@
 // A save file found at start-up, as the game opens it: the input is the file's bytes (no file
 // at all when the input is empty); after a line "--wal--" come the bytes of its write-ahead
 // log, after "--bak1--" and "--bak2--" those of its backup copies. The store must open
-// whatever it finds (setting damage aside, salvaging a damaged header, restoring a copy, the
-// newest whose wallet checks when a wallet row cannot be read), give only usable values
-// through SavedData, never put a copy with a damaged wallet in the save's place, carry a
-// wallet over by the migration's step without making or losing a coin, take a signed
-// balance that then checks under the save's salt alone, and leave behind a file that opens
-// clean with exactly what the store held; no descriptor may be left open.
+// whatever it finds (setting damage aside, salvaging a damaged header, restoring a copy in
+// place of a damaged, missing or empty save, the newest whose wallet checks when a wallet row
+// cannot be read), give only usable values through SavedData, never put a copy with a damaged
+// wallet in the save's place, carry a wallet over by the migration's step without making or
+// losing a coin, take a signed balance that then checks under the save's salt alone, and
+// leave behind a file that opens clean with exactly what the store held; while it is open the
+// save is held (a second store on it is in use, reads what the first wrote and writes
+// nothing), and no descriptor or lock file may be left behind.
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -193,6 +197,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::string path = folder.path + "/save.db";
     writeFiles(path, input);
+    std::size_t saveEnd = input.size();
+    for (const Mark& m : kMarks) saveEnd = std::min(saveEnd, input.find(m.line));
+    const bool saveEmpty = saveEnd == 0;  // no save, or an empty one
 
     lf::Log log(false);
     std::vector<lf::PrefEntry> held;
@@ -204,13 +211,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto reports = store.takeReports();
         require(store.setAsidePath().empty() || !reports.empty(),
                 "a file set aside is told to the player");
-        for (const lf::StoreReport& r : reports)
-            if (r.kind == lf::StoreReport::Kind::Restored)
-                require(AntiCheatSystem::Verify(store) != WalletState::Damaged,
-                        "a copy whose wallet cannot be read never takes the save's place");
+        for (const lf::StoreReport& r : reports) {
+            if (r.kind != lf::StoreReport::Kind::Restored) continue;
+            require(AntiCheatSystem::Verify(store) != WalletState::Damaged,
+                    "a copy whose wallet cannot be read never takes the save's place");
+            require(!r.setAside.empty() || saveEmpty,
+                    "only a missing or empty save is restored with nothing set aside");
+        }
         readEveryKey(store, log);
         migratesTheWallet(store);
         writable = store.writable();
+        {
+            // Whatever opening did (set aside, salvaged, restored), the store holds the save:
+            // a second game reads it as it stands and writes nothing.
+            lf::SqlitePrefStore second(path, log, lf::SyncMode::Normal,
+                                       AntiCheatSystem::CheckSaveValues,
+                                       std::chrono::milliseconds(0));
+            require(second.inUse() && !second.writable(), "a save held is in use for another");
+            require(!writable || sameEntries(second.entries(), store.entries()),
+                    "a save in use reads as its holder wrote it");
+            require(!second.setInt("Version", 3), "a save in use takes no change");
+        }
         // The migration's first write on a new or reset save, then a balance the game
         // writes: signed with the save's salt, and with no other.
         const bool written = store.setInt("Version", AntiCheatSystem::kSaltedVersion);
@@ -228,6 +249,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         store.flush();
         held = store.entries();
     }
+    require(!fs::exists(path + ".lock"), "the lock goes with the store");
     if (writable) {
         lf::SqlitePrefStore again(path, log, lf::SyncMode::Normal);
         require(again.takeReports().empty(), "the file the store left opens clean");

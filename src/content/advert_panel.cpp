@@ -77,7 +77,8 @@ GameObject& buildAdStandIn(Scene& s) {
     count.color = pal::kUiPaper;
     count.outline = 2.f;
     stage.countdown = &count;
-    makeButton(f, "Close", "关闭", {Anchor::TopRight, {-20, 20}, {110, 64}}, ButtonLook::Dark)
+    asCancel(
+        makeButton(f, "Close", "关闭", {Anchor::TopRight, {-20, 20}, {110, 64}}, ButtonLook::Dark))
         .onClick.addListener(root, [st] { st->Close(); });
 
     stage.screen = &screen;
@@ -112,7 +113,8 @@ GameObject& buildSupportPanel(GameObject& canvas, std::function<void()> close) {
               {Anchor::Top, {0, 130}, {660, 80}}, 30, TextAlign::Center)
         .wrap = true;
     buildAdvertPanel(panel, "看视频", {Anchor::Top, {0, 225}, {520, 300}});
-    makeButton(panel, "关闭", "返回", {Anchor::Bottom, {0, -30}, {300, 84}}, ButtonLook::Dark)
+    asCancel(
+        makeButton(panel, "关闭", "返回", {Anchor::Bottom, {0, -30}, {300, 84}}, ButtonLook::Dark))
         .onClick.addListener(root, std::move(close));
     return root;
 }

@@ -1,5 +1,6 @@
 #include "content/app_state.hpp"
 
+#include "art/ui/ui_kit.hpp"
 #include "platform/ads/offline_rewarded_video.hpp"
 #include "platform/services.hpp"
 #include "shell/advert_rewards.hpp"
@@ -19,6 +20,7 @@ struct AppState {
 
 std::shared_ptr<void> makeAppState(Services& services) {
     auto app = std::make_shared<AppState>();
+    ui::setFocusLook(ui::gameFocusLook());
     if (services.store) {
         // The balance is checked as the save was found, then every write keeps it signed.
         AntiCheatSystem::CheckAtStartUp(*services.store, services.log);

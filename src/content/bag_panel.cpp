@@ -23,7 +23,7 @@ namespace pal = art::palette;
 
 namespace {
 
-constexpr Vec2 kPanel{1240, 760};
+constexpr Vec2 kPanel{1240, run_menus::kPausePanelSize.y};
 constexpr Vec2 kEntry{180, 214};
 
 // One entry of the bag: the good's picture, its name and the count held.
@@ -61,7 +61,7 @@ const Template& entryTemplate() {
 const PackageTable& packageTable() {
     static const PackageTable t{{
         {0, "复生符", "hud.icon.revive", "危急时刻满血复活，并震散场上所有妖魔。每局限用一次。"},
-        {1, "神行符", "card.icon.speed", "本局移动速度提升百分之十五。每局限用一次。"},
+        {1, "神行符", "goods.godspeed", "本局移动速度提升百分之十五。每局限用一次。"},
         {2, "肉包子", "pickup.health", "立即恢复百分之四十的最大生命。生命已满时不可食用。"},
         {3, "狂暴药水", "pickup.gourd.red",
          "本局攻击提升百分之三十，攻速提升百分之五十。每局限用一次。"},
@@ -122,7 +122,8 @@ GameObject& buildBagPanel(GameObject& canvas, MenuControl2& menu) {
     d.setActive(false);
 
     MenuControl2* m = &menu;
-    makeButton(panel, "CloseMyBag", "返回", {Anchor::Bottom, {0, -30}, {300, 84}}, ButtonLook::Dark)
+    asCancel(makeButton(panel, "CloseMyBag", "返回", {Anchor::Bottom, {0, -30}, {300, 84}},
+                        ButtonLook::Dark))
         .onClick.addListener(root, [m] { m->CloseMyBag(); });
 
     menu.myBag = &root;

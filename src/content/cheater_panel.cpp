@@ -83,7 +83,7 @@ GameObject& buildCheaterPanel(GameObject& canvas, CheaterPlace where, std::funct
         for (const Entry& e : kRunOnly) add(e);
     else
         for (const Entry& e : kHubOnly) add(e);
-    makeButton(panel, "CloseCheater", "关闭", {Anchor::Bottom, {0, -30}, {300, 84}})
+    asCancel(makeButton(panel, "CloseCheater", "关闭", {Anchor::Bottom, {0, -30}, {300, 84}}))
         .onClick.addListener(root, std::move(close));
     return root;
 }

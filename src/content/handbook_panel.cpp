@@ -4,6 +4,7 @@
 
 #include "art/ui/ui_kit.hpp"
 #include "art/ui_sprite.hpp"
+#include "content/values/enemy_names.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/button.hpp"
@@ -32,11 +33,13 @@ const Entry kEntries[MonsterHandbook::kEntries] = {
     {"四木道长", "四木门下，以符纸役使鬼灵为己所用。\r\n小鬼随身护法，危急时可唤大鬼助阵。"},
     {"石剑道长", "背负石剑的苦修者，出剑快如疾风。\r\n每第三剑力道倍增，更能引雷驱邪。"},
     {"", ""},
-    {"僵尸", "乱葬岗里爬出的行尸，双臂前伸蹦跳。\r\n一只不足为惧，成群涌来最是难缠。"},
-    {"石魔", "山中顽石受阴气浸染而生，行动迟缓。\r\n皮糙肉厚，寻常刀剑难伤分毫。"},
-    {"鬼魂", "飘荡不散的孤魂，身形半透来去无声。\r\n穿行于尸群之间，稍不留神便已近身。"},
-    {"巫女", "修习邪术的紫袍巫女，掌中常燃鬼火。\r\n远远抛来火球，切莫在她面前久立。"},
-    {"鬼新娘", "红盖头下的怨灵，出嫁之夜含恨而终。\r\n火环突进瞬移，血尽之际更会狂暴。"},
+    {enemy_names::kZombie,
+     "乱葬岗里爬出的行尸，双臂前伸蹦跳。\r\n一只不足为惧，成群涌来最是难缠。"},
+    {enemy_names::kStone, "山中顽石受阴气浸染而生，行动迟缓。\r\n皮糙肉厚，寻常刀剑难伤分毫。"},
+    {enemy_names::kGhost,
+     "飘荡不散的孤魂，身形半透来去无声。\r\n穿行于尸群之间，稍不留神便已近身。"},
+    {enemy_names::kWitch, "修习邪术的紫袍女巫，掌中常燃鬼火。\r\n远远抛来火球，切莫在她面前久立。"},
+    {enemy_names::kBride, "红盖头下的怨灵，出嫁之夜含恨而终。\r\n火环突进瞬移，血尽之际更会狂暴。"},
 };
 
 // The stage's frame and one spot per entry, stacked from the stage's top.
@@ -54,6 +57,7 @@ MonsterHandbook& buildHandbookPanel(GameObject& canvas) {
 
     Image& panel = makePanel(root, "面板", {Anchor::Center, {0, 0}, {1640, 900}});
     panel.cornerRadius = 30.f;
+    panel.color = art::palette::kUiPanelSolid;
     GameObject& p = panel.gameObject();
     Label& title =
         makeLabel(p, "标题", "图鉴", {Anchor::Top, {0, 24}, {600, 80}}, 56, TextAlign::Center);
@@ -149,7 +153,7 @@ MonsterHandbook& buildHandbookPanel(GameObject& canvas) {
         book.roleInfos[std::size_t(i)] = kEntries[i].info;
     }
 
-    makeButton(p, "关闭", "返回", {Anchor::Bottom, {0, -36}, {320, 84}})
+    asCancel(makeButton(p, "关闭", "返回", {Anchor::Bottom, {0, -36}, {320, 84}}))
         .onClick.addListener(root, [] {
             if (MenuControl1::instance) MenuControl1::instance->CloseHandbook();
         });

@@ -8,6 +8,7 @@
 #include "content/hub_b_panels.hpp"
 #include "content/hub_panels.hpp"
 #include "content/values/difficulty_values.hpp"
+#include "content/values/enemy_names.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/button.hpp"
@@ -95,7 +96,8 @@ void buildNaming(GameObject& editor, CustomPanel& panel) {
     makeButton(b, "ReName", "保存", {Anchor::Bottom, {-140, -34}, {240, 80}})
         .onClick.addListener(root, [n] { n->ReName(); });
     GameObject* r = &root;
-    makeButton(b, "取消", "取消", {Anchor::Bottom, {140, -34}, {240, 80}}, ButtonLook::Dark)
+    asCancel(
+        makeButton(b, "取消", "取消", {Anchor::Bottom, {140, -34}, {240, 80}}, ButtonLook::Dark))
         .onClick.addListener(root, [r] {
             menuCue();
             r->setActive(false);
@@ -197,11 +199,11 @@ GameObject& buildCustomEditor(GameObject& parent, DifficultyOption& difficulty) 
         void (CustomPanel::*apply)();
     };
     const KindRow rows[5] = {
-        {"zombieList", "僵尸", "zombieBaseHealth", &CustomPanel::ZombieAttribute},
-        {"witchList", "女巫", "witchBaseHealth", &CustomPanel::WitchAttribute},
-        {"ghostList", "幽魂", "ghostBaseHealth", &CustomPanel::GhostAttribute},
-        {"stoneList", "石像", "stoneBaseHealth", &CustomPanel::StoneAttribute},
-        {"brideList", "鬼新娘", "brideBaseHealth", &CustomPanel::BrideAttribute},
+        {"zombieList", enemy_names::kZombie, "zombieBaseHealth", &CustomPanel::ZombieAttribute},
+        {"witchList", enemy_names::kWitch, "witchBaseHealth", &CustomPanel::WitchAttribute},
+        {"ghostList", enemy_names::kGhost, "ghostBaseHealth", &CustomPanel::GhostAttribute},
+        {"stoneList", enemy_names::kStone, "stoneBaseHealth", &CustomPanel::StoneAttribute},
+        {"brideList", enemy_names::kBride, "brideBaseHealth", &CustomPanel::BrideAttribute},
     };
     for (int k = 0; k < 5; ++k) {
         float y = 100.f + float(k) * 124.f;

@@ -28,16 +28,17 @@ Label& heading(GameObject& parent, const char* name, const char* text, Place p) 
     return l;
 }
 
-// A lock over an entry: a dark veil and a cinnabar "未解锁" seal; takes no presses, so the
-// entry still answers with its locked text.
+// A lock over an entry: a light veil that leaves the name readable and a cinnabar "未解锁"
+// seal hanging under the button, clear of the name; takes no presses, so the entry still
+// answers with its locked text.
 void addLock(GameObject& entry, Vec2 size) {
     GameObject& lock = makeGroup(entry, "Lock", {Anchor::Center, {0, 0}, size});
     lock.getComponent<RectTransform>()->fill();
     Image& veil = lock.addComponent<Image>();
-    veil.color = {10, 8, 8, 170};
+    veil.color = {10, 8, 8, 96};
     veil.cornerRadius = 14.f;
     veil.raycastTarget = false;
-    Image& seal = makePanel(lock, "印", {Anchor::Bottom, {0, -6}, {size.x - 30, 30}});
+    Image& seal = makePanel(lock, "印", {Anchor::Bottom, {0, 22}, {size.x - 30, 30}});
     seal.color = {150, 44, 32, 230};
     seal.borderColor = {214, 120, 90, 255};
     seal.cornerRadius = 6.f;

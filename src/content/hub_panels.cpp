@@ -20,7 +20,7 @@ GameObject& makeHubOverlay(GameObject& canvas, const char* name, const char* tit
     Image& panel = makePanel(root, "面板", {Anchor::Center, {0, 0}, panelSize});
     panel.cornerRadius = 30.f;
     // Opaque: the hub's text behind must not show through the panel's own.
-    panel.color.a = 252;
+    panel.color = art::palette::kUiPanelSolid;
     GameObject& p = panel.gameObject();
     Label& heading = makeLabel(p, "标题", title, {Anchor::Top, {0, 22}, {panelSize.x - 260, 72}},
                                50, TextAlign::Center);
@@ -30,7 +30,8 @@ GameObject& makeHubOverlay(GameObject& canvas, const char* name, const char* tit
         .addComponent<Image>()
         .color = {150, 118, 70, 200};
     GameObject* r = &root;
-    makeButton(p, "关闭", "关闭", {Anchor::TopRight, {-24, 24}, {150, 70}}, ButtonLook::Dark)
+    asCancel(
+        makeButton(p, "关闭", "关闭", {Anchor::TopRight, {-24, 24}, {150, 70}}, ButtonLook::Dark))
         .onClick.addListener(root, [r] {
             if (AudioManager::instance) AudioManager::instance->MenuAudio();
             r->setActive(false);

@@ -118,7 +118,7 @@ GameObject& buildPrizePanel(Scene& /*scene*/, GameObject& canvas) {
     prize.prizeText =
         &text(box.gameObject(), "prizeText", "", {Anchor::Top, {0, 110}, {640, 190}}, 36);
     prize.prizeText->verticalAlign = VerticalAlign::Middle;
-    makeButton(box.gameObject(), "关闭", "收下", {Anchor::Bottom, {0, -30}, {260, 80}})
+    asCancel(makeButton(box.gameObject(), "关闭", "收下", {Anchor::Bottom, {0, -30}, {260, 80}}))
         .onClick.addListener(p, [pp] { pp->ClosePrizeContent(); });
     prize.prizeContent = &result;
     result.setActive(false);
@@ -185,6 +185,7 @@ GameObject& buildGiftPanel(Scene& /*scene*/, GameObject& canvas) {
     text(p, "说明", "初入山门，祖师赐下见面礼\r\n5元宝", {Anchor::Top, {0, 150}, {760, 150}}, 38);
     Button& claim = makeButton(p, "GetGift", "领取奖励", {Anchor::Bottom, {0, -50}, {340, 90}});
     gift.text = claim.transform().find("Text")->gameObject().getComponent<Label>();
+    gift.button = &claim;
     GiftSystem* g = &gift;
     claim.onClick.addListener(p, [g] { g->GetGift(); });
     return root;
@@ -197,6 +198,7 @@ TaskSystem& buildTaskTracker(Scene& scene) {
     auto& tracker = canvas.addComponent<TaskSystem>();
     Image& tips = makePanel(canvas, "taskTips", {Anchor::Top, {0, 150}, {760, 210}});
     tips.cornerRadius = 24.f;
+    tips.color = art::palette::kUiPanelSolid;
     GameObject& t = tips.gameObject();
     Label& title = makeLabel(t, "标题", "每日任务完成", {Anchor::Top, {0, 20}, {600, 60}}, 44,
                              TextAlign::Center);
@@ -206,7 +208,8 @@ TaskSystem& buildTaskTracker(Scene& scene) {
               TextAlign::Center)
         .verticalAlign = VerticalAlign::Middle;
     GameObject* tp = &t;
-    makeButton(t, "关闭", "好的", {Anchor::BottomRight, {-30, -26}, {170, 72}}, ButtonLook::Dark)
+    asCancel(makeButton(t, "关闭", "好的", {Anchor::BottomRight, {-30, -26}, {170, 72}},
+                        ButtonLook::Dark))
         .onClick.addListener(t, [tp] {
             menuCue();
             tp->setActive(false);

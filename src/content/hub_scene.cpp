@@ -221,7 +221,7 @@ GameObject& rebornTips(GameObject& canvas, SelectRoleMenu& menu) {
     root.addComponent<Image>().color = {8, 6, 10, 170};
     Image& box = makePanel(root, "框", {Anchor::Center, {0, 0}, {800, 420}});
     box.cornerRadius = 28.f;
-    box.color.a = 252;
+    box.color = art::palette::kUiPanelSolid;
     Label& t =
         makeLabel(box.gameObject(), "说明", "身上没有复生符，倒下后便无法复活。\r\n仍要出发吗？",
                   {Anchor::Top, {0, 50}, {700, 180}}, 38, TextAlign::Center);
@@ -230,8 +230,8 @@ GameObject& rebornTips(GameObject& canvas, SelectRoleMenu& menu) {
     makeButton(box.gameObject(), "TipsStartGame", "仍要出发",
                {Anchor::Bottom, {-170, -46}, {280, 88}}, ButtonLook::Cinnabar)
         .onClick.addListener(menu.gameObject(), [m] { m->TipsStartGame(); });
-    makeButton(box.gameObject(), "CloseRebornNumTips", "再想想",
-               {Anchor::Bottom, {170, -46}, {280, 88}}, ButtonLook::Dark)
+    asCancel(makeButton(box.gameObject(), "CloseRebornNumTips", "再想想",
+                        {Anchor::Bottom, {170, -46}, {280, 88}}, ButtonLook::Dark))
         .onClick.addListener(menu.gameObject(), [m] { m->CloseRebornNumTips(); });
     root.setActive(false);
     return root;
@@ -264,8 +264,8 @@ void menuButtons(GameObject& canvas, SelectRoleMenu& menu) {
         x += L::kMenuButtonW + L::kMenuGap;
     }
     // Back to the main menu, left of the wallet.
-    makeButton(bar, "BackHome", "返回主页", {Anchor::TopRight, {-680, 32}, {316, 72}},
-               ButtonLook::Dark)
+    asCancel(makeButton(bar, "BackHome", "返回主页", {Anchor::TopRight, {-680, 32}, {316, 72}},
+                        ButtonLook::Dark))
         .onClick.addListener(menu.gameObject(), [m] { m->BackHome(); });
     makeButton(canvas, "StartGame", "开始游戏",
                {Anchor::BottomRight, {-60, -L::kMenuBottom + 14}, {L::kStartW, L::kStartH}})

@@ -121,7 +121,7 @@ GameObject& buildShopPanel(Scene& s, GameObject& canvas) {
     tips.addComponent<Image>().color = {8, 6, 10, 140};
     Image& box = makePanel(tips, "框", {Anchor::Center, {0, 0}, {640, 360}});
     box.cornerRadius = 26.f;
-    box.color.a = 252;
+    box.color = art::palette::kUiPanelSolid;
     Label& content = makeLabel(box.gameObject(), "tipsContent", "",
                                {Anchor::Top, {0, 60}, {560, 140}}, 44, TextAlign::Center);
     content.color = art::palette::kUiGoldLight;

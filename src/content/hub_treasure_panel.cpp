@@ -33,10 +33,11 @@ constexpr float kRowGap = 12.f;
 
 // Stacks the list's entries from the top in list order (the panel makes them all at one
 // spot), names each after its treasure, so a path finds it, and marks the equipped one and
-// the one tapped last.
+// the one tapped last; greys the equip button while no treasure is tapped.
 class TreasureListLayout : public Behaviour {
 public:
     GameObject* empty = nullptr;  // shown while nothing is listed
+    Selectable* equip = nullptr;
 
     void onFrame() override {
         const int equipped = services().store->getInt("Treasure", 999);
@@ -57,6 +58,8 @@ public:
             ++listed;
         }
         if (empty && empty->activeSelf() != (listed == 0)) empty->setActive(listed == 0);
+        TreasurePanel* panel = TreasurePanel::instance;
+        if (equip) equip->setLooksUnavailable(!panel || !panel->isSelect);
     }
 
 private:
@@ -142,8 +145,10 @@ GameObject& buildTreasurePanel(Scene&, GameObject& canvas) {
     info.verticalAlign = VerticalAlign::Top;
     tp.treasureNameText = &name;
     tp.treasureContentText = &info;
-    makeButton(d, "EnterTreasure", "装备", {Anchor::Bottom, {-170, -50}, {280, 92}})
-        .onClick.addListener(root, [t] { t->EnterTreasure(); });
+    Button& equip =
+        makeButton(d, "EnterTreasure", "装备", {Anchor::Bottom, {-170, -50}, {280, 92}});
+    equip.onClick.addListener(root, [t] { t->EnterTreasure(); });
+    layout.equip = &equip;
     makeButton(d, "CancelTreasure", "卸下", {Anchor::Bottom, {170, -50}, {280, 92}},
                ButtonLook::Dark)
         .onClick.addListener(root, [t] { t->CancelTreasure(); });
@@ -153,7 +158,7 @@ GameObject& buildTreasurePanel(Scene&, GameObject& canvas) {
     tips.addComponent<Image>().color = {8, 6, 10, 140};
     Image& box = makePanel(tips, "框", {Anchor::Center, {0, 0}, {640, 340}});
     box.cornerRadius = 26.f;
-    box.color.a = 252;
+    box.color = art::palette::kUiPanelSolid;
     Label& msg = makeLabel(box.gameObject(), "tipsInfo", "", {Anchor::Top, {0, 56}, {580, 130}}, 42,
                            TextAlign::Center);
     msg.color = art::palette::kUiGoldLight;

@@ -42,6 +42,7 @@ GameObject& noticePanel(GameObject& canvas, const char* name, const char* title,
     root.addComponent<Image>().color = {8, 6, 10, 160};
     Image& box = makePanel(root, "面板", {Anchor::Center, {0, 0}, size});
     box.cornerRadius = 28.f;
+    box.color = art::palette::kUiPanelSolid;
     GameObject& p = box.gameObject();
     if (boxOut) *boxOut = &p;
     Label& t = makeLabel(p, "标题", title, {Anchor::Top, {0, 28}, {size.x - 80, 76}}, 52,
@@ -53,7 +54,7 @@ GameObject& noticePanel(GameObject& canvas, const char* name, const char* title,
     body.wrap = true;
     body.verticalAlign = VerticalAlign::Top;
     if (bodyOut) *bodyOut = &body;
-    makeButton(p, "关闭", "返回", {Anchor::Bottom, {0, -36}, {320, 84}})
+    asCancel(makeButton(p, "关闭", "返回", {Anchor::Bottom, {0, -36}, {320, 84}}))
         .onClick.addListener(root, std::move(close));
     root.setActive(false);
     return root;

@@ -9,6 +9,7 @@
 #include "platform/ui/toggle.hpp"
 #include "platform/ui/toggle_group.hpp"
 #include "shell/comfort_options.hpp"
+#include "shell/fullscreen_option.hpp"
 
 namespace lf {
 
@@ -88,6 +89,30 @@ void stepRow(GameObject& panel, ComfortOptions& options, const ComfortRow& r, fl
     buttons[std::size_t(r.key.spec().fallback)]->setIsOnWithoutNotify(true);
 }
 
+// "全屏": off and on, under the right column's settings.
+void fullscreenRow(GameObject& panel, GameObject& owner, int rowIndex) {
+    GameObject& row = makeGroup(panel, options_body::kFullscreenRow, rowPlace(kColumnX, rowIndex));
+    caption(row, "全屏");
+    auto& group = row.addComponent<ToggleGroup>();
+    auto& option = owner.addComponent<FullscreenOption>();
+    FullscreenOption* o = &option;
+    Toggle* steps[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        float x = kCaptionWidth + kCaptionGap + float(i) * (kStepWidth + kStepGap);
+        Toggle& t = makeTab(row, std::to_string(i), i ? "开" : "关",
+                            {Anchor::Left, {x, 0}, {kStepWidth, 60}}, &group);
+        if (Transform* text = t.transform().find("Text"))
+            if (auto* l = text->gameObject().getComponent<Label>()) l->fontSize = kStepFont;
+        t.onValueChanged.addListener(owner, [o, i](bool on) {
+            if (on) o->SetFullscreen(i == 1);
+        });
+        steps[i] = &t;
+    }
+    steps[0]->setIsOnWithoutNotify(true);
+    option.off = steps[0];
+    option.on = steps[1];
+}
+
 }  // namespace
 
 std::string options_body::stepPath(Comfort c, int step) {
@@ -107,6 +132,7 @@ OptionsBody buildOptionsBody(GameObject& panel, GameObject& owner) {
     for (Comfort c : kLeft) stepRow(panel, *body.comfort, comfortRow(c), -kColumnX, row++);
     row = 0;
     for (Comfort c : kRight) stepRow(panel, *body.comfort, comfortRow(c), kColumnX, row++);
+    fullscreenRow(panel, owner, row);
     return body;
 }
 

@@ -1,7 +1,7 @@
 // What both options panels show in two columns: on the left sound and picture (the effects
 // and music sliders, the frame-rate cap, the text size, the flash strength), on the right
-// play and controls (damage numbers, the joystick's size and opacity, the left hand). Each
-// panel adds its own buttons along the bottom.
+// play and controls (damage numbers, the joystick's size and opacity, the left hand) and
+// the window ("全屏"). Each panel adds its own buttons along the bottom.
 #pragma once
 
 #include <string>
@@ -28,6 +28,8 @@ constexpr float kButtonHeight = 84.f;
 // Below the panel: the sliders, and a setting's step button.
 constexpr const char* kEffectsSlider = "E_audioSlider";
 constexpr const char* kMusicSlider = "B_audioSlider";
+// The "全屏" row, with its step buttons "0" (off) and "1" (on).
+constexpr const char* kFullscreenRow = "全屏";
 std::string stepPath(Comfort c, int step);
 }  // namespace options_body
 

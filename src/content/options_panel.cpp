@@ -25,6 +25,7 @@ Image& window(GameObject& root, const char* name, const char* message, Vec2 size
     o.addComponent<Image>().color = {8, 6, 10, 160};
     Image& box = makePanel(o, "框", {Anchor::Center, {0, 0}, size});
     box.cornerRadius = 26.f;
+    box.color = art::palette::kUiPanelSolid;
     Label& text = makeLabel(box.gameObject(), "说明", message,
                             {Anchor::Top, {0, 40}, {size.x - 80, 120}}, 36, TextAlign::Center);
     text.wrap = true;
@@ -44,6 +45,7 @@ Options1& buildOptionsPanel(GameObject& canvas) {
     const Vec2 size = options_body::kPanelSize;
     Image& panel = makePanel(root, "面板", {Anchor::Center, {0, 0}, size});
     panel.cornerRadius = 30.f;
+    panel.color = art::palette::kUiPanelSolid;
     GameObject& p = panel.gameObject();
     Label& title =
         makeLabel(p, "标题", "设置", {Anchor::Top, {0, 26}, {600, 72}}, 52, TextAlign::Center);
@@ -63,7 +65,7 @@ Options1& buildOptionsPanel(GameObject& canvas) {
     makeButton(p, "OpenConfirmWindow", "清除存档", {Anchor::Top, {-200, y}, button},
                ButtonLook::Cinnabar)
         .onClick.addListener(root, [o] { o->OpenConfirmWindow(); });
-    makeButton(p, "关闭", "返回", {Anchor::Top, {200, y}, button})
+    asCancel(makeButton(p, "关闭", "返回", {Anchor::Top, {200, y}, button}))
         .onClick.addListener(root, [&root] {
             if (AudioManager::instance) AudioManager::instance->MenuAudio();
             root.setActive(false);
@@ -75,13 +77,14 @@ Options1& buildOptionsPanel(GameObject& canvas) {
     makeButton(confirm.gameObject(), "DeleteData", "确定清除",
                {Anchor::Bottom, {-150, -40}, {260, 80}}, ButtonLook::Cinnabar)
         .onClick.addListener(root, [o] { o->DeleteData(); });
-    makeButton(confirm.gameObject(), "CloseConfirmWindow", "取消",
-               {Anchor::Bottom, {150, -40}, {260, 80}}, ButtonLook::Dark)
-        .onClick.addListener(root, [o] { o->CloseConfirmWindow(); });
+    Button& keep = asCancel(makeButton(confirm.gameObject(), "CloseConfirmWindow", "取消",
+                                       {Anchor::Bottom, {150, -40}, {260, 80}}, ButtonLook::Dark));
+    keep.onClick.addListener(root, [o] { o->CloseConfirmWindow(); });
+    keep.focusFirst = true;  // the keys start on keeping the save, never on wiping it
     // The message: the paths keep the window objects, whose boxes hold the controls.
     Image& wiped = window(root, "清除提示", "存档已全部清除", {560, 300});
     GameObject& wipedWindow = *wiped.gameObject().parent();
-    makeButton(wiped.gameObject(), "好", "好", {Anchor::Bottom, {0, -36}, {240, 80}})
+    asCancel(makeButton(wiped.gameObject(), "好", "好", {Anchor::Bottom, {0, -36}, {240, 80}}))
         .onClick.addListener(root, [&wipedWindow] {
             if (AudioManager::instance) AudioManager::instance->MenuAudio();
             wipedWindow.setActive(false);

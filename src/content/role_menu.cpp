@@ -53,6 +53,7 @@ RoleMenuControl& buildRoleMenu(GameObject& canvas, MenuControl2& menu) {
     dim.color = {8, 6, 10, 150};
     Image& panelImage = makePanel(root, "面板", {Anchor::Center, {0, 0}, kPanelSize});
     panelImage.cornerRadius = 30.f;
+    panelImage.color = art::palette::kUiPanelSolid;
     GameObject& panel = panelImage.gameObject();
     Label& title = makeLabel(panel, "标题", "角色属性", {Anchor::Top, {0, 26}, {600, 72}}, 52,
                              TextAlign::Center);
@@ -135,7 +136,7 @@ RoleMenuControl& buildRoleMenu(GameObject& canvas, MenuControl2& menu) {
 
     MenuControl2* m = &menu;
     Button& close =
-        makeButton(panel, "CloseRoleMenu", "返回", {Anchor::Bottom, {0, -40}, {380, 84}});
+        asCancel(makeButton(panel, "CloseRoleMenu", "返回", {Anchor::Bottom, {0, -40}, {380, 84}}));
     close.onClick.addListener(menu.gameObject(), [m] { m->CloseRoleMenu(); });
     root.setActive(false);
     menu.roleMenu = &root;

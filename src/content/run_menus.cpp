@@ -70,6 +70,7 @@ GameObject& buildOverlay(GameObject& canvas, const char* name, const char* title
 Image& addOverlayPanel(GameObject& parent, const char* title, Vec2 panelSize) {
     Image& panel = makePanel(parent, "面板", {Anchor::Center, {0, 0}, panelSize});
     panel.cornerRadius = 30.f;
+    panel.color = art::palette::kUiPanelSolid;
     Label& heading =
         makeLabel(panel.gameObject(), "标题", title, {Anchor::Top, {0, 26}, {panelSize.x - 60, 72}},
                   52, TextAlign::Center);
@@ -86,12 +87,14 @@ GameObject& overlayPanel(GameObject& root) {
 }
 
 GameObject& buildPauseMenu(GameObject& canvas, MenuControl2& menu) {
-    GameObject& root = buildOverlay(canvas, "pauseMenu", "暂停", {520, 800});
+    GameObject& root = buildOverlay(canvas, "pauseMenu", "暂停", run_menus::kPausePanelSize);
     GameObject& panel = overlayPanel(root);
     MenuControl2* m = &menu;
     float y = 140.f;
-    button(panel, "ContinueGame", "继续游戏", {0, y}, ButtonLook::Gold, menu,
-           [m] { m->ContinueGame(); });
+    // The way out, and where the keys start.
+    asCancel(button(panel, "ContinueGame", "继续游戏", {0, y}, ButtonLook::Gold, menu, [m] {
+        m->ContinueGame();
+    })).focusFirst = true;
     button(panel, "OpenRoleMenu", "角色属性", {0, y += kButtonGap}, ButtonLook::Dark, menu,
            [m] { m->OpenRoleMenu(); });
     // The bag's button shows once a bag is built (buildBagPanel).
@@ -134,9 +137,9 @@ GameObject& buildOptionsMenu(GameObject& canvas, MenuControl2& menu, Globalmanag
         test.gameObject().transform().find("Text")->gameObject().getComponent<Label>();
     options.isAutoText =
         autoAttack.gameObject().transform().find("Text")->gameObject().getComponent<Label>();
-    button(
+    asCancel(button(
         panel, "CloseOption", "返回", {step, y}, ButtonLook::Gold, menu, [m] { m->CloseOption(); },
-        w);
+        w));
     if (gm) {
         options.fps = gm->fpsNumDisplay;
         options.enemyNum = gm->enemyNumDisplay;

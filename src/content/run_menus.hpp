@@ -22,6 +22,9 @@ namespace run_menus {
 constexpr const char* kCanvas = "Menus";
 constexpr const char* kPauseButton = "Menus/PauseGame";
 constexpr const char* kPauseMenu = "Menus/pauseMenu";
+// The pause menu's panel: what opens over it (bag, attributes, options) is at least as tall, so
+// none of its edge shows around them.
+constexpr Vec2 kPausePanelSize{520.f, 800.f};
 constexpr const char* kContinue = "Menus/pauseMenu/面板/ContinueGame";
 constexpr const char* kOpenRole = "Menus/pauseMenu/面板/OpenRoleMenu";
 constexpr const char* kOpenOption = "Menus/pauseMenu/面板/OpenOption";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <tuple>
@@ -10,12 +11,16 @@
 #include "art/ui/palette.hpp"
 #include "art/ui/ui_kit.hpp"
 #include "content/run_menus.hpp"
+#include "core/death_menu_control.hpp"
+#include "core/globalmanager.hpp"
+#include "core/run_keeper.hpp"
 #include "core/run_record.hpp"
 #include "core/settlement_pages.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/kept_keys.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
 
@@ -76,8 +81,7 @@ Image& rect(GameObject& parent, std::string name, Rect r, Color color) {
 
 std::string clock(int seconds) {
     seconds = std::max(seconds, 0);
-    const int m = seconds / 60, s = seconds % 60;
-    return std::to_string(m) + (s < 10 ? ":0" : ":") + std::to_string(s);
+    return DeathMenuControl::LifeTime(seconds / 60, seconds % 60);
 }
 
 std::string percent(double share) {
@@ -155,20 +159,27 @@ void fillKillChart(GameObject& frame, const RunRecord& r) {
 }
 
 void fillLevelChart(GameObject& frame, const RunRecord& r) {
-    // Points: the start, the end of each whole minute played, and the end of the run.
+    // A line of steps: the level the run started at, held until each level-up, where it
+    // climbs, then held to the end of the run. Corners at every change; dots where a level
+    // begins and at the run's end.
     const double end = std::max(double(r.clockSeconds()) / 60.0, 1.0 / 60.0);
-    const int last = std::min(int(std::ceil(end)) - 1, RunRecord::kMinutes - 1);
-    std::array<Vec2, RunRecord::kMinutes + 1> points{};  // (minute, level)
+    constexpr std::size_t kMost = 2 * RunRecord::kLevelSteps + 2;
+    std::array<Vec2, kMost> points{};  // (minute, level)
+    std::array<bool, kMost> dotted{};
     std::size_t count = 0;
-    int level = std::max(r.startLevel(), 1);
+    int level = std::max(r.levelSteps() > 0 ? r.levelStep(0).level : r.startLevel(), 1);
+    dotted[count] = true;
     points[count++] = {0.f, float(level)};
-    for (int m = 0; m <= last; ++m) {
-        if (r.levelInMinute(m) > 0) level = r.levelInMinute(m);
-        // A minute's end just before the run's end would sit on the last point: only the end.
-        const double at = double(m + 1);
-        if (at < end - 0.25 && count < points.size() - 1)
-            points[count++] = {float(at), float(level)};
+    for (int i = 1; i < r.levelSteps(); ++i) {
+        const RunRecord::LevelStep step = r.levelStep(i);
+        const float at = float(std::min(double(step.second) / 60.0, end));
+        if (step.level < 1 || step.level == level) continue;
+        points[count++] = {at, float(level)};
+        level = step.level;
+        dotted[count] = true;
+        points[count++] = {at, float(level)};
     }
+    dotted[count] = true;
     points[count++] = {float(end), float(level)};
     int top = 1;
     for (std::size_t i = 0; i < count; ++i) top = std::max(top, int(points[i].y));
@@ -182,6 +193,7 @@ void fillLevelChart(GameObject& frame, const RunRecord& r) {
     for (std::size_t i = 0; i + 1 < count; ++i) {
         const Vec2 a = at(points[i]), b = at(points[i + 1]);
         const Vec2 d = b - a;
+        if (d.length() < 0.5f) continue;  // a level-up at the very start or end
         Image& seg = rect(frame, "线" + std::to_string(i), {a.x, a.y, d.length(), kLineThickness},
                           pal::kUiJade);
         auto* rt = seg.gameObject().getComponent<RectTransform>();
@@ -190,12 +202,18 @@ void fillLevelChart(GameObject& frame, const RunRecord& r) {
         // Canvas y points down: a clockwise turn on screen is a negative local rotation.
         seg.transform().setLocalRotation(-std::atan2(d.y, d.x) * 57.29578f);
     }
-    // A dot at every point while they stand apart; a long run's line keeps only its ends.
-    const bool every = count <= kDottedPoints;
+    // A dot where each level begins while they stand apart; a long run's line keeps only its
+    // ends. The dots are numbered in order along the line.
+    std::size_t dots = 0;
+    for (std::size_t i = 0; i < count; ++i) dots += dotted[i];
+    const bool every = dots <= kDottedPoints;
+    std::size_t n = 0;
     for (std::size_t i = 0; i < count; ++i) {
+        if (!dotted[i]) continue;
+        const std::size_t k = n++;
         if (!every && i != 0 && i + 1 != count) continue;
         const Vec2 c = at(points[i]);
-        Image& dot = rect(frame, "点" + std::to_string(i),
+        Image& dot = rect(frame, "点" + std::to_string(k),
                           {c.x - kDot * 0.5f, c.y - kDot * 0.5f, kDot, kDot}, pal::kUiGoldLight);
         dot.cornerRadius = kDot * 0.5f;
     }
@@ -257,6 +275,14 @@ void fillTable(GameObject& table, const RunRecord& r) {
     }
 }
 
+// The run's seed, small in the panel's bottom-left corner: --seed with it plays the run again.
+void showSeed(GameObject& page, std::uint64_t seed) {
+    if (Transform* panel = page.transform().find("面板"))
+        text(panel->gameObject(), "种子", "本局种子：" + std::to_string(seed),
+             {kMargin, settlement_details::kPanelSize.y - 80.f}, {520.f, 40.f}, 24, TextAlign::Left,
+             pal::kUiPaperDim);
+}
+
 // Fills the page once, when the settlement first shows: the record is final by then (the
 // recorder stops with the run).
 class SettlementFigures : public Behaviour {
@@ -266,9 +292,11 @@ public:
     void onFirstFrame() override {
         if (!page || filled_) return;
         filled_ = true;
-        static const RunRecord kEmpty{};
-        RunRecorder* r = RunRecorder::instance;
-        fillSettlementDetails(*page, r ? r->record : kEmpty);
+        RunRecord shown = RunRecorder::instance ? RunRecorder::instance->record : RunRecord{};
+        // The clock ran on through the fall: both pages show the time the settlement opened at.
+        if (Globalmanager* gm = Globalmanager::instance) shown.SettleClock(gm->minute, gm->second);
+        fillSettlementDetails(*page, shown);
+        if (const RunKeeper* k = RunKeeper::instance) showSeed(*page, k->runSeed);
     }
 
 private:
@@ -339,13 +367,15 @@ GameObject& buildSettlementDetails(GameObject& root, GameObject& firstPage) {
     chartFrame(panel, "等级图", "等级变化", kLevelChartY);
 
     auto& pages = root.addComponent<SettlementPages>();
+    // Left and Right turn the pages: the focus ring moves with Up and Down here.
+    root.addComponent<KeptKeys>().keep({Key::Left, Key::Right});
     pages.pages = {&firstPage, &page};
     SettlementPages* pp = &pages;
     Button& open = makeButton(firstPage, "OpenDetails", "战况详情",
                               {Anchor::Top, {0, 424}, {300, 72}}, ButtonLook::Dark);
     open.onClick.addListener(root, [pp] { pp->ShowPage(1); });
-    Button& back = makeButton(panel, "CloseDetails", "返回结算",
-                              {Anchor::Top, {0, kPanelSize.y - 104.f}, {380, 80}});
+    Button& back = asCancel(makeButton(panel, "CloseDetails", "返回结算",
+                                       {Anchor::Top, {0, kPanelSize.y - 104.f}, {380, 80}}));
     back.onClick.addListener(root, [pp] { pp->ShowPage(0); });
     root.addComponent<SettlementFigures>().page = &page;
     page.setActive(false);

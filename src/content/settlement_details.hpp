@@ -27,6 +27,8 @@ constexpr const char* kTable = "Menus/deathMenu/详情/面板/表";
 // "点0".. and segments "线0"..; each with its value labels "顶值", "底值" and minutes "分i".
 constexpr const char* kKillChart = "Menus/deathMenu/详情/面板/斩妖图/图框";
 constexpr const char* kLevelChart = "Menus/deathMenu/详情/面板/等级图/图框";
+// The run's seed ("本局种子：N"), shown when the run has a keeper.
+constexpr const char* kSeed = "Menus/deathMenu/详情/面板/种子";
 constexpr Vec2 kPanelSize{1680.f, 960.f};
 }  // namespace settlement_details
 

@@ -46,11 +46,13 @@ void DeathMenuControl::onFirstFrame() {
     if (SaveBackups* backups = services().backups) backups->requestBackup();
 }
 
+std::string DeathMenuControl::LifeTime(int minute, int second) {
+    return std::to_string(minute) + (second < 10 ? ":0" : ":") + std::to_string(second);
+}
+
 void DeathMenuControl::settle(Globalmanager* gm) {
     if (gameModeText && gm->gameModeText) gameModeText->text = gm->gameModeText->text;
-    if (lifeTime)
-        lifeTime->text = std::to_string(gm->minute) + (gm->second < 10 ? ":0" : ":") +
-                         std::to_string(gm->second);
+    if (lifeTime) lifeTime->text = LifeTime(gm->minute, gm->second);
     if (enemyNum) enemyNum->text = std::to_string(gm->killNumber);
 
     PrefStore* store = services().store;

@@ -2,6 +2,8 @@
 // it adds to the wallet once, when the overlay is first shown.
 #pragma once
 
+#include <string>
+
 #include "platform/scene/behaviour.hpp"
 
 namespace lf {
@@ -28,6 +30,10 @@ public:
     bool isSettled = false;
 
     void onFirstFrame() override;
+
+    // The time alive as both of the settlement's pages show it: the minutes, ":", the seconds
+    // in two digits ("20:05"; the minutes are not padded).
+    static std::string LifeTime(int minute, int second);
 
     // The coins of a result: one per kill and per game second, halved in the fast mode and
     // half again in eternal night, times the difficulty's factor (0 for custom: nothing paid);

@@ -185,10 +185,12 @@ void Globalmanager::UiDisplay() {
     setText(enemyCountNum, std::to_string(enemyCount));
     setText(killNumberText, std::to_string(killNumber));
     if (!player) return;
-    setText(currentHealthNum, wholeNumber(player->currentHealth));
+    // Shown within the bars' ends: a killing blow leaves health below 0, and experience past
+    // the maximum waits there while the level-up offer is open. The stat values stay as they are.
+    setText(currentHealthNum, wholeNumber(std::max(player->currentHealth, 0.f)));
     setText(maxHealthNum, wholeNumber(player->maxHealth));
     setText(levelNum, std::to_string(player->level));
-    setText(currentExpNum, wholeNumber(player->currentExp));
+    setText(currentExpNum, wholeNumber(std::min(player->currentExp, player->maxExp)));
     setText(maxExpNum, wholeNumber(player->maxExp));
 }
 

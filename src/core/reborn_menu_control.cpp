@@ -12,6 +12,7 @@
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
 #include "player/player_controller.hpp"
+#include "shell/audio_manager.hpp"
 
 namespace lf {
 
@@ -31,6 +32,7 @@ void RebornMenuControl::UseReborn() {
     // Without a charm in stock nothing is spent (the stock never goes below zero).
     if (rebornNum <= 0) {
         if (services().log) services().log->info("余额不足");
+        if (AudioManager::instance) AudioManager::instance->RefuseAudio();
         return;
     }
     rebornNum -= 1;

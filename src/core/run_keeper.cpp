@@ -136,6 +136,7 @@ void forgetKeptRun(PrefStore& store) {
 
 void RunKeeper::onCreate() {
     claimInstance();
+    runSeed = services().seed;
 }
 
 void RunKeeper::onFrame() {
@@ -216,6 +217,7 @@ std::optional<RunSnapshot> RunKeeper::Capture() const {
     }
     if (const TreasureSystem* t = TreasureSystem::instance)
         r.treasureWeaponPower = t->attackPower_Treasure00;
+    r.seed = runSeed;
     return r;
 }
 
@@ -290,6 +292,7 @@ bool RunKeeper::Restore(const RunSnapshot& r) {
     }
     if (TreasureSystem* t = TreasureSystem::instance)
         t->attackPower_Treasure00 = r.treasureWeaponPower;
+    if (r.seed != 0) runSeed = r.seed;
     p->RunContinued();
 
     // The continued run waits for the player: the level-up still owed, the twenty-minute

@@ -6,6 +6,7 @@
 // in the pause menu for the player.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "core/run_snapshot.hpp"
@@ -46,6 +47,9 @@ class RunKeeper : public Behaviour, public SceneInstance<RunKeeper, SecondCopy::
 public:
     // Set by the builder of a continued run: the first frames put the kept run back.
     bool continueKept = false;
+    // The seed the run started with: the scene's own, or, once a kept run is back, the seed
+    // that run started with (when it is known). --seed with it plays the run again.
+    std::uint64_t runSeed = 0;
 
     void onCreate() override;
     void onFrame() override;

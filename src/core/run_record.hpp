@@ -17,6 +17,14 @@ public:
     // Minutes with a bucket of their own: the twenty-minute clock with room for a run that
     // goes on after the prompt. Later minutes add to the last bucket.
     static constexpr int kMinutes = 60;
+    // Level changes kept with their time; past the last, the last one follows the level.
+    static constexpr int kLevelSteps = 256;
+
+    // From the game second `second` of the run clock on, the player was at `level`.
+    struct LevelStep {
+        int second;
+        int level;
+    };
 
     // Damage that took health off a live enemy (at most what it had left; a hit on one
     // already at 0, or an amount of 0 or less, counts nothing).
@@ -43,8 +51,17 @@ public:
     int peakEnemies() const { return peakEnemies_; }
     // Scaled seconds played while the player lived.
     double aliveSeconds() const { return aliveSeconds_; }
-    // The run clock at the last frame sampled, in game seconds.
+    // The run clock at the last frame sampled, in game seconds; once settled, the clock the
+    // settlement shows.
     int clockSeconds() const { return clockSeconds_; }
+    // The clock at the settlement (it runs on through the player's fall, after the last frame
+    // sampled): the time alive every page of the settlement shows.
+    void SettleClock(int minute, int second);
+    // The level over the run: the first step is the first frame seen, then one per change.
+    int levelSteps() const { return levelSteps_; }
+    LevelStep levelStep(int i) const {
+        return i >= 0 && i < levelSteps_ ? steps_[std::size_t(i)] : LevelStep{0, 0};
+    }
 
     // The bucket of game minute m.
     static int bucket(int minute);
@@ -59,6 +76,8 @@ private:
     int peakEnemies_ = 0;
     double aliveSeconds_ = 0.0;
     int clockSeconds_ = 0;
+    std::array<LevelStep, kLevelSteps> steps_{};
+    int levelSteps_ = 0;
 };
 
 // The run scene's recorder: the enemies report damage and kills to it, and every frame of

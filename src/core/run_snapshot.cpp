@@ -10,14 +10,16 @@ namespace lf {
 namespace {
 
 // The text: "lfrun <version> <length> <checksum> <payload>", the version and length in
-// decimal, the checksum (the save's keyed hash of version, length and payload) in sixteen hex
-// digits and the payload in hex, lower case throughout. The payload is the fields below in their
-// order: integers and floats as four little-endian bytes, small counts as one.
+// decimal, the checksum in hex and the payload in hex, lower case throughout. The checksum is
+// the save's keyed hash of version, length and payload in sixteen digits; the unsigned layouts
+// before it (1 and 2) carried an FNV-1a over the same in eight. The payload is the fields below
+// in their order: integers and floats as four little-endian bytes, the seed as eight, small
+// counts as one; an older version's payload stops before the fields added since.
 constexpr std::string_view kTag = "lfrun ";
 constexpr std::size_t kMaxPayload = 1024;  // far above any layout; refused before it is read
 
 template <class Io, class Run>
-void visit(Io& io, Run& r) {
+void visit(Io& io, Run& r, std::uint32_t version) {
     io.i32(r.role);
     io.i32(r.gameLevel);
     io.i32(r.gameMode);
@@ -46,6 +48,7 @@ void visit(Io& io, Run& r) {
     io.i32(r.shieldNum);
     io.f32(r.additionalLightningPower);
     io.f32(r.treasureWeaponPower);
+    if (version >= 2) io.u64(r.seed);
 }
 
 struct Bytes {
@@ -63,6 +66,10 @@ struct Writer {
     }
     void i32(std::int32_t v) { u32(std::uint32_t(v)); }
     void f32(float v) { u32(std::bit_cast<std::uint32_t>(v)); }
+    void u64(std::uint64_t v) {
+        u32(std::uint32_t(v));
+        u32(std::uint32_t(v >> 32));
+    }
     void flags(bool a, bool b, bool c, bool d) {
         u8(std::uint8_t((a ? 1 : 0) | (b ? 2 : 0) | (c ? 4 : 0) | (d ? 8 : 0)));
     }
@@ -92,6 +99,10 @@ struct Reader {
     }
     void i32(std::int32_t& v) { v = std::int32_t(u32()); }
     void f32(float& v) { v = std::bit_cast<float>(u32()); }
+    void u64(std::uint64_t& v) {
+        const std::uint64_t low = u32();
+        v = low | std::uint64_t(u32()) << 32;
+    }
     void flags(bool& a, bool& b, bool& c, bool& d) {
         std::uint8_t v = 0;
         u8(v);
@@ -109,17 +120,32 @@ struct Sizer {
     void u8(std::uint8_t) { size += 1; }
     void i32(std::int32_t) { size += 4; }
     void f32(float) { size += 4; }
+    void u64(std::uint64_t) { size += 8; }
     void flags(bool, bool, bool, bool) { size += 1; }
 };
 
-std::size_t payloadSize() {
+std::size_t payloadSize(std::uint32_t version) {
     Sizer s;
     const RunSnapshot r;
-    visit(s, r);
+    visit(s, r, version);
     return s.size;
 }
 
 constexpr std::size_t kSumDigits = 16;
+constexpr std::size_t kUnsignedSumDigits = 8;
+
+// The unsigned layouts' check: FNV-1a over the same bytes.
+std::uint32_t unsignedChecksum(std::uint32_t version, std::uint32_t length, const Bytes& payload) {
+    std::uint32_t h = 2166136261u;
+    auto mix = [&h](std::uint8_t b) {
+        h ^= b;
+        h *= 16777619u;
+    };
+    for (std::uint32_t v : {version, length})
+        for (int i = 0; i < 4; ++i) mix(std::uint8_t(v >> (8 * i)));
+    for (std::size_t i = 0; i < payload.size; ++i) mix(payload.data[i]);
+    return h;
+}
 
 std::uint64_t checksum(const HashKey& key, std::uint32_t version, std::uint32_t length,
                        const Bytes& payload) {
@@ -216,7 +242,7 @@ bool plausible(const RunSnapshot& r) {
 std::string encodeRunSnapshot(const RunSnapshot& run, const HashKey& key) {
     Bytes payload;
     Writer w{payload};
-    visit(w, run);
+    visit(w, run, std::uint32_t(RunSnapshot::kVersion));
     const auto version = std::uint32_t(RunSnapshot::kVersion);
     const auto length = std::uint32_t(payload.size);
     const std::uint64_t sum = checksum(key, version, length, payload);
@@ -235,7 +261,12 @@ std::string encodeRunSnapshot(const RunSnapshot& run, const HashKey& key) {
     return text;
 }
 
-SnapshotDecode decodeRunSnapshot(std::string_view text, const HashKey& key) noexcept {
+namespace {
+
+// key: the save's, for the signed layout; null for the unsigned ones.
+SnapshotDecode decode(std::string_view text, const HashKey* key) noexcept {
+    const bool signedLayout = key != nullptr;
+    const std::size_t digits = signedLayout ? kSumDigits : kUnsignedSumDigits;
     auto refuse = [](SnapshotFault f) { return SnapshotDecode{std::nullopt, f}; };
     if (text.empty()) return refuse(SnapshotFault::Empty);
     if (text.substr(0, kTag.size()) != kTag) return refuse(SnapshotFault::Format);
@@ -243,17 +274,21 @@ SnapshotDecode decodeRunSnapshot(std::string_view text, const HashKey& key) noex
     std::uint32_t version = 0, length = 0;
     if (!readDecimal(text, at, 9, version) || !readDecimal(text, at, 9, length))
         return refuse(SnapshotFault::Format);
-    if (text.size() - at < kSumDigits + 1 || text[at + kSumDigits] != ' ')
+    // The layout first: how long its checksum is depends on it.
+    if (signedLayout ? version != std::uint32_t(RunSnapshot::kVersion)
+                     : version < std::uint32_t(RunSnapshot::kOldestVersion) ||
+                           version > std::uint32_t(RunSnapshot::kLastUnsignedVersion))
+        return refuse(SnapshotFault::Version);
+    if (text.size() - at < digits + 1 || text[at + digits] != ' ')
         return refuse(SnapshotFault::Format);
     std::uint64_t sum = 0;
-    for (std::size_t i = 0; i < kSumDigits; ++i) {
+    for (std::size_t i = 0; i < digits; ++i) {
         const int d = hexDigit(text[at + i]);
         if (d < 0) return refuse(SnapshotFault::Format);
         sum = (sum << 4) | std::uint64_t(d);
     }
-    at += kSumDigits + 1;
-    if (version != std::uint32_t(RunSnapshot::kVersion)) return refuse(SnapshotFault::Version);
-    static const std::size_t expected = payloadSize();
+    at += digits + 1;
+    const std::size_t expected = payloadSize(version);
     const std::string_view hex = text.substr(at);
     if (length != expected || hex.size() != 2 * std::size_t(length))
         return refuse(SnapshotFault::Length);
@@ -265,13 +300,25 @@ SnapshotDecode decodeRunSnapshot(std::string_view text, const HashKey& key) noex
         if (hi < 0 || lo < 0) return refuse(SnapshotFault::Format);
         payload.data[i] = std::uint8_t(hi << 4 | lo);
     }
-    if (checksum(key, version, length, payload) != sum) return refuse(SnapshotFault::Checksum);
+    const std::uint64_t expectedSum = signedLayout ? checksum(*key, version, length, payload)
+                                                   : unsignedChecksum(version, length, payload);
+    if (expectedSum != sum) return refuse(SnapshotFault::Checksum);
 
     RunSnapshot run;
     Reader r{payload};
-    visit(r, run);
+    visit(r, run, version);
     if (r.failed || r.at != payload.size || !plausible(run)) return refuse(SnapshotFault::Values);
     return {run, SnapshotFault::None};
+}
+
+}  // namespace
+
+SnapshotDecode decodeRunSnapshot(std::string_view text, const HashKey& key) noexcept {
+    return decode(text, &key);
+}
+
+SnapshotDecode decodeUnsignedRunSnapshot(std::string_view text) noexcept {
+    return decode(text, nullptr);
 }
 
 const char* snapshotFaultName(SnapshotFault fault) {

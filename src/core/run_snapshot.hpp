@@ -19,7 +19,12 @@
 namespace lf {
 
 struct RunSnapshot {
-    static constexpr std::int32_t kVersion = 2;
+    // 2 added the seed; 3 signs the text with the save's key. A text of an unsigned layout
+    // (1, or 2 with the seed) is read only by decodeUnsignedRunSnapshot, which the migration
+    // to signed runs uses once (AntiCheatSystem::MigrationStep).
+    static constexpr std::int32_t kVersion = 3;
+    static constexpr std::int32_t kOldestVersion = 1;
+    static constexpr std::int32_t kLastUnsignedVersion = 2;
     // The run manager's numbers that change as a run goes on (timers and the enemies' grown
     // values), in the order the run keeper lists them (run_keeper.cpp).
     static constexpr std::size_t kManagerNumbers = 40;
@@ -68,6 +73,10 @@ struct RunSnapshot {
     float additionalLightningPower = 0.f;
     float treasureWeaponPower = 0.f;  // the treasure weapon's power as it has decayed
 
+    // The seed the run started with (--seed replays it); 0: not known (kept by a build
+    // before seeds were kept).
+    std::uint64_t seed = 0;
+
     bool operator==(const RunSnapshot&) const = default;
 };
 
@@ -93,6 +102,11 @@ std::string encodeRunSnapshot(const RunSnapshot& run, const HashKey& key);
 // Reads any bytes at all: never reads outside text, allocates nothing, and gives either a
 // snapshot whose every value is one a run can hold or the fault, never part of one.
 SnapshotDecode decodeRunSnapshot(std::string_view text, const HashKey& key) noexcept;
+// A text of an unsigned layout (kOldestVersion to kLastUnsignedVersion, checked by an
+// unkeyed FNV-1a), read as decodeRunSnapshot reads one of this layout and held to the same
+// bounds of what a run reaches; a text of the signed layout is refused (Version). Seed 0 for
+// layout 1.
+SnapshotDecode decodeUnsignedRunSnapshot(std::string_view text) noexcept;
 
 // A short name of the fault for the log ("checksum").
 const char* snapshotFaultName(SnapshotFault fault);

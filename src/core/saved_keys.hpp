@@ -168,6 +168,11 @@ inline constexpr SavedKey kSavedKeys[] = {
     intKey("C_DamageNum", 1, 0, 1),
     intKey("C_ScreenFlash", 2, 0, 2),
     intKey("C_TextSize", 0, 0, 1),
+    // The desktop window as the player left it: its size in window points, and whether it
+    // filled the screen (shell/window_memory.hpp)
+    intKey("WindowWidth", 1280, 320, 16384),
+    intKey("WindowHeight", 720, 240, 16384),
+    intKey("Fullscreen", 0, 0, 1),
     // Housekeeping: the saved-data layout version (the migration brings it to 3)
     intKey("Version", 0, 0, 3),
     // The run in progress, kept to be continued after the app was closed or killed (the

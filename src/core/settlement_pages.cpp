@@ -12,14 +12,23 @@ void SettlementPages::onFirstFrame() {
     page = 0;
     for (int i = 0; i < kPages; ++i)
         if (pages[i]) pages[i]->setActive(i == 0);
+    // A key already down as the settlement opens (held through the death) turns no page
+    // until it has been let go.
+    InputState* in = services().input;
+    armed_[0] = !in || !in->keyHeld(Key::Left);
+    armed_[1] = !in || !in->keyHeld(Key::Right);
 }
 
 void SettlementPages::onFrame() {
     InputState* in = services().input;
     if (!in) return;
-    if (in->keyPressed(Key::Left) && page > 0)
+    const bool left = armed_[0] && in->keyPressed(Key::Left);
+    const bool right = armed_[1] && in->keyPressed(Key::Right);
+    if (!in->keyHeld(Key::Left)) armed_[0] = true;
+    if (!in->keyHeld(Key::Right)) armed_[1] = true;
+    if (left && page > 0)
         ShowPage(page - 1);
-    else if (in->keyPressed(Key::Right) && page < kPages - 1)
+    else if (right && page < kPages - 1)
         ShowPage(page + 1);
 }
 

@@ -1,6 +1,7 @@
 // The settlement's two pages: its own (life time, kills, coins and the ways out) and the run
 // in numbers. One shows at a time; the page buttons and the Left and Right keys (arrows, A
-// and D, a gamepad's d-pad) turn between them. The settlement always opens on its own page.
+// and D, a gamepad's d-pad) turn between them, a key only once pressed after the settlement
+// opened. The settlement always opens on its own page.
 #pragma once
 
 #include <array>
@@ -24,6 +25,9 @@ public:
 
     // Shows page n and hides the other, with the menu cue; any other n does nothing.
     void ShowPage(int n);
+
+private:
+    bool armed_[2] = {true, true};  // Left, Right: up at some moment since the opening
 };
 
 }  // namespace lf

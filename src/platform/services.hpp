@@ -20,6 +20,7 @@ class RewardedVideo;         // platform/ads
 class OfflineRewardedVideo;  // platform/ads
 }  // namespace ads
 class ScreenFade;       // platform/app
+class WindowControl;    // platform/app
 class StartupTimeline;  // platform/os
 class AssetCache;       // platform/os
 
@@ -43,12 +44,15 @@ struct Services {
     // The cover the loop keeps across scene changes (see screen_fade.hpp); null in tests that
     // run a single scene, where loads through it happen at once.
     ScreenFade* fade = nullptr;
-    std::uint64_t seed = 1;  // seeds each scene's random source
+    // This scene's seed, given to its random source (the loops' LaunchSeeds choose it).
+    std::uint64_t seed = 1;
     bool headless = false;
     // Where start-up's time goes; null when nobody measures (tests).
     StartupTimeline* startup = nullptr;
     // Art kept between starts (the sound bank, the painted sprites); null: made afresh.
     AssetCache* assetCache = nullptr;
+    // The desktop window (fullscreen); null with no window.
+    WindowControl* window = nullptr;
 };
 
 }  // namespace lf

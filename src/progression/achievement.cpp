@@ -117,7 +117,11 @@ void Achievement::GetReward() {
     menuCue();
     PrefStore* s = services().store;
     int n = achievementNum;
-    if (!s || !Unlocked(*s, n) || Claimed(n)) return;
+    if (!s) return;
+    if (!Unlocked(*s, n) || Claimed(n)) {
+        refusalCue();  // not earned yet, or already taken
+        return;
+    }
     const Row& r = kRows[n - 1];
     std::vector<PrefEntry> claim;
     if (r.copper)

@@ -87,8 +87,10 @@ void GameModePanel::GameLevelRise() {
     menuCue();
     PrefStore* s = services().store;
     if (s) levelNumMax = SavedData(services()).getInt("GameLevelMax");
+    const int was = levelNum;
     levelNum = levelNum < levelNumMax ? levelNum + 1 : 0;
     if (s) s->setInt("GameLevel", levelNum);
+    if (levelNum == was) refusalCue();  // no other stage unlocked yet
 }
 
 void GameModePanel::GameLevelFall() {
@@ -96,8 +98,10 @@ void GameModePanel::GameLevelFall() {
     PrefStore* s = services().store;
     if (s) levelNumMax = SavedData(services()).getInt("GameLevelMax");
     // From a stored stage above the maximum, the left button steps down by one.
+    const int was = levelNum;
     levelNum = levelNum != 0 ? levelNum - 1 : levelNumMax;
     if (s) s->setInt("GameLevel", levelNum);
+    if (levelNum == was) refusalCue();
 }
 
 void GameModePanel::GameMode01() {

@@ -8,6 +8,7 @@
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
+#include "platform/ui/selectable.hpp"
 #include "progression/hub_audio.hpp"
 #include "progression/hub_keys.hpp"
 
@@ -29,13 +30,19 @@ void GiftSystem::onFirstFrame() {
 void GiftSystem::onFrame() {
     PrefStore* s = services().store;
     if (!s || !text) return;
-    const char* want = SavedData(services()).getInt(hub_keys::kGift7) != 0 ? "已领取" : "领取奖励";
+    const bool taken = SavedData(services()).getInt(hub_keys::kGift7) != 0;
+    const char* want = taken ? "已领取" : "领取奖励";
     if (text->text != want) text->text = want;
+    if (button) button->setLooksUnavailable(taken);
 }
 
 void GiftSystem::GetGift() {
     PrefStore* s = services().store;
-    if (!s || SavedData(services()).getInt(hub_keys::kGift7) != 0) return;
+    if (!s) return;
+    if (SavedData(services()).getInt(hub_keys::kGift7) != 0) {
+        refusalCue();  // taken already
+        return;
+    }
     std::int64_t ingots = std::int64_t(SavedData(services()).getInt("GoldIngot")) + kGiftIngots;
     if (ingots > std::numeric_limits<std::int32_t>::max())
         ingots = std::numeric_limits<std::int32_t>::max();

@@ -7,11 +7,13 @@ namespace lf {
 
 namespace ui {
 class Label;
-}
+class Selectable;
+}  // namespace ui
 
 class GiftSystem : public Behaviour {
 public:
     ui::Label* text = nullptr;
+    ui::Selectable* button = nullptr;  // greyed once the gift is taken
 
     void onFirstFrame() override;
     void onFrame() override;

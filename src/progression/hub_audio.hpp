@@ -1,4 +1,5 @@
-// The menu cue every hub button plays, when the scene has its audio manager.
+// The menu cue every hub button plays, and the cue of a press refused, when the scene has its
+// audio manager.
 #pragma once
 
 #include "shell/audio_manager.hpp"
@@ -7,6 +8,10 @@ namespace lf {
 
 inline void menuCue() {
     if (AudioManager::instance) AudioManager::instance->MenuAudio();
+}
+
+inline void refusalCue() {
+    if (AudioManager::instance) AudioManager::instance->RefuseAudio();
 }
 
 }  // namespace lf

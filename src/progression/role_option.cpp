@@ -13,6 +13,7 @@
 #include "platform/ui/label.hpp"
 #include "platform/ui/toggle.hpp"
 #include "platform/ui/ui.hpp"
+#include "progression/hub_audio.hpp"
 #include "progression/purchase_write.hpp"
 #include "shell/audio_manager.hpp"
 
@@ -95,6 +96,7 @@ void RoleOption::RoleOpenLock() {
     int copper = saved.getInt("CopperCoin");
     if (copper < rolePrice) {
         if (services().log) services().log->info("余额不足");
+        refusalCue();
         return;
     }
     commitPurchase(store, {{"CopperCoin", copper - rolePrice}, {UnlockKey(role), 1}});

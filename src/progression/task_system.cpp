@@ -25,7 +25,7 @@ void TaskSystem::onFirstFrame() {
     if (!s) return;
     SavedData saved(services());
     taskNum = saved.getInt(hk::kTaskNum);
-    // A task of an earlier day is not today's: finishing it here would be wiped when the hub
+    // A task of another day is not today's: finishing it here would be wiped when the hub
     // draws today's. No task drawn yet tracks nothing either.
     if (Os* os = services().os)
         if (!saved.has(hk::kTaskNum) ||

@@ -166,13 +166,18 @@ void Technology::AddLevel() {
 void Technology::ReT_set() {
     cue();
     PrefStore& store = *services().store;
+    // One batch: a kill part-way can neither pay the refund and keep the tally (a second
+    // reset would pay again) nor clear the tally unpaid.
+    PrefBatch reset;
     for (const Talent& t : Talents()) {
-        store.deleteKey(t.levelKey);
-        store.deleteKey(t.numKey);
+        reset.deletes.emplace_back(t.levelKey);
+        reset.deletes.emplace_back(t.numKey);
     }
+    reset.deletes.emplace_back("T_CoinCount");
     const SavedData saved(services());
-    store.setInt("CopperCoin", addCopper(saved.getInt("T_CoinCount"), saved.getInt("CopperCoin")));
-    store.deleteKey("T_CoinCount");
+    reset.writes.push_back(
+        {"CopperCoin", addCopper(saved.getInt("T_CoinCount"), saved.getInt("CopperCoin"))});
+    store.applyBatch(reset);
     if (services().log) services().log->info("天赋已重置");
     for (int num = 12; num >= 1; --num) Select(num);
 }

@@ -44,7 +44,10 @@ void TreasurePanel::ReadData() {
 
 void TreasurePanel::EnterTreasure() {
     cue();
-    if (!isSelect) return;
+    if (!isSelect) {
+        if (AudioManager::instance) AudioManager::instance->RefuseAudio();  // nothing tapped
+        return;
+    }
     if (services().store) services().store->setInt("Treasure", treasureNum);
     if (tipsInfo)
         tipsInfo->text = "你已装备" + (treasureNameText ? treasureNameText->text : std::string());

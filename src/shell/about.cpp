@@ -20,6 +20,7 @@ void About::open(const std::string& url) {
     if (url.empty()) {
         // A build made without the address: nothing to open.
         if (services().log) services().log->info("无事发生");
+        if (AudioManager::instance) AudioManager::instance->RefuseAudio();
         return;
     }
     if (Os* os = services().os) os->openUrl(url);

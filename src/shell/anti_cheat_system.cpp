@@ -5,6 +5,8 @@
 #include <variant>
 
 #include "core/item_keys.hpp"
+#include "core/run_keeper.hpp"
+#include "core/run_snapshot.hpp"
 #include "core/saved_data.hpp"
 #include "platform/os/log.hpp"
 #include "shell/build_settings.hpp"
@@ -162,6 +164,17 @@ PrefBatch AntiCheatSystem::MigrationStep(const PrefStore& store) {
     }
     if (resign)
         b.writes.push_back({kCopperCoinCheck, Checksum(store.getInt(kCopperCoin, 0), *salt)});
+    // A run kept before kept runs were signed is signed now with the save's key, when its
+    // values lie within what a run reaches; one that does not is left to be refused (and told)
+    // as a layout this build does not read. After this step no unsigned run is ever read.
+    const PrefValue* kept = store.find(kKeptRunKey);
+    const auto* keptText = kept ? std::get_if<std::string>(kept) : nullptr;
+    if (salt && keptText) {
+        const SnapshotDecode old = decodeUnsignedRunSnapshot(*keptText);
+        if (old.run)
+            b.writes.push_back(
+                {std::string(kKeptRunKey), encodeRunSnapshot(*old.run, keyFromSalt(*salt))});
+    }
     b.writes.push_back({"Version", std::int32_t(kSaltedVersion)});
     return b;
 }

@@ -63,7 +63,8 @@ public:
                                       const std::vector<std::string>& unreadable);
     // The migration's step to kSaltedVersion: a salt for every save, and a balance confirmed
     // under the old scheme (or from before checksums) signed anew with it; one nothing
-    // confirms stays unconfirmed. Raises `Version` to kSaltedVersion.
+    // confirms stays unconfirmed. A run kept unsigned (an older layout) and within the run's
+    // bounds is signed with the save's new key. Raises `Version` to kSaltedVersion.
     static PrefBatch MigrationStep(const PrefStore& store);
 
     // The key that signs other values kept in this save (the kept run): the build's key mixed

@@ -12,17 +12,19 @@ namespace lf {
 void AudioManager::onCreate() {
     if (!claimInstance()) return;
     GameObject& o = gameObject();
-    AudioSource** voices[] = {
-        &attackSource,       &attackSource2,   &role01_SkillSource, &role02_SkillSource,
-        &role04_SkillSource, &goodsSource,     &menuSource,         &playerHurtSource,
-        &enemyHurtSource,    &swordSource,     &sceneBgmSource,     &lightingSource,
-        &bellSource,         &brideDashSource, &brideFireSource,    &brideFlickerSource};
+    AudioSource** voices[] = {&attackSource,       &attackSource2,      &role01_SkillSource,
+                              &role02_SkillSource, &role04_SkillSource, &goodsSource,
+                              &menuSource,         &playerHurtSource,   &enemyHurtSource,
+                              &swordSource,        &sceneBgmSource,     &lightingSource,
+                              &bellSource,         &brideDashSource,    &brideFireSource,
+                              &brideFlickerSource, &refuseSource};
     for (AudioSource** v : voices) *v = &o.addComponent<AudioSource>();
-    AudioSource* cues[15] = {
-        attackSource,   attackSource2, role01_SkillSource, role02_SkillSource, role04_SkillSource,
-        goodsSource,    menuSource,    playerHurtSource,   enemyHurtSource,    swordSource,
-        lightingSource, bellSource,    brideDashSource,    brideFireSource,    brideFlickerSource};
-    for (int i = 0; i < 15; ++i) cueVoices_[i] = cues[i];
+    AudioSource* cues[16] = {
+        attackSource,       attackSource2,   role01_SkillSource, role02_SkillSource,
+        role04_SkillSource, goodsSource,     menuSource,         playerHurtSource,
+        enemyHurtSource,    swordSource,     lightingSource,     bellSource,
+        brideDashSource,    brideFireSource, brideFlickerSource, refuseSource};
+    for (int i = 0; i < 16; ++i) cueVoices_[i] = cues[i];
     findClips();
     // Music may start before the first frame (the run starts it at creation): give it the
     // stored volume from its first sample on.
@@ -58,6 +60,7 @@ void AudioManager::findClips() {
         {&brideDashAudio, "BrideDashAudio"},
         {&brideFireAudio, "BrideFireAudio"},
         {&brideFlickerAudio, "BrideFlickerAudio"},
+        {&refuseAudio, "RefuseAudio"},
     };
     bool missing = false;
     for (const Slot& s : slots) {
@@ -156,6 +159,9 @@ void AudioManager::BrideFireAudio() {
 }
 void AudioManager::BrideFlickerAudio() {
     cue(brideFlickerSource, brideFlickerAudio);
+}
+void AudioManager::RefuseAudio() {
+    cue(refuseSource, refuseAudio);
 }
 
 }  // namespace lf

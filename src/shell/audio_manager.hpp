@@ -1,5 +1,5 @@
-// Plays every sound of the game: fifteen one-shot cues (the twelve of the roles, skills, hits
-// and menus, and the bride's three), each on a voice of its own (a cue
+// Plays every sound of the game: sixteen one-shot cues (the twelve of the roles, skills, hits
+// and menus, the bride's three and the refusal), each on a voice of its own (a cue
 // cuts off its own previous sound, never another cue's), and one looping music voice for
 // the day or night music. The stored volumes E_Audio (cues) and B_Audio (music) apply.
 #pragma once
@@ -18,7 +18,7 @@ public:
     // creation, and the game's sound bank is generated once if the device has none.
     ClipId attackAudio, attackAudio2, role01_SkillAudio, role02_SkillAudio, role04_SkillAudio,
         goodsAudio, menuAudio, playerHurtAudio, enemyHurtAudio, swordAudio, lightingAudio,
-        bellAudio, nightBgm, dayBgm, brideDashAudio, brideFireAudio, brideFlickerAudio;
+        bellAudio, nightBgm, dayBgm, brideDashAudio, brideFireAudio, brideFlickerAudio, refuseAudio;
 
     // Voices, added to this object at creation.
     AudioSource* attackSource = nullptr;
@@ -37,6 +37,7 @@ public:
     AudioSource* brideDashSource = nullptr;
     AudioSource* brideFireSource = nullptr;
     AudioSource* brideFlickerSource = nullptr;
+    AudioSource* refuseSource = nullptr;
 
     void onCreate() override;
     void onFirstFrame() override;
@@ -57,6 +58,9 @@ public:
     void BrideDashAudio();
     void BrideFireAudio();
     void BrideFlickerAudio();
+    // A press that was heard and changed nothing: too little money, a locked choice, a reward
+    // not yet earned, a link the build lacks. Where a message shows, it shows as well.
+    void RefuseAudio();
 
     void DayMusic();
     void NightMusic();
@@ -73,7 +77,7 @@ private:
     void findClips();
     void cue(AudioSource* voice, ClipId clip);
     void music(ClipId clip);
-    AudioSource* cueVoices_[15] = {};
+    AudioSource* cueVoices_[16] = {};
 };
 
 }  // namespace lf

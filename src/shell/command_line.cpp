@@ -11,6 +11,12 @@ namespace {
 
 // Below a millisecond a frame moves the clocks by less than their rounding: time stands still.
 constexpr float kMinDt = 0.001f;
+// The window sizes --window takes (the saved window's keys hold the same range).
+struct MinWindow {
+    int x, y;
+};
+constexpr MinWindow kMinWindow{320, 240};
+constexpr int kMaxWindowSide = 16384;
 
 template <class T>
 bool parseWhole(const std::string& s, T& out) {
@@ -41,9 +47,12 @@ std::string usageText() {
            "  --frames N             stop after N frames\n"
            "  --dt SECONDS           headless frame delta, 0.001 to 1 (default 1/60)\n"
            "  --screenshot FILE.png  render --frames N frames in the window, write a PNG, quit\n"
+           "  --window WxH           open the window W by H points (320x240 to 16384x16384)\n"
+           "  --fullscreen           open it filling the screen (F11, Alt+Return switch)\n"
            "  --scene N              open scene N directly (4: continue the kept run)\n"
            "  --bot kite|idle        let the autopilot play (headless, or for a --screenshot)\n"
-           "  --seed S               seed of the scene's random source\n"
+           "  --seed S               seed every scene's random source with S (a run's seed\n"
+           "                         replays it; none: drawn anew at every start)\n"
            "  --minutes M            stop when the run clock reaches M minutes\n"
            "  --loop continue|end    the autopilot's answer at the twenty-minute prompt\n"
            "  --role R               play role R (1-4) this run, leaving the saved role as it is\n"
@@ -117,6 +126,22 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
                     : fail("--dt wants seconds from 0.001 to 1, not '" + *v + "'");
         } else if (a == "--screenshot") {
             if (auto v = value("a PNG file")) c.screenshotPath = *v;
+        } else if (a == "--window") {
+            if (auto v = value("a size WxH")) {
+                auto x = v->find_first_of("xX");
+                int w = 0, h = 0;
+                if (x != std::string::npos && parseWhole(v->substr(0, x), w) &&
+                    parseWhole(v->substr(x + 1), h) && w >= kMinWindow.x && h >= kMinWindow.y &&
+                    w <= kMaxWindowSide && h <= kMaxWindowSide) {
+                    c.windowWidth = w;
+                    c.windowHeight = h;
+                } else {
+                    fail("--window wants a size such as 1920x1080 (320x240 to 16384x16384), not '" +
+                         *v + "'");
+                }
+            }
+        } else if (a == "--fullscreen") {
+            c.fullscreen = true;
         } else if (a == "--scene") {
             int n = 0;
             if (auto v = value("a scene number"))
@@ -195,6 +220,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (c.mode == CommandLine::Mode::Window && headless) c.mode = CommandLine::Mode::Headless;
     if (c.error.empty() && c.mode == CommandLine::Mode::Headless && !c.screenshotPath.empty())
         fail("--screenshot needs the window; leave out --headless");
+    if (c.error.empty() && c.mode == CommandLine::Mode::Headless && (c.windowWidth || c.fullscreen))
+        fail("--window and --fullscreen need the window; leave out --headless");
     if (c.error.empty() && !c.screenshotPath.empty() && !c.frames)
         fail("--screenshot needs --frames N");
     // In a window the autopilot only plays for a screenshot (to look at a run in progress).

@@ -20,10 +20,16 @@ struct CommandLine {
     std::optional<long> frames;
     float dt = 1.f / 60.f;  // headless frame delta
     std::string screenshotPath;
+    // --window WxH (0: as remembered) and --fullscreen, for this start; a screenshot takes
+    // them too.
+    int windowWidth = 0;
+    int windowHeight = 0;
+    bool fullscreen = false;
 
     int scene = scene_number::kFirst;
     std::string bot;  // "", "kite" or "idle"
-    std::uint64_t seed = 1;
+    // Every scene's seed, so a run replays; none: each launch draws its own from the system.
+    std::optional<std::uint64_t> seed;
     std::optional<float> minutes;
     std::string loop = "continue";  // what the autopilot answers at the twenty-minute prompt
     bool summary = false;

@@ -9,6 +9,7 @@
 #include "content/values/run_layout.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
+#include "core/run_keeper.hpp"
 #include "core/saved_data.hpp"
 #include "enemies/enemy_bride.hpp"
 #include "platform/input/input_state.hpp"
@@ -94,6 +95,7 @@ bool RunAutopilot::frame(Scene& scene, Services& services, long frameIndex) {
     if (frameIndex == 0) treasure_ = SavedData(services).getInt("Treasure");
     // The role point has chosen (and stored 0 for a role that cannot be played) by now.
     role_ = SavedData(services).getInt("Role") + 1;
+    seed_ = RunKeeper::instance ? RunKeeper::instance->runSeed : services.seed;
     // Far above any maximum, so that not even a hit larger than the whole bar ends the run
     // (a soak plays its full length with the crowd at its largest).
     if (options_.undying)
@@ -416,6 +418,7 @@ JsonObject RunAutopilot::summary() const {
         .setObject("skills", skills)
         .setInt("treasure", treasure_)
         .setInt("role", role_)
+        .setUint64("seed", seed_)
         .setObject("bride", bride)
         .setObject("record", recordSummary(record_));
     return line;

@@ -89,6 +89,7 @@ private:
     Transform* brideFires_ = nullptr;  // the brides' fire pool, found once
     Transform* bossPoint_ = nullptr;   // the brides are its children
     int role_ = 1;                     // the role played, 1 to 4
+    std::uint64_t seed_ = 0;           // the run's seed (--seed replays it)
     int brideKills_ = 0;
     int brideHits_ = 0;  // hits taken with a bride's fire or a bride at the player's side
     float lastHealth_ = -1.f;

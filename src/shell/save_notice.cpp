@@ -52,10 +52,18 @@ std::string saveNoticeLine(const StoreReport& r) {
                 return "存档与备份均已损坏，原档另存为 " + r.setAside + "，道途从头开始。";
             return "存档已损坏，原档另存为 " + r.setAside + "，道途从头开始。";
         case Kind::Restored:
+            if (r.setAside.empty())  // the save was missing or empty: nothing to set aside
+                return std::string(r.backupsRejected > 0 ? "存档缺失，最近的备份已损坏，已用较早的 "
+                                                         : "存档缺失，已用 ") +
+                       when(r.backupTime) + " 的备份恢复进度，此后的变动未能保住。";
             return std::string(r.backupsRejected > 0 ? "存档与最近的备份均已损坏，已用较早的 "
                                                      : "存档已损坏，已用 ") +
                    when(r.backupTime) + " 的备份恢复进度，此后的变动未能保住；受损的原档另存为 " +
                    r.setAside + "。";
+        case Kind::InUse:
+            return "存档正被另一个运行中的灵符使用，本次进度不会保存，原档未动。";
+        case Kind::LogDropped:
+            return "存档的日志文件受损，最后片刻的进度可能未能保住。";
         case Kind::Salvaged:
             return "存档受损，进度已尽数救回；受损的原档另存为 " + r.setAside + "。";
         case Kind::NotRead:

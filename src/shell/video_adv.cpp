@@ -29,9 +29,8 @@ void VideoAdv::onFirstFrame() {
     advCount = SavedData(services()).getInt("AdvCount");
     lastDateTime = dayText(services().os ? services().os->now() : LocalDate{});
     if (!store->hasKey(item_keys::kLastDate)) store->setString(item_keys::kLastDate, lastDateTime);
-    // A later day refills the allowance, as for the daily task; a clock set back finds an
-    // earlier day and refills nothing (the stored day stays, so going forward again is not a
-    // second new day). A stored day that names no day is replaced, as a new day.
+    // Another day refills the allowance, as for the daily task: a clock set back too, so a
+    // day once stored far ahead never holds the allowance back until it comes.
     if (startsNewDay(SavedData(services()).getString("LastDate"), lastDateTime)) {
         advCount = kPerDay;
         store->setInt(item_keys::kAdvCount, kPerDay);

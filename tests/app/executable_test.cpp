@@ -219,8 +219,9 @@ TEST(ExecutableSaves, AHeadlessRunOnBadStoredValuesPlaysWithTheDefaults) {
         store.setFloat("T_AttackSpeedNum", -1.f);
         store.setFloat("E_Audio", std::numeric_limits<float>::quiet_NaN());
     }
-    const std::vector<std::string> run = {"--headless", "--frames",  "600",   "--bot",
-                                          "kite",       "--summary", "--save"};
+    // One seed for both: the runs are compared.
+    const std::vector<std::string> run = {"--headless", "--frames", "600",       "--bot", "kite",
+                                          "--seed",     "1",        "--summary", "--save"};
     auto withSave = [&](const std::string& save) {
         std::vector<std::string> args = run;
         args.push_back(save);

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -122,6 +124,32 @@ TEST(HeadlessLoop, ReplacesTheSceneAfterTheFrameThatAsked) {
               (std::vector<std::string>{"build 0", "unload 0", "build 3", "unload 3"}));
     EXPECT_EQ(hookSaw, (std::vector<std::string>{"scene 0", "scene 0", "scene 0", "scene 3",
                                                  "scene 3", "scene 3"}));
+}
+
+// Every scene built gets the launch's seed when one is given, and one of its own drawn from
+// the launch's entropy when none is: a second visit to a scene differs, and so does a launch.
+TEST(HeadlessLoop, EachSceneIsSeededWithTheGivenSeedOrOneOfItsOwn) {
+    auto seedsOfALaunch = [](std::optional<std::uint64_t> given) {
+        std::vector<std::uint64_t> seeds;
+        Game game;
+        game.perFrame = [](int n, Probe& p) { p.services().loadScene(1 - n); };
+        AppConfig config;
+        config.frames = 3;
+        config.seed = given;
+        runHeadless(config, [&](int n, Services& s) {
+            seeds.push_back(s.seed);
+            return game.factory()(n, s);
+        });
+        return seeds;
+    };
+    const std::vector<std::uint64_t> given = seedsOfALaunch(42);
+    ASSERT_GE(given.size(), 3u);
+    for (std::uint64_t s : given) EXPECT_EQ(s, 42u);
+    const std::vector<std::uint64_t> a = seedsOfALaunch(std::nullopt),
+                                     b = seedsOfALaunch(std::nullopt);
+    ASSERT_GE(a.size(), 3u);
+    EXPECT_EQ(std::set<std::uint64_t>(a.begin(), a.end()).size(), a.size()) << "a seed each";
+    EXPECT_NE(a, b);
 }
 
 TEST(HeadlessLoop, InternalErrorsEndTheRunWithStatusOne) {

@@ -1,5 +1,6 @@
-// How device input reaches the InputState: keys shared by several physical keys, the stick's
-// dead zone and direction, pointers for the mouse and fingers, letting go on focus loss.
+// How device input reaches the InputState: keys shared by several physical keys, buttons
+// standing for several keys, the stick's dead zone and direction, pointers for the mouse and
+// fingers, letting go on focus loss.
 #include "platform/app/input_router.hpp"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,32 @@ TEST(InputRouter, AKeyStaysHeldWhileAnyOfItsKeysOrButtonsIsDown) {
     EXPECT_FALSE(in.keyHeld(Key::Attack));
     r.keyUp(padA);  // a release never seen down changes nothing
     EXPECT_FALSE(in.keyHeld(Key::Attack));
+}
+
+TEST(InputRouter, OneButtonCanStandForSeveralKeys) {
+    InputState in;
+    InputRouter r(in);
+    auto padA = InputRouter::padSource(0, 0);
+    auto enter = InputRouter::keyboardSource(40);
+    r.keysDown(padA, InputRouter::bit(Key::Attack) | InputRouter::bit(Key::Confirm));
+    EXPECT_TRUE(in.keyPressed(Key::Attack));
+    EXPECT_TRUE(in.keyPressed(Key::Confirm));
+    EXPECT_FALSE(in.keyHeld(Key::Skill));
+    in.endFrame();
+    r.keyDown(enter, Key::Confirm);
+    r.keyUp(padA);
+    EXPECT_FALSE(in.keyHeld(Key::Attack));
+    EXPECT_TRUE(in.keyHeld(Key::Confirm)) << "Return still holds it";
+    r.keyUp(enter);
+    EXPECT_FALSE(in.keyHeld(Key::Confirm));
+
+    // Losing the pad or the focus lets go of every key its buttons held.
+    r.keysDown(padA, InputRouter::bit(Key::Attack) | InputRouter::bit(Key::Confirm));
+    r.padRemoved(0);
+    EXPECT_FALSE(in.keyHeld(Key::Attack) || in.keyHeld(Key::Confirm));
+    r.keysDown(padA, InputRouter::bit(Key::Skill) | InputRouter::bit(Key::Cancel));
+    r.releaseAll();
+    EXPECT_FALSE(in.keyHeld(Key::Skill) || in.keyHeld(Key::Cancel));
 }
 
 TEST(InputRouter, HeldBackspaceRepeatsOnlyWhileTextIsEntered) {

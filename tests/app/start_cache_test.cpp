@@ -20,8 +20,9 @@ std::string played(const std::string& summary) {
 
 TEST(StartCache, AHeadlessRunPlaysTheSameWithoutTheCacheAsWithItColdOrWarm) {
     test::StoreTempDir dir;
-    const std::vector<std::string> run{"--headless", "--bot", "kite",
-                                       "--minutes",  "1",     "--summary"};
+    // One seed for all three: the runs are compared.
+    const std::vector<std::string> run{"--headless", "--bot",     "kite", "--seed",
+                                       "1",          "--minutes", "1",    "--summary"};
     auto with = [&](std::vector<std::string> extra) {
         std::vector<std::string> args = run;
         args.insert(args.end(), extra.begin(), extra.end());
@@ -31,9 +32,9 @@ TEST(StartCache, AHeadlessRunPlaysTheSameWithoutTheCacheAsWithItColdOrWarm) {
     auto cold = with({"--cache-dir", dir.file("cache")});
     auto warm = with({"--cache-dir", dir.file("cache")});
     for (auto* r : {&none, &cold, &warm}) ASSERT_EQ(r->status, 0) << r->err;
-    EXPECT_NE(cold.err.find("sound: 17 clips, 58.5 s of audio, made"), std::string::npos)
+    EXPECT_NE(cold.err.find("sound: 18 clips, 58.8 s of audio, made"), std::string::npos)
         << cold.err;
-    EXPECT_NE(warm.err.find("sound: 17 clips, 58.5 s of audio, cached"), std::string::npos)
+    EXPECT_NE(warm.err.find("sound: 18 clips, 58.8 s of audio, cached"), std::string::npos)
         << warm.err;
     EXPECT_FALSE(played(none.out).empty());
     EXPECT_EQ(played(cold.out), played(none.out));

@@ -10,6 +10,8 @@
 #include "core/menu_control2.hpp"
 #include "harness/scene_harness.hpp"
 #include "platform/scene/game_object.hpp"
+#include "platform/ui/selectable.hpp"
+#include "platform/ui/ui_system.hpp"
 #include "player/player_controller.hpp"
 
 namespace lf {
@@ -66,6 +68,73 @@ TEST(RunScene, RestartFromTheSettlementStartsAFreshRun) {
     EXPECT_FLOAT_EQ(p.currentHealth, p.maxHealth);
     h.stepSeconds(5.5f);
     EXPECT_EQ(Globalmanager::instance->second, 5) << "the new clock runs";
+}
+
+}  // namespace
+}  // namespace lf
+
+namespace lf {
+namespace {
+
+// Presses key for one frame and lets it go the next.
+void tapKey(test::SceneHarness& h, Key k) {
+    h.input.setKey(k, true);
+    h.step();
+    h.input.setKey(k, false);
+    h.step();
+}
+
+bool shown(test::SceneHarness& h, const char* path) {
+    GameObject* o = h.scene().find(path);
+    return o && o->activeInHierarchy();
+}
+
+// Esc opens the pause menu in play and closes the panel on top; the arrows walk the focus
+// over the panels and stay the player's while the run is played.
+TEST(RunScene, EscAndTheArrowsServeThePauseMenuAndItsPanels) {
+    test::SceneHarness h(13);
+    h.build(buildRunScene);
+    h.stepSeconds(1.f);
+    PlayerController& p = *Globalmanager::player;
+    MenuControl2& menu = *MenuControl2::instance;
+
+    // In play the arrows move the player.
+    const Vec2 start = p.transform().position();
+    h.input.setKey(Key::Right, true);
+    h.stepSeconds(0.5f);
+    h.input.setKey(Key::Right, false);
+    h.step();
+    EXPECT_GT(p.transform().position().x, start.x + 0.1f);
+    EXPECT_FALSE(menu.pauseShowing());
+
+    tapKey(h, Key::Pause);
+    ASSERT_TRUE(menu.pauseShowing());
+    EXPECT_FLOAT_EQ(h.scene().time().timeScale(), 0.f);
+
+    // Down shows the focus on the main action, Down again moves to the next button, Return
+    // presses it: the options open over the pause menu.
+    tapKey(h, Key::Down);
+    auto* ui = ui::UiSystem::find(h.scene());
+    ASSERT_TRUE(ui && ui->focusShown());
+    EXPECT_EQ(&ui->keyFocus()->gameObject(), h.scene().find(run_menus::kContinue));
+    for (int i = 0; i < 3; ++i) tapKey(h, Key::Down);  // 角色属性, (背包 hidden), 设置
+    EXPECT_EQ(&ui->keyFocus()->gameObject(), h.scene().find(run_menus::kOpenOption));
+    tapKey(h, Key::Confirm);
+    ASSERT_TRUE(shown(h, run_menus::kOptions));
+    EXPECT_FALSE(menu.pauseShowing());
+
+    // Esc closes the top panel only: the options, then the pause menu, back to play.
+    tapKey(h, Key::Pause);
+    EXPECT_FALSE(shown(h, run_menus::kOptions));
+    EXPECT_TRUE(menu.pauseShowing());
+    EXPECT_EQ(&ui->keyFocus()->gameObject(), h.scene().find(run_menus::kOpenOption))
+        << "the pause menu gets its focus back";
+    tapKey(h, Key::Cancel);  // a pad's B
+    EXPECT_FALSE(menu.pauseShowing());
+    EXPECT_FLOAT_EQ(h.scene().time().timeScale(), 1.f);
+    EXPECT_FALSE(ui->focusShown()) << "no ring in play";
+    tapKey(h, Key::Pause);
+    EXPECT_TRUE(menu.pauseShowing()) << "and Esc pauses again";
 }
 
 }  // namespace

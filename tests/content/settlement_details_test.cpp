@@ -1,6 +1,7 @@
 // The settlement's second page: turned to and back by its buttons and the arrow keys, it
-// shows the run's figures, the table by source (most damage first) and the two charts drawn
-// to the record; its layout holds on a wide and a tall screen with the largest figures.
+// shows the run's figures, the table by source (most damage first), the two charts drawn
+// to the record and the run's seed; its layout holds on a wide and a tall screen with the largest
+// figures.
 #include "content/settlement_details.hpp"
 
 #include <gtest/gtest.h>
@@ -13,11 +14,14 @@
 #include "content/run_scene.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
+#include "core/run_keeper.hpp"
 #include "core/run_record.hpp"
 #include "harness/layout_check.hpp"
 #include "harness/scene_harness.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/selectable.hpp"
 #include "platform/ui/ui.hpp"
+#include "platform/ui/ui_system.hpp"
 #include "player/player_controller.hpp"
 #include "shell/audio_manager.hpp"
 
@@ -31,6 +35,7 @@ using test::checkLayout;
 struct Settlement {
     test::SceneHarness h;
     RunRecorder* recorder = nullptr;
+    RunKeeper* keeper = nullptr;
     MenuControl2* menu = nullptr;
 
     explicit Settlement(Vec2 window = {1920.f, 1080.f}) : h(1, window) {
@@ -42,6 +47,7 @@ struct Settlement {
             setRunValues(gm);
             menu = &buildRunMenus(s, &gm);
             recorder = &s.createObject("RunRecorder").addComponent<RunRecorder>();
+            keeper = &s.createObject("RunKeeper").addComponent<RunKeeper>();
             GameObject& p = s.createObject("Player");
             p.setTag("Player");
             Globalmanager::player = &p.addComponent<PlayerController>();
@@ -104,17 +110,20 @@ void fillShortRun(RunRecord& r) {
 TEST(SettlementPages, TheSecondPageShowsTheFiguresTableAndCharts) {
     Settlement st;
     fillShortRun(st.recorder->record);
+    // The player fell at 2:05; the clock ran on through the fall to the settlement.
     Globalmanager::instance->minute = 2;
-    Globalmanager::instance->second = 5;
+    Globalmanager::instance->second = 6;
+    st.keeper->runSeed = 3141592653u;
     st.end();
     EXPECT_TRUE(st.shown(kFirst)) << "the settlement opens on its own page";
     EXPECT_FALSE(st.shown(sd::kPage));
-    EXPECT_EQ(st.label(run_menus::kLifeTime), "2:05");
+    EXPECT_EQ(st.label(run_menus::kLifeTime), "2:06");
     st.tapOn(sd::kOpen);
     EXPECT_FALSE(st.shown(kFirst));
     ASSERT_TRUE(st.shown(sd::kPage));
 
-    const char* strip[][2] = {{"存活时间", "2:05"},
+    // Both pages show the one time alive.
+    const char* strip[][2] = {{"存活时间", "2:06"},
                               {"斩妖总数", "7"},
                               {"同屏最多", "17"},
                               {"最终等级", "5"},
@@ -142,17 +151,31 @@ TEST(SettlementPages, TheSecondPageShowsTheFiguresTableAndCharts) {
     EXPECT_EQ(st.label(kKills + "/顶值"), "3");
     EXPECT_NEAR(st.rect(kKills + "/柱1").y, st.rect(kKills + "/格0").y, 1.f);
 
-    // The level line: the start, the end of minute one, the end of the run (the end of
-    // minute two is five seconds before it, so only the end shows), climbing.
+    // The level line climbs in steps where the levels came (0:30 to 3, 1:00 to 4, 2:00 to
+    // 5): it starts flat at the run's start level, with a dot where each level begins.
     EXPECT_EQ(st.label(kLevels + "/顶值"), "5级");
     EXPECT_EQ(st.label(kLevels + "/底值"), "1级");
-    ASSERT_FALSE(st.h.scene().find(kLevels + "/点3"));
-    const float y0 = st.rect(kLevels + "/点0").y, y1 = st.rect(kLevels + "/点1").y,
-                y2 = st.rect(kLevels + "/点2").y;
-    EXPECT_GT(y0, y1);
-    EXPECT_GT(y1, y2);
-    EXPECT_NEAR((y0 - y1) / (y1 - y2), 1.f, 1e-3f) << "1 to 3, then 3 to 5";
-    EXPECT_TRUE(st.h.scene().find(kLevels + "/线1"));
+    ASSERT_FALSE(st.h.scene().find(kLevels + "/点5"));
+    float x[5], y[5];
+    for (int i = 0; i < 5; ++i) {
+        Rect d = st.rect(kLevels + "/点" + std::to_string(i));
+        x[i] = d.x;
+        y[i] = d.y;
+    }
+    const Rect plot = st.rect(kLevels + "/格0");
+    EXPECT_NEAR(x[0] + 6.f, plot.x, 1.f) << "the first point is the run's start";
+    EXPECT_NEAR(y[0] + 6.f, st.rect(kLevels + "/轴").y, 1.f) << "at the start level, 1";
+    EXPECT_NEAR((x[1] - x[0]) / (x[4] - x[0]), 0.5f / 2.1f, 1e-3f) << "the first level-up at 0:30";
+    EXPECT_NEAR((x[2] - x[0]) / (x[4] - x[0]), 1.f / 2.1f, 1e-3f);
+    EXPECT_GT(y[0], y[1]);
+    EXPECT_GT(y[1], y[2]);
+    EXPECT_GT(y[2], y[3]);
+    EXPECT_FLOAT_EQ(y[3], y[4]);
+    GameObject* first = st.h.scene().find(kLevels + "/线0");
+    ASSERT_TRUE(first);
+    EXPECT_FLOAT_EQ(first->transform().localRotation(), 0.f) << "no ramp from the start";
+    EXPECT_NEAR(st.rect(kLevels + "/线0").w, x[1] - x[0], 1.f);
+    EXPECT_EQ(st.label(sd::kSeed), "本局种子：3141592653") << "--seed with it replays the run";
 
     // The keys turn the pages (nothing past either end); the page's button goes back.
     st.key(Key::Right);
@@ -169,6 +192,39 @@ TEST(SettlementPages, TheSecondPageShowsTheFiguresTableAndCharts) {
     EXPECT_EQ(st.label(run_menus::kEnemyNum), "0") << "the first page reads the run manager";
 }
 
+// A key held through the death turns no page: only a key pressed after the settlement
+// opened does. There Up and Down walk the focus over its buttons and Esc goes back a page.
+TEST(SettlementPages, OnlyAKeyPressedAfterTheSettlementOpenedTurnsThePage) {
+    Settlement st;
+    // The run ends; the dying player's key goes down as the settlement's first frame comes.
+    st.menu->GameOver();
+    st.h.input.setKey(Key::Right, true);
+    st.h.step(30);
+    EXPECT_TRUE(st.shown(kFirst));
+    EXPECT_FALSE(st.shown(sd::kPage)) << "the key held through the death";
+    st.h.input.setKey(Key::Right, false);
+    st.h.step();
+    st.key(Key::Right);
+    EXPECT_TRUE(st.shown(sd::kPage)) << "pressed again once the settlement shows";
+
+    // Esc (or a pad's B) goes back to the settlement's own page; the arrows up and down
+    // move the focus and never the page.
+    st.key(Key::Pause);
+    EXPECT_TRUE(st.shown(kFirst));
+    auto* ui = ui::UiSystem::find(st.h.scene());
+    ASSERT_TRUE(ui);
+    st.key(Key::Down);
+    ASSERT_TRUE(ui->focusShown());
+    ui::Selectable* first = ui->keyFocus();
+    st.key(Key::Down);
+    EXPECT_NE(ui->keyFocus(), first);
+    EXPECT_TRUE(st.shown(kFirst));
+    st.key(Key::Right);
+    EXPECT_TRUE(st.shown(sd::kPage));
+    st.key(Key::Cancel);
+    EXPECT_TRUE(st.shown(kFirst));
+}
+
 TEST(SettlementPages, NothingOverlapsAndNoFigureIsCutOffOnAWideOrATallScreen) {
     for (Vec2 window : {Vec2{1920.f, 1080.f}, Vec2{2400.f, 1080.f}}) {
         SCOPED_TRACE(window.x);
@@ -177,6 +233,7 @@ TEST(SettlementPages, NothingOverlapsAndNoFigureIsCutOffOnAWideOrATallScreen) {
             Settlement st(window);
             RunRecord& r = st.recorder->record;
             if (busy) {
+                st.keeper->runSeed = ~std::uint64_t(0);  // the longest a --seed can be
                 // Every source at its largest, an hour and more of play.
                 for (std::size_t i = 0; i < kHitSources; ++i) {
                     r.AddDamage(HitSource(i), 1.23e12f);

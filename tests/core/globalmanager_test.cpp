@@ -165,6 +165,23 @@ TEST(RunManager, HudNumbersAndBarsFollowThePlayerEveryFrame) {
     p.currentHealth = 10.f;
     run.frames(1);
     EXPECT_EQ(run.h.label(run_hud::kCurrentHealth), "10");
+
+    // Never past the bars' ends: a killing blow's overkill and experience waiting for the
+    // level-up offer show as 0 and the maximum; the stats themselves stay as they are.
+    const struct {
+        float health, exp;
+        const char* shownHealth;
+        const char* shownExp;
+    } ends[] = {{-20.f, 180.f, "0", "149"}, {-0.4f, 149.f, "0", "149"}, {0.6f, 120.f, "1", "120"}};
+    for (const auto& e : ends) {
+        p.currentHealth = e.health;
+        p.currentExp = e.exp;
+        run.frames(1);
+        EXPECT_EQ(run.h.label(run_hud::kCurrentHealth), e.shownHealth) << e.health;
+        EXPECT_EQ(run.h.label(run_hud::kCurrentExp), e.shownExp) << e.exp;
+        EXPECT_FLOAT_EQ(p.currentHealth, e.health);
+        EXPECT_FLOAT_EQ(p.currentExp, e.exp);
+    }
 }
 
 TEST(RunManager, DiagnosticReadoutsFollowTheStoredSwitchAtTheFirstFrame) {

@@ -6,9 +6,11 @@
 
 #include "content/role_templates.hpp"
 #include "core/death_menu_control.hpp"
+#include "core/reborn_menu_control.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/input/input_state.hpp"
 #include "platform/ui/label.hpp"
+#include "platform/ui/ui.hpp"
 #include "player/role_point.hpp"
 #include "progression/treasure_system.hpp"
 #include "run_core_fixture.hpp"
@@ -246,6 +248,12 @@ TEST(Revive, DecliningResumesWithTheReviveSpent) {
     run.h.scene().time().setTimeScale(0.f);
     run.menu->OpenAdvertisingMenu();
     run.frames(1);
+    // A charm already spent (the overlay shows 0): using is refused and spends nothing.
+    ui::find<RebornMenuControl>(run.h.scene(), run_menus::kReviveMenu)->rebornNum = 0;
+    ASSERT_TRUE(run.h.press(run_menus::kUseRevive));
+    EXPECT_EQ(run.h.audio.playCount("RefuseAudio"), 1);
+    EXPECT_TRUE(run.menu->reviveOfferShowing());
+    EXPECT_FLOAT_EQ(run.player->currentHealth, 0.f);
     ASSERT_TRUE(run.h.press(run_menus::kDeclineRevive));
     EXPECT_TRUE(run.gm->isReborn);
     EXPECT_FLOAT_EQ(run.timeScale(), 1.f);

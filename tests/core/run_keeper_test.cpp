@@ -202,8 +202,11 @@ TEST(RunKeeper, AContinuedRunStandsWhereTheKeptOneStood) {
     const float swordPower = skills.swordAttackPower, swordCooldown = skills.noSwordTime;
     const int swords = skills.swordNum;
     const std::vector<int> icons = SkillIconControl::instance->skillNums;  // the role's own first
+    EXPECT_EQ(run.keeper().runSeed, 21u) << "a new run's seed is its scene's";
+    run.keeper().runSeed = 987654321;  // as a launch without --seed draws it
     ASSERT_TRUE(run.keeper().Keep());
     const RunSnapshot kept = *run.kept().run;
+    EXPECT_EQ(kept.seed, 987654321u);
 
     run.continued();  // as after a restart: a new scene over the same store
     ASSERT_TRUE(run.keeper().settled());
@@ -228,6 +231,17 @@ TEST(RunKeeper, AContinuedRunStandsWhereTheKeptOneStood) {
     ASSERT_TRUE(run.h.press(run_menus::kContinue));
     run.h.stepSeconds(1.1f);
     EXPECT_EQ(run.gm().second, 43);
+    EXPECT_EQ(run.keeper().runSeed, 987654321u) << "the seed the run started with, shown again";
+
+    // A run kept before seeds were kept (layout 1, signed by the migration with seed 0)
+    // continues with the continuing scene's seed.
+    RunSnapshot unseeded = *run.keeper().Capture();
+    unseeded.seed = 0;
+    run.h.store.setString(kKeptRunKey,
+                          encodeRunSnapshot(unseeded, *AntiCheatSystem::SaveKey(run.h.store)));
+    run.continued();
+    EXPECT_EQ(run.gm().minute, 7);
+    EXPECT_EQ(run.keeper().runSeed, 21u);
 }
 
 TEST(RunKeeper, AContinuedRunOwesItsLevelUpAndFallsOnIntoItsSettlement) {

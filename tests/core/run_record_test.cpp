@@ -69,6 +69,8 @@ TEST(RunRecord, AClockBeyondAnyRunHoldsAtTheLargestCount) {
     EXPECT_EQ(r.clockSeconds(), std::numeric_limits<int>::max());
     r.Sample(6000, 30, 1, 0, 1.f);
     EXPECT_EQ(r.clockSeconds(), 6000 * 60 + 30);
+    r.SettleClock(std::numeric_limits<int>::max(), 59);
+    EXPECT_EQ(r.clockSeconds(), std::numeric_limits<int>::max()) << "the settlement's clock too";
 }
 
 TEST(RunRecord, KeepsThePeakTheTimeAliveAndOnlyDamageThatTookHealth) {

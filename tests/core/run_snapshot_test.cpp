@@ -1,15 +1,21 @@
-// The kept run's text: every field comes back as it went in, and anything but an intact text
-// of this layout, signed with the save's key, with values a run can reach is refused whole,
-// with the reason.
+// The kept run's text: every field comes back as it went in, a text an earlier build kept
+// unsigned is read only by the migration's reader, and anything but an intact text of this
+// layout, signed with the save's key, with values a run can reach is refused whole, with the
+// reason.
 #include "core/run_snapshot.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
 #include "core/run_bounds.hpp"
+#include "core/run_keeper.hpp"
+#include "platform/store/memory_pref_store.hpp"
+#include "shell/anti_cheat_system.hpp"
+#include "shell/update_ctrl.hpp"
 
 namespace lf {
 namespace {
@@ -21,6 +27,23 @@ std::string encode(const RunSnapshot& r) {
 }
 SnapshotDecode decode(std::string_view text) {
     return decodeRunSnapshot(text, kKey);
+}
+
+// The unsigned layouts' check, as the builds before signed runs wrote it, of layout 1.
+std::string fnvOfLayout1(const std::string& payloadHex) {
+    std::uint32_t h = 2166136261u;
+    auto mix = [&h](std::uint8_t b) {
+        h ^= b;
+        h *= 16777619u;
+    };
+    const std::uint32_t length = std::uint32_t(payloadHex.size() / 2);
+    for (std::uint32_t v : {1u, length})
+        for (int i = 0; i < 4; ++i) mix(std::uint8_t(v >> (8 * i)));
+    for (std::size_t i = 0; i < payloadHex.size(); i += 2)
+        mix(std::uint8_t(std::stoi(payloadHex.substr(i, 2), nullptr, 16)));
+    char text[9];
+    std::snprintf(text, sizeof text, "%08x", h);
+    return text;
 }
 
 // A run with every field away from its default, so a field lost or swapped shows.
@@ -68,6 +91,7 @@ RunSnapshot sampleRun() {
     r.shieldNum = 3;
     r.additionalLightningPower = 17.f;
     r.treasureWeaponPower = 33.5f;
+    r.seed = 0xfedcba9876543210ULL;  // both halves, and the top bit
     return r;
 }
 
@@ -87,11 +111,15 @@ TEST(RunSnapshot, ComesBackWhole) {
 
 TEST(RunSnapshot, RefusesDamagedCutOrForeignTexts) {
     const std::string good = encode(sampleRun());
-    // The same frame with another version number, properly summed: a later layout.
+    // The same frame with another version number: a later layout, and one before any.
+    const std::string version = " " + std::to_string(RunSnapshot::kVersion) + " ";
     std::string later = good;
-    later.replace(later.find(" 2 "), 3, " 3 ");
+    later.replace(later.find(version), version.size(),
+                  " " + std::to_string(RunSnapshot::kVersion + 1) + " ");
+    std::string none = good;
+    none.replace(none.find(version), version.size(), " 0 ");
     std::string padded = good;  // each number has one way to be written
-    padded.replace(padded.find(" 2 "), 3, " 02 ");
+    padded.replace(padded.find(version), version.size(), " 0" + version.substr(1));
     struct Case {
         const char* what;
         std::string text;
@@ -107,12 +135,13 @@ TEST(RunSnapshot, RefusesDamagedCutOrForeignTexts) {
         {"one digit short", good.substr(0, good.size() - 1), SnapshotFault::Length},
         {"a newline after", good + "\n", SnapshotFault::Length},
         {"twice", good + good, SnapshotFault::Length},
-        {"another version", later, SnapshotFault::Version},
+        {"a later version", later, SnapshotFault::Version},
+        {"version 0", none, SnapshotFault::Version},
         {"a leading zero", padded, SnapshotFault::Format},
-        {"a huge length", "lfrun 2 999999999 0000000000000000 00", SnapshotFault::Length},
-        {"digits without end", "lfrun 2 " + std::string(4000, '9'), SnapshotFault::Format},
-        {"an unkeyed checksum of the older layout",
-         "lfrun 2 " + good.substr(8, good.find(' ', 8) - 8) + " 01234567 " +
+        {"a huge length", "lfrun 3 999999999 0000000000000000 00", SnapshotFault::Length},
+        {"digits without end", "lfrun 3 " + std::string(4000, '9'), SnapshotFault::Format},
+        {"an unkeyed checksum in the signed layout",
+         "lfrun 3 " + good.substr(8, good.find(' ', 8) - 8) + " 01234567 " +
              good.substr(good.rfind(' ') + 1),
          SnapshotFault::Format},
         {"upper-case hex", good.substr(0, good.size() - 2) + "FF", SnapshotFault::Format},
@@ -122,6 +151,109 @@ TEST(RunSnapshot, RefusesDamagedCutOrForeignTexts) {
         SnapshotDecode d = decode(c.text);
         EXPECT_FALSE(d.run);
         EXPECT_EQ(d.fault, c.fault) << snapshotFaultName(d.fault);
+    }
+}
+
+// Runs kept unsigned by earlier builds, as they wrote them: layout 1 (before seeds were
+// kept) and layout 2 (with the seed), of a run at level 6 with its maxExp on the curve. The game
+// reads them only once, in the migration that signs them (AntiCheatSystem::MigrationStep): the
+// unsigned reader takes them within the run's bounds, the signed reader never does, and written
+// again they take this build's layout.
+constexpr const char* kPayloadBeforeSeeds =
+    "0100000003000000000000000000000000000000e7030000070000002a000000410100005f0000000000"
+    "000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+    "000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+    "000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+    "000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+    "00000000000000000000000000000006000000000000000000af430000803f0000803f0000803f000000"
+    "00000000000000000000000000000000000000000000000000000000000000803f0000803f0000803f00"
+    "00803f000000000000000000000000000000000000000000000000000000";
+
+TEST(RunSnapshot, RunsKeptUnsignedAreReadOnlyByTheUnsignedReader) {
+    const std::string layout1 = std::string("lfrun 1 324 198fe50c ") + kPayloadBeforeSeeds;
+    const std::string layout2 =
+        std::string("lfrun 2 332 502e01db ") + kPayloadBeforeSeeds + "efcdab8967452301";
+    for (const auto& [text, seed] : {std::pair{layout1, std::uint64_t(0)},
+                                     std::pair{layout2, std::uint64_t(0x0123456789abcdefULL)}}) {
+        SCOPED_TRACE(text.substr(0, 8));
+        SnapshotDecode old = decodeUnsignedRunSnapshot(text);
+        ASSERT_TRUE(old.run) << snapshotFaultName(old.fault);
+        EXPECT_EQ(old.run->role, 1);
+        EXPECT_EQ(old.run->gameLevel, 3);
+        EXPECT_EQ(old.run->minute, 7);
+        EXPECT_EQ(old.run->second, 42);
+        EXPECT_EQ(old.run->killNumber, 321);
+        EXPECT_EQ(old.run->coinsDue, 95);
+        EXPECT_EQ(old.run->player.level, 6);
+        EXPECT_EQ(old.run->treasure, 999);
+        EXPECT_EQ(old.run->seed, seed);
+        EXPECT_EQ(decode(text).fault, SnapshotFault::Version) << "never read as a signed run";
+        const std::string again = encode(*old.run);
+        EXPECT_EQ(again.rfind("lfrun " + std::to_string(RunSnapshot::kVersion) + " ", 0), 0u);
+        EXPECT_EQ(decode(again).run, old.run);
+        EXPECT_EQ(decodeUnsignedRunSnapshot(again).fault, SnapshotFault::Version);
+    }
+    // Layout 1 is exactly its own length: a seed's bytes more are refused.
+    const std::string longer = std::string(layout1).replace(8, 3, "332") + "0000000000000000";
+    EXPECT_EQ(decodeUnsignedRunSnapshot(longer).fault, SnapshotFault::Length);
+    std::string changed = layout2;
+    changed[changed.size() - 1] = '2';
+    EXPECT_EQ(decodeUnsignedRunSnapshot(changed).fault, SnapshotFault::Checksum);
+}
+
+// The unsigned check is no secret: what keeps a forged old run from paying out is the bounds,
+// which hold for it as for a signed one, and that only the migration ever reads one.
+std::string forgedLayout1() {
+    // Minute 7 edited to a thousand million (0x3b9aca00), and summed as the old builds summed.
+    std::string payload = kPayloadBeforeSeeds;
+    const std::size_t minuteAt = 2 * 4 * 6;  // the seventh four-byte field
+    payload.replace(minuteAt, 8, "00ca9a3b");
+    return "lfrun 1 324 " + fnvOfLayout1(payload) + " " + payload;
+}
+
+TEST(RunSnapshot, AnUnsignedRunBeyondWhatARunReachesIsRefused) {
+    ASSERT_EQ(std::string(kPayloadBeforeSeeds).substr(2 * 4 * 6, 8), "07000000");
+    EXPECT_EQ(decodeUnsignedRunSnapshot(forgedLayout1()).fault, SnapshotFault::Values);
+}
+
+// The update from unsigned runs: the migration signs a run kept within the bounds with the
+// save's new key, so it continues; it leaves a forged one to be refused, and once the save is
+// migrated an unsigned text is never read again.
+TEST(RunSnapshot, TheMigrationSignsARunKeptUnsignedOnlyOnceAndOnlyWithinTheBounds) {
+    const std::string layout2 =
+        std::string("lfrun 2 332 502e01db ") + kPayloadBeforeSeeds + "efcdab8967452301";
+    const std::string layout1 = std::string("lfrun 1 324 198fe50c ") + kPayloadBeforeSeeds;
+    struct Case {
+        const char* what;
+        int version;  // the save's layout before the migration
+        std::string kept;
+        bool continues;
+    } cases[] = {
+        {"layout 2 from the build before", 2, layout2, true},
+        {"layout 1 from a build before seeds, save at layout 0", 0, layout1, true},
+        {"forged beyond the bounds", 2, forgedLayout1(), false},
+        {"unsigned, written into a migrated save", 3, layout1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryPrefStore file;
+        file.setInt("Version", c.version);
+        file.setInt("CopperCoin", 100);
+        if (c.version == 3) file.setString("CopperCoinSalt", AntiCheatSystem::MakeSalt());
+        file.setString(kKeptRunKey, c.kept);
+        WalletGuardStore game(file);
+        UpdateCtrl::Migrate(game, nullptr);
+        ASSERT_EQ(file.getInt("Version"), 3);
+        const std::optional<HashKey> key = AntiCheatSystem::SaveKey(file);
+        ASSERT_TRUE(key);
+        SnapshotDecode read = decodeRunSnapshot(file.getString(kKeptRunKey), *key);
+        if (!c.continues) {
+            EXPECT_EQ(read.fault, SnapshotFault::Version) << "an unsigned layout";
+            EXPECT_EQ(file.getString(kKeptRunKey), c.kept) << "left for the keeper to refuse";
+            continue;
+        }
+        ASSERT_TRUE(read.run) << snapshotFaultName(read.fault);
+        EXPECT_EQ(read.run, decodeUnsignedRunSnapshot(c.kept).run) << "the same run, signed";
     }
 }
 

@@ -78,6 +78,10 @@ TEST(SceneInstance, SecondCopyFollowsTheClassRule) {
     scene.frame(0.02f);  // the destroyed copies go; the pointers stay on the survivors
     EXPECT_EQ(KeepFirst::instance, &a);
     EXPECT_EQ(TakeOver::instance, &fresh);
+    // A copy going removes the context's entry only where the entry is that copy.
+    EXPECT_EQ(scene.context().find<KeepFirst>(), &a);
+    EXPECT_EQ(scene.context().find<TakeOver>(), &fresh);
+    EXPECT_EQ(scene.context().find<StayQuiet>(), &first);
 }
 
 TEST(SceneInstance, ClearedWhenItsObjectOrItsSceneGoes) {

@@ -18,6 +18,12 @@ struct Waiter : Behaviour {
         co_await waitSeconds(second);
         marks.push_back(time().time());
     }
+    // Counts its steps outside the object, so a routine that outlived its owner would show.
+    static TimedSequence count(int* steps) {
+        ++*steps;
+        co_await waitSeconds(0.25f);
+        ++*steps;
+    }
     int calls = 0;
     void onCreate() override {
         registerOperation("Ping", [this] { ++calls; });
@@ -63,11 +69,15 @@ TEST_F(Sequences, StopWithTheirOwner) {
     frames(10);
     EXPECT_EQ(w.marks.size(), 1u);  // deactivation ended it for good
 
+    int destroyedSteps = 0, keptSteps = 0;
     auto& other = scene.createObject("o").addComponent<Waiter>();
-    other.startSequence(other.run(0.1f, 0.1f));
+    other.startSequence(Waiter::count(&destroyedSteps));
+    auto& kept = scene.createObject("k").addComponent<Waiter>();
+    kept.startSequence(Waiter::count(&keptSteps));
     other.gameObject().destroy();
-    frames(10);  // destroyed at the end of the first frame; the routine must not resume
-    SUCCEED();
+    frames(10);  // destroyed at the end of the first frame, before its wait is over
+    EXPECT_EQ(destroyedSteps, 1) << "the routine resumed after its owner was destroyed";
+    EXPECT_EQ(keptSteps, 2);
 
     auto& pooled = scene.createObject("p").addComponent<Waiter>();
     pooled.startSequence(pooled.run(0.1f, 0.1f));

@@ -277,6 +277,107 @@ TEST(SaveRestoreDetail, EachKindOfDamageRestoresTheCopyButADamagedHeaderIsSalvag
     }
 }
 
+// A save gone missing, emptied or stripped of its table beside its copies lost the player's
+// values, not just started: the newest sound copy comes back, told once, and what was there
+// stays aside (a table-less file may hold the values under another name).
+TEST(SaveRestoreDetail, AMissingEmptyOrTablelessSaveTakesTheNewestSoundCopy) {
+    struct Loss {
+        const char* name;
+        void (*apply)(const std::string& path);
+        bool setAside;
+    } cases[] = {
+        {"missing", [](const std::string& p) { fs::remove(p); }, false},
+        {"empty", [](const std::string& p) { test::writeBytes(p, ""); }, false},
+        {"empty with a log of another file beside it",
+         [](const std::string& p) {
+             test::writeBytes(p, "");
+             test::writeBytes(p + "-wal", std::string(4096 + 32 + 24, 'w'));
+         },
+         false},
+        {"no table",
+         [](const std::string& p) {
+             Log quiet(false);
+             SqlitePrefStore store(p, quiet);
+             store.setInt("GoldIngot", 1);
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(p.c_str(), &db), SQLITE_OK);
+             EXPECT_EQ(
+                 sqlite3_exec(db, "ALTER TABLE prefs RENAME TO old", nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+             sqlite3_close(db);
+         },
+         true},
+    };
+    for (const Loss& loss : cases) {
+        SCOPED_TRACE(loss.name);
+        SaveWithCopies save;
+        loss.apply(save.path);
+        Log log(false);
+        {
+            SqlitePrefStore store(save.path, log);
+            ASSERT_TRUE(store.writable());
+            EXPECT_EQ(store.getInt("CopperCoin", -1), 200);
+            auto reports = store.takeReports();
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_EQ(reports[0].kind, StoreReport::Kind::Restored);
+            EXPECT_EQ(reports[0].backup, 1);
+            EXPECT_EQ(reports[0].backupTime.minute, 5);
+            EXPECT_EQ(reports[0].setAside.empty(), !loss.setAside);
+            EXPECT_TRUE(store.setInt("GoldIngot", 9));
+        }
+        EXPECT_EQ(coinsIn(save.dir, save.newest), 200) << "the copies are kept";
+        EXPECT_EQ(coinsIn(save.dir, save.older), 100);
+        SqlitePrefStore again(save.path, log);
+        EXPECT_TRUE(again.takeReports().empty());
+        EXPECT_EQ(again.getInt("CopperCoin", -1), 200);
+        EXPECT_EQ(again.getInt("GoldIngot"), 9);
+    }
+}
+
+// With no copies beside it a missing or empty save is a new player's: no word, and its copies
+// are made as the game asks.
+TEST(SaveRestoreDetail, ANewPlayerStartsFreshAndIsToldNothing) {
+    test::StoreTempDir dir;
+    const std::string path = dir.file("lingfu.db");
+    test::writeBytes(path, "");
+    Log log(false);
+    SqlitePrefStore store(path, log);
+    EXPECT_TRUE(store.writable());
+    EXPECT_TRUE(store.takeReports().empty());
+    EXPECT_TRUE(store.entries().empty());
+    for (int coins : {10, 20, 30}) {
+        store.setInt("CopperCoin", coins);
+        EXPECT_TRUE(store.writeBackup());
+    }
+    EXPECT_EQ(coinsIn(dir, backupFileName(path, 1)), 30);
+    EXPECT_EQ(coinsIn(dir, backupFileName(path, 2)), 20);
+}
+
+// A session built on the defaults (here: a new save, beside which sound copies of some
+// earlier save turn up) never pushes those copies out; the player's own wipe of the saved
+// data is the one say that lets it.
+TEST(SaveBackups, ASessionFromTheDefaultsKeepsTheCopiesItDidNotMake) {
+    SaveWithCopies earlier;
+    test::StoreTempDir dir;
+    const std::string path = dir.file("lingfu.db");
+    Log log(false);
+    SqlitePrefStore store(path, log);
+    ASSERT_TRUE(store.writable());
+    for (int generation : {1, 2})
+        fs::copy_file(backupFileName(earlier.path, generation), backupFileName(path, generation));
+    store.setInt("CopperCoin", 7);
+    EXPECT_FALSE(store.writeBackup());
+    EXPECT_TRUE(log.contains("kept as they are"));
+    EXPECT_EQ(coinsIn(dir, backupFileName(path, 1)), 200);
+    EXPECT_EQ(coinsIn(dir, backupFileName(path, 2)), 100);
+
+    store.deleteAll();
+    store.setInt("CopperCoin", 8);
+    EXPECT_TRUE(store.writeBackup());
+    EXPECT_EQ(coinsIn(dir, backupFileName(path, 1)), 8);
+    EXPECT_EQ(coinsIn(dir, backupFileName(path, 2)), 200);
+}
+
 // A full disk while a copy is put back: the damaged save and its copies stay as they are
 // (starting afresh would in time push the sound copy out of the backups), nothing is written
 // this session, and the next start restores it.
@@ -372,6 +473,74 @@ TEST(SaveRestoreValues, ASaveWithAValueTheGameCannotReadComesBackFromTheNewestCo
         EXPECT_EQ(reports[0].kind, StoreReport::Kind::Restored);
         EXPECT_EQ(reports[0].backup, c.backup);
         EXPECT_TRUE(fs::exists(store.setAsidePath())) << "the damaged file is kept aside";
+    }
+}
+
+// A save lost whole (missing, emptied, its table gone) takes the copy the game's check
+// prefers, as a damaged one does: the newest whose values are sound, else the newest merely
+// unconfirmed (rather than the defaults), never one whose values are damaged.
+TEST(SaveRestoreValues, ALostSaveTakesTheNewestCopyWhoseValuesServe) {
+    struct Loss {
+        const char* what;
+        void (*lose)(const std::string& path);
+        bool setAside;  // something was left to set aside
+    } losses[] = {
+        {"missing", [](const std::string& p) { fs::remove(p); }, false},
+        {"empty", [](const std::string& p) { test::writeBytes(p, ""); }, false},
+        {"table-less",
+         [](const std::string& p) {
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(p.c_str(), &db), SQLITE_OK);
+             EXPECT_EQ(
+                 sqlite3_exec(db, "ALTER TABLE prefs RENAME TO old", nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+             sqlite3_close(db);
+         },
+         true},
+    };
+    struct Copies {
+        const char* what;
+        int newest, older;
+        std::int32_t expected;  // -1: none served, the defaults
+        int backup;
+    } copies[] = {
+        {"the newest unconfirmed, the older sound", 999, 200, 200, 2},
+        {"the newest damaged, the older unconfirmed", 666, 999, 999, 2},
+        {"the newest unconfirmed, the older damaged", 999, 666, 999, 1},
+        {"both damaged", 666, 666, -1, 0},
+    };
+    for (const Loss& loss : losses) {
+        for (const Copies& c : copies) {
+            SCOPED_TRACE(std::string(loss.what) + ", " + c.what);
+            test::StoreTempDir dir;
+            const std::string path = dir.file("lingfu.db");
+            {
+                Log log(false);
+                SqlitePrefStore store(path, log);
+                store.setInt("GoldIngot", 5);
+                for (int coins : {c.older, c.newest}) {
+                    store.setInt("CopperCoin", coins);
+                    ASSERT_TRUE(store.writeBackup());
+                }
+                store.setInt("CopperCoin", 300);
+            }
+            loss.lose(path);
+            Log log(false);
+            SqlitePrefStore store(path, log, SyncMode::Full, coinCheck);
+            EXPECT_EQ(store.getInt("CopperCoin", -1), c.expected);
+            EXPECT_TRUE(store.writable());
+            std::vector<StoreReport> reports = store.takeReports();
+            if (c.backup == 0) {
+                for (const StoreReport& r : reports) EXPECT_NE(r.kind, StoreReport::Kind::Restored);
+                continue;
+            }
+            EXPECT_EQ(store.getInt("GoldIngot"), 5);
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_EQ(reports[0].kind, StoreReport::Kind::Restored);
+            EXPECT_EQ(reports[0].backup, c.backup);
+            EXPECT_EQ(reports[0].backupsRejected, c.backup - 1);
+            EXPECT_EQ(store.setAsidePath().empty(), !loss.setAside);
+        }
     }
 }
 

@@ -135,6 +135,8 @@ inline CrashLoopResult killWhileBackingUp(int rounds, std::uint32_t seed) {
                           << (log.lines().empty() ? "" : log.lines().front());
             return result;
         }
+        for (const StoreReport& r : store.takeReports())
+            EXPECT_NE(r.kind, StoreReport::Kind::LogDropped) << "a kill is not a damaged log";
         const std::int32_t found = store.getInt("n");
         EXPECT_GE(found, confirmed);
         EXPECT_GE(found, std::max(newest, older)) << "a copy is never ahead of the save";

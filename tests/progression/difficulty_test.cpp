@@ -18,7 +18,7 @@ TEST(StagePanel, StepsWrapRoundTheUnlockedRange) {
         const char* button;
         int expected;
     } cases[] = {
-        {0, 0, "右按钮", 0}, {0, 0, "左按钮", 0},  // a fresh profile: only stage 0
+        {0, 0, "右按钮", 0}, {0, 0, "左按钮", 0},  // a fresh profile: only stage 0, refused
         {3, 3, "右按钮", 0}, {0, 3, "左按钮", 3}, {1, 3, "右按钮", 2},
         {5, 3, "右按钮", 0}, {5, 3, "左按钮", 4},  // stored above the maximum
     };
@@ -31,6 +31,8 @@ TEST(StagePanel, StepsWrapRoundTheUnlockedRange) {
         EXPECT_EQ(hub.label(kStage + "选择阶段/阶段数"), "阶段" + std::to_string(c.stored));
         ASSERT_TRUE(hub.press(kStage + "选择阶段/" + c.button));
         EXPECT_EQ(hub.h.store.getInt("GameLevel"), c.expected);
+        EXPECT_EQ(hub.h.audio.playCount("MenuAudio"), 1);
+        EXPECT_EQ(hub.h.audio.playCount("RefuseAudio"), c.expected == c.stored ? 1 : 0);
         EXPECT_EQ(hub.label(kStage + "选择阶段/阶段数"), "阶段" + std::to_string(c.expected));
     }
 }

@@ -107,16 +107,22 @@ TEST(Achievements, ThresholdsUnlockAndAClaimPaysOnce) {
     EXPECT_EQ(hub.label(kAch + "详情/killNumber"), "杀敌数：10000");
     ASSERT_TRUE(hub.press(list + "成就5"));
     EXPECT_EQ(hub.label(kAch + "详情/achievementName"), "杀敌5");
+    hub.h.audio.clearEvents();
     hub.press(kAch + "详情/GetReward");
-    hub.press(kAch + "详情/GetReward");
+    EXPECT_EQ(hub.h.audio.playCount("RefuseAudio"), 0);
+    hub.press(kAch + "详情/GetReward");  // taken already: refused
+    EXPECT_EQ(hub.h.audio.playCount("RefuseAudio"), 1);
     EXPECT_EQ(hub.h.store.getInt("CopperCoin"), 30001);
     EXPECT_EQ(hub.h.store.getInt("Achievement05"), 1);
     EXPECT_TRUE(hub.shown(list + "成就5/已领取"));
     EXPECT_FALSE(hub.shown(list + "成就4/已领取"));
     EXPECT_EQ(hub.label(kAch + "详情/achievementInfo"),
               "杀死10000个敌人可获得30000铜钱\r\n(已领取)");
-    hub.press(list + "成就6");  // locked: claiming changes nothing
+    hub.press(list + "成就6");  // locked: claiming changes nothing and is refused
+    hub.h.audio.clearEvents();
     hub.press(kAch + "详情/GetReward");
+    EXPECT_EQ(hub.h.audio.playCount("RefuseAudio"), 1);
+    EXPECT_EQ(hub.h.audio.playCount("MenuAudio"), 1);
     EXPECT_EQ(hub.h.store.getInt("GoldIngot"), 0);
     EXPECT_EQ(hub.h.store.getInt("Achievement06"), 0);
 }
@@ -131,7 +137,9 @@ TEST(Gift, TakenOnceAndOldGiftKeysCleared) {
     EXPECT_FALSE(hub.h.store.hasKey("AdvCount1"));
     EXPECT_EQ(hub.label("gift/面板/GetGift/Text"), "领取奖励");
     hub.press("gift/面板/GetGift");
-    hub.press("gift/面板/GetGift");
+    EXPECT_EQ(hub.h.audio.playCount("RefuseAudio"), 0);
+    hub.press("gift/面板/GetGift");  // taken already: refused
+    EXPECT_EQ(hub.h.audio.playCount("RefuseAudio"), 1);
     EXPECT_EQ(hub.h.store.getInt("GoldIngot"), 6);
     EXPECT_EQ(hub.h.store.getInt("Gift7"), 1);
     EXPECT_EQ(hub.label("gift/面板/GetGift/Text"), "已领取");

@@ -78,8 +78,9 @@ TEST(Roles, ALockedRoleIsUnlockedForItsPrice) {
         EXPECT_EQ(hub.label(paths::kRolePriceText), std::to_string(c.price));
 
         hub.takeLog();
-        hub.press(paths::kUnlockBtn);  // one copper short
+        hub.press(paths::kUnlockBtn);  // one copper short: refused with its cue
         EXPECT_EQ(hub.takeLog(), "余额不足");
+        EXPECT_EQ(hub.h.audio.playCount("RefuseAudio"), 1);
         EXPECT_EQ(hub.copper(), c.price - 1);
         EXPECT_EQ(hub.h.store.getInt(RoleOption::UnlockKey(c.role)), 0);
 
@@ -89,6 +90,7 @@ TEST(Roles, ALockedRoleIsUnlockedForItsPrice) {
         EXPECT_EQ(hub.copper(), 0);
         EXPECT_EQ(hub.h.store.getInt(RoleOption::UnlockKey(c.role)), 1);
         EXPECT_EQ(hub.h.audio.playCount("MenuAudio"), 1);
+        EXPECT_EQ(hub.h.audio.playCount("RefuseAudio"), 0);
         EXPECT_FALSE(hub.shown(lock));
         EXPECT_FALSE(hub.shown(paths::kUnlockBtn));
         EXPECT_FALSE(hub.h.press(paths::kUnlockBtn));  // nothing left to press

@@ -1,5 +1,6 @@
-// The daily task: drawn and dated when the hub starts (a later day only), tracked by the run
-// only when it is today's, progress carried between runs, the pop-up, and a claim paying once.
+// The daily task: drawn and dated when the hub starts on another day than the stored one
+// (earlier or later), tracked by the run only when it is today's, progress carried between
+// runs, the pop-up, and a claim paying once.
 #include <gtest/gtest.h>
 
 #include "core/run_core_fixture.hpp"
@@ -11,7 +12,7 @@
 namespace lf {
 namespace {
 
-TEST(TaskDay, OnlyALaterDayIsANewOne) {
+TEST(TaskDay, AnyOtherDayIsANewOne) {
     EXPECT_EQ(dayText(LocalDate{2026, 3, 7, 23, 59, 0}), "2026-03-07");
     struct Case {
         const char* stored;
@@ -22,7 +23,8 @@ TEST(TaskDay, OnlyALaterDayIsANewOne) {
         {"2026-12-23", "2026-12-23", false},
         {"2026-12-23", "2026-12-24", true},
         {"2026-12-31", "2027-01-01", true},
-        {"2026-12-24", "2026-12-23", false},         // the clock set back
+        {"2026-12-24", "2026-12-23", true},          // the clock set back
+        {"2031-05-01", "2027-01-03", true},          // a clock once set years ahead
         {"2026/12/23 0:00:00", "2026-12-23", true},  // an older save's text
     };
     for (const Case& c : cases) EXPECT_EQ(startsNewDay(c.stored, c.today), c.fresh) << c.stored;
@@ -39,20 +41,32 @@ TEST(TaskPanel, TheHubDrawsTheDaysTaskEvenWithThePanelClosed) {
     EXPECT_TRUE(hub.h.store.hasKey("TaskNum"));
     EXPECT_EQ(hub.h.store.getString("TaskDate"), "2026-12-23");
 
-    // Done and paid today: a later start on the same day, or with the clock set back, keeps it.
-    for (int day : {23, 20}) {
+    // Done and paid today: a later start on the same day keeps it.
+    hub.h.store.setInt("TaskEnd", 1);
+    hub.h.store.setInt("TaskReward", 1);
+    hub.build();
+    EXPECT_EQ(hub.h.store.getInt("TaskReward"), 1);
+    EXPECT_EQ(hub.h.store.getString("TaskDate"), "2026-12-23");
+    // Any other day draws anew: the next day, the clock set back, and a start after a day
+    // stored years ahead (a clock once set forward), which must not hold the task until then.
+    struct Day {
+        const char* stored;
+        int y, m, d;
+        const char* today;
+    } days[] = {{"2026-12-23", 2026, 12, 24, "2026-12-24"},
+                {"2026-12-24", 2026, 12, 20, "2026-12-20"},
+                {"2031-05-01", 2026, 12, 21, "2026-12-21"}};
+    for (const Day& day : days) {
+        SCOPED_TRACE(day.today);
+        hub.h.store.setString("TaskDate", day.stored);
         hub.h.store.setInt("TaskEnd", 1);
         hub.h.store.setInt("TaskReward", 1);
-        hub.at(2026, 12, day);
+        hub.at(day.y, day.m, day.d);
         hub.build();
-        EXPECT_EQ(hub.h.store.getInt("TaskReward"), 1) << day;
-        EXPECT_EQ(hub.h.store.getString("TaskDate"), "2026-12-23");
+        EXPECT_EQ(hub.h.store.getInt("TaskEnd"), 0);
+        EXPECT_EQ(hub.h.store.getInt("TaskReward"), 0);
+        EXPECT_EQ(hub.h.store.getString("TaskDate"), day.today);
     }
-    hub.at(2026, 12, 24);
-    hub.build();
-    EXPECT_EQ(hub.h.store.getInt("TaskEnd"), 0);
-    EXPECT_EQ(hub.h.store.getInt("TaskReward"), 0);
-    EXPECT_EQ(hub.h.store.getString("TaskDate"), "2026-12-24");
 }
 
 TEST(TaskPanel, ShowsProgressAndPaysOnce) {
@@ -136,14 +150,19 @@ TEST(TaskSystem, RunsCountOnlyWhenTheyReachTheSettlement) {
     EXPECT_TRUE(run.tips());
 }
 
-TEST(TaskSystem, ATaskOfAnEarlierDayIsNotTracked) {
-    TaskRun run(2, 0, "2026-12-22");  // the hub has not drawn today's task yet
-    run.gm->killNumber = 500;
-    run.frames(2);
-    run.end();
-    EXPECT_EQ(run.h.store.getInt("TaskEnd"), 0);
-    EXPECT_FALSE(run.h.store.hasKey("task02"));
-    EXPECT_FALSE(run.tips());
+TEST(TaskSystem, ATaskOfAnotherDayIsNotTracked) {
+    // The hub has not drawn today's task yet: the stored one is of the day before, or of a
+    // day ahead that the clock was once set to.
+    for (const char* drawn : {"2026-12-22", "2031-05-01"}) {
+        SCOPED_TRACE(drawn);
+        TaskRun run(2, 0, drawn);
+        run.gm->killNumber = 500;
+        run.frames(2);
+        run.end();
+        EXPECT_EQ(run.h.store.getInt("TaskEnd"), 0);
+        EXPECT_FALSE(run.h.store.hasKey("task02"));
+        EXPECT_FALSE(run.tips());
+    }
 }
 
 }  // namespace

@@ -1,15 +1,21 @@
 // The talent panel driven through the hub: the price of each level, buying up to level five,
 // the refusals (copper first, then the top level), the descriptions with their float sums,
-// the selection frame and the reset's exact refund.
+// the selection frame, the reset's exact refund and its one commit (a kill part-way through
+// it never pays twice).
 #include "progression/technology.hpp"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "content/hub_panels.hpp"
 #include "content/hub_scene.hpp"
 #include "harness/hub_harness.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/store/memory_pref_store.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui.hpp"
 
@@ -169,6 +175,82 @@ TEST(Talents, AResetRefundsEveryCopperPaidSinceTheLastReset) {
     // A second reset with nothing bought refunds nothing.
     t.pressIn(kPanel, tp::kReset);
     EXPECT_EQ(t.copper(), 100123);
+}
+
+// A store whose every change is one commit, as the save file's are: it keeps what a process
+// killed right after each commit would find at its next start.
+class CommitLog : public PrefStore {
+public:
+    MemoryPrefStore live;
+    std::vector<std::vector<PrefEntry>> afterCommit;
+
+    std::int32_t getInt(std::string_view k, std::int32_t d = 0) const override {
+        return live.getInt(k, d);
+    }
+    float getFloat(std::string_view k, float d = 0) const override { return live.getFloat(k, d); }
+    std::string getString(std::string_view k, std::string_view d = {}) const override {
+        return live.getString(k, d);
+    }
+    bool hasKey(std::string_view k) const override { return live.hasKey(k); }
+    const PrefValue* find(std::string_view k) const override { return live.find(k); }
+    bool setInt(std::string_view k, std::int32_t v) override { return kept(live.setInt(k, v)); }
+    bool setFloat(std::string_view k, float v) override { return kept(live.setFloat(k, v)); }
+    bool setString(std::string_view k, std::string_view v) override {
+        return kept(live.setString(k, v));
+    }
+    bool deleteKey(std::string_view k) override { return kept(live.deleteKey(k)); }
+    bool deleteAll() override { return kept(live.deleteAll()); }
+    bool applyBatch(const PrefBatch& b) override { return kept(live.applyBatch(b)); }
+    bool flush() override { return true; }
+    std::vector<PrefEntry> entries() const override { return live.entries(); }
+
+private:
+    bool kept(bool ok) {
+        afterCommit.push_back(live.entries());
+        return ok;
+    }
+};
+
+// Presses the reset of a talent panel over store, in a scene of its own.
+void resetTalents(test::SceneHarness& h, PrefStore& store) {
+    Services sv = h.services();
+    sv.store = &store;
+    auto scene = std::make_unique<Scene>(sv);
+    Technology* panel = nullptr;
+    scene->build([&] { panel = &scene->createObject("天赋").addComponent<Technology>(); });
+    panel->ReT_set();
+}
+
+TEST(Talents, AResetKilledAtAnyMomentRefundsOnceAfterTheRestart) {
+    test::SceneHarness h;
+    CommitLog log;
+    // Health and attack at level 1 each, bought for 2500 apiece; 1000 copper left.
+    log.live.applyBatch({{},
+                         {{"CopperCoin", std::int32_t(1000)},
+                          {"T_CoinCount", std::int32_t(5000)},
+                          {"T_HealthLevel", std::int32_t(1)},
+                          {"T_HealthNum", std::int32_t(20)},
+                          {"T_AttackLevel", std::int32_t(1)},
+                          {"T_AttackNum", std::int32_t(3)}}});
+    const std::vector<PrefEntry> before = log.live.entries();
+    resetTalents(h, log);
+    EXPECT_EQ(log.live.getInt("CopperCoin"), 6000);
+    EXPECT_EQ(log.afterCommit.size(), 1u) << "the refund and the cleared tally in one commit";
+
+    // Whatever moment the process dies at, the player who presses reset again after the
+    // restart ends with the refund paid once and nothing left to pay.
+    std::vector<std::vector<PrefEntry>> kills = log.afterCommit;
+    kills.insert(kills.begin(), before);
+    for (std::size_t i = 0; i < kills.size(); ++i) {
+        SCOPED_TRACE("killed after commit " + std::to_string(i));
+        MemoryPrefStore restarted;
+        restarted.applyBatch({{}, kills[i]});
+        resetTalents(h, restarted);
+        EXPECT_EQ(restarted.getInt("CopperCoin"), 6000);
+        EXPECT_FALSE(restarted.hasKey("T_CoinCount"));
+        EXPECT_FALSE(restarted.hasKey("T_HealthNum"));
+        EXPECT_FALSE(restarted.hasKey("T_AttackLevel"));
+    }
 }
 
 TEST(Talents, TheFirstOpeningShowsEveryStoredLevel) {

@@ -226,16 +226,18 @@ TEST(TreasureHub, OnlyOwnedTreasuresAreListedAndEachShowsItsName) {
 
 TEST(TreasureHub, EquipNeedsATappedTreasureAndConfirmsIt) {
     Hub hub({2});
-    // Equip before any tap: only the cue.
+    // Equip before any tap: the cue, and the refusal's.
     hub.panel->EnterTreasure();
     EXPECT_EQ(hub.h.store.getInt("Treasure"), 999);  // as the display created it
     EXPECT_FALSE(hub.tips->activeSelf());
     EXPECT_EQ(hub.h.audio.playCount("MenuAudio"), 1);
+    EXPECT_EQ(hub.h.audio.playCount("RefuseAudio"), 1);
 
     hub.entry(2)->SelectItem();
     EXPECT_EQ(hub.panel->treasureNameText->text, "金刚石");
     EXPECT_EQ(hub.panel->treasureContentText->text, treasureCatalogue().DataList[2].content);
     hub.panel->EnterTreasure();
+    EXPECT_EQ(hub.h.audio.playCount("RefuseAudio"), 1) << "no second refusal";
     EXPECT_EQ(hub.h.store.getInt("Treasure"), 2);
     EXPECT_EQ(hub.panel->tipsInfo->text, "你已装备金刚石");
     EXPECT_TRUE(hub.tips->activeSelf());

@@ -15,7 +15,8 @@ using test::RunCore;
 std::vector<AudioSource*> cueVoices(AudioManager& a) {
     return {a.attackSource,       a.attackSource2, a.role01_SkillSource, a.role02_SkillSource,
             a.role04_SkillSource, a.goodsSource,   a.menuSource,         a.playerHurtSource,
-            a.enemyHurtSource,    a.swordSource,   a.lightingSource,     a.bellSource};
+            a.enemyHurtSource,    a.swordSource,   a.lightingSource,     a.bellSource,
+            a.refuseSource};
 }
 
 TEST(AudioManager, VoicesTakeTheStoredVolumesAndAFreshInstallPlaysAtOne) {
@@ -58,13 +59,14 @@ TEST(AudioManager, EachCuePlaysItsClipAndCutsOffOnlyItsOwnSound) {
         {"SwordAudio", &AudioManager::SwordAudio},
         {"LightingAudio", &AudioManager::LightingAudio},
         {"BellAudio", &AudioManager::BellAudio},
+        {"RefuseAudio", &AudioManager::RefuseAudio},
     };
     for (auto& [clip, cue] : cues) {
         run.h.audio.clearEvents();
         (a.*cue)();
         ASSERT_EQ(run.h.audio.played(), std::vector<std::string>{clip});
     }
-    EXPECT_EQ(run.h.audio.playing().size(), 13u);  // twelve cues and the music
+    EXPECT_EQ(run.h.audio.playing().size(), 14u);  // thirteen cues and the music
     run.h.audio.clearEvents();
     a.AttackAudio();
     int stops = 0;
@@ -74,7 +76,7 @@ TEST(AudioManager, EachCuePlaysItsClipAndCutsOffOnlyItsOwnSound) {
             EXPECT_EQ(e.clip, "AttackAudio");
         }
     EXPECT_EQ(stops, 1);
-    EXPECT_EQ(run.h.audio.playing().size(), 13u);
+    EXPECT_EQ(run.h.audio.playing().size(), 14u);
 }
 
 TEST(AudioManager, TheMusicVoiceLoopsDayOrNightAndFallsSilent) {

@@ -29,6 +29,7 @@ TEST(CommandLineTest, ModesAndValues) {
     EXPECT_EQ(b.scene, 3);
     EXPECT_EQ(b.bot, "kite");
     EXPECT_EQ(b.seed, 9u);
+    EXPECT_FALSE(parse({"--headless", "--bot", "kite"}).seed) << "none given: drawn at start";
     EXPECT_FLOAT_EQ(*b.minutes, 5.f);
     EXPECT_EQ(b.loop, "end");
 
@@ -94,10 +95,48 @@ TEST(CommandLineTest, WrongInputIsAnErrorWithAMessage) {
         {"prefs", "get", "--save", "--save", "s.db"},                 // not a file named "--save"
         {"--headless", "--undying"},                                  // nobody plays to keep alive
         {"--headless", "--bot", "kite", "--runs", "2", "--undying"},  // a campaign needs deaths
+        {"--window"},
+        {"--window", "1920"},
+        {"--window", "1920x"},
+        {"--window", "x1080"},
+        {"--window", "1920x1080x3"},
+        {"--window", "-1920x1080"},
+        {"--window", "319x1080"},  // smaller than any screen the game lays out on
+        {"--window", "1920x239"},
+        {"--window", "16385x1080"},
+        {"--headless", "--window", "1920x1080"},  // no window to size
+        {"--headless", "--fullscreen"},
     };
     for (auto& args : bad) {
         auto c = parse(args);
         EXPECT_FALSE(c.error.empty()) << args[0] << " " << args.back();
+    }
+}
+
+TEST(CommandLineTest, TheWindowsSizeAndFullscreenForThisStart) {
+    struct Case {
+        std::vector<std::string> args;
+        int width, height;
+        bool fullscreen;
+    };
+    const Case cases[] = {
+        {{}, 0, 0, false},  // as remembered
+        {{"--window", "1920x1080"}, 1920, 1080, false},
+        {{"--window", "2400X1080", "--fullscreen"}, 2400, 1080, true},
+        {{"--fullscreen"}, 0, 0, true},
+        {{"--window", "320x240"}, 320, 240, false},
+        {{"--window", "16384x16384"}, 16384, 16384, false},
+        // The look tests' real window at a tall phone's size.
+        {{"--screenshot", "a.png", "--frames", "3", "--window", "2400x1080"}, 2400, 1080, false},
+    };
+    for (const Case& c : cases) {
+        auto cl = parse(c.args);
+        SCOPED_TRACE(c.args.empty() ? "(none)" : c.args.front());
+        EXPECT_TRUE(cl.error.empty()) << cl.error;
+        EXPECT_EQ(cl.mode, CommandLine::Mode::Window);
+        EXPECT_EQ(cl.windowWidth, c.width);
+        EXPECT_EQ(cl.windowHeight, c.height);
+        EXPECT_EQ(cl.fullscreen, c.fullscreen);
     }
 }
 

@@ -189,7 +189,9 @@ TEST(About, TheLinksAreTheBuildSettingsAndEmptyOnesOpenNothing) {
     about->chatGroupUrl = "https://chat.example/invite";
     about->videoPageUrl = "";
     ASSERT_TRUE(m.press(main_menu::kAboutLink1));
-    ASSERT_TRUE(m.press(main_menu::kAboutLink2));
+    EXPECT_EQ(m.audio.playCount("RefuseAudio"), 0);
+    ASSERT_TRUE(m.press(main_menu::kAboutLink2));  // a build without the address: refused
+    EXPECT_EQ(m.audio.playCount("RefuseAudio"), 1);
     ASSERT_EQ(m.os.openedUrls.size(), 1u);
     EXPECT_EQ(m.os.openedUrls[0], "https://chat.example/invite");
 }
@@ -239,6 +241,26 @@ TEST(Handbook, TenEntriesEachWithItsFigureNameAndTwoLines) {
     EXPECT_FALSE(shown(m.scene(), root + handbook_panel::kRolePanel));
     ASSERT_TRUE(m.press(root + handbook_panel::kRoleTab));
     EXPECT_EQ(book->shown(), 0);
+}
+
+// A kind has one name wherever the player reads it: the handbook's enemy entries and the
+// custom editor's rows of the hub.
+TEST(Handbook, NamesTheEnemiesAsTheCustomEditorDoes) {
+    Menu m;
+    auto* book = ui::find<MonsterHandbook>(m.scene(), main_menu::kHandbookPanel);
+    ASSERT_NE(book, nullptr);
+    const std::pair<int, const char*> kinds[] = {
+        {5, "zombieList"}, {6, "stoneList"}, {7, "ghostList"}, {8, "witchList"}, {9, "brideList"}};
+    std::vector<std::string> names;
+    for (auto [entry, row] : kinds) names.push_back(book->roleNames[std::size_t(entry)]);
+    ASSERT_TRUE(m.host->load(scene_number::kHub));
+    m.step();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(
+            ui::labelText(m.scene(), std::string("HubCanvas/difficulty/custom/面板/怪物属性/") +
+                                         kinds[i].second + "/名称"),
+            names[i])
+            << kinds[i].second;
 }
 
 // The hub's two ways out go behind the fade: back to the main menu, and into a run (through

@@ -8,8 +8,10 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/selectable.hpp"
 #include "platform/ui/slider.hpp"
 #include "platform/ui/ui.hpp"
+#include "platform/ui/ui_system.hpp"
 #include "shell/options1.hpp"
 #include "shell/options2.hpp"
 #include "shell/update_ctrl.hpp"
@@ -151,6 +153,30 @@ TEST(Options1, TheWipeAsksFirstThenDeletesEverythingAndSaysSo) {
     ASSERT_TRUE(m.run.h.press(m.path(options_panel::kWipedOk)));
     EXPECT_FALSE(m.run.shown(m.path(options_panel::kWipedMessage).c_str()));
     (void)s;
+}
+
+// From the keys the wipe's question starts on keeping the save: Return there, or Esc,
+// keeps everything.
+TEST(Options1, FromTheKeysTheWipeStartsOnKeepingTheSave) {
+    MenuOptions m;
+    auto tap = [&m](Key k) {
+        m.run.h.input.setKey(k, true);
+        m.run.frames(1);
+        m.run.h.input.setKey(k, false);
+        m.run.frames(1);
+    };
+    for (Key answer : {Key::Confirm, Key::Pause}) {
+        ASSERT_TRUE(m.run.h.press(m.path(options_panel::kDeleteButton)));
+        m.run.frames(1);
+        ASSERT_TRUE(m.run.shown(m.path(options_panel::kConfirmWindow).c_str()));
+        tap(Key::Down);
+        ui::UiSystem* ui = ui::UiSystem::find(m.run.h.scene());
+        ASSERT_TRUE(ui && ui->focusShown());
+        EXPECT_EQ(ui->keyFocus()->gameObject().name(), "CloseConfirmWindow");
+        tap(answer);
+        EXPECT_FALSE(m.run.shown(m.path(options_panel::kConfirmWindow).c_str()));
+        EXPECT_EQ(m.run.h.store.getInt("CopperCoin", 0), 3000);
+    }
 }
 
 }  // namespace

@@ -37,5 +37,27 @@ TEST(SaveNoticeLine, SaysWhichCopyCameBackFromWhenOrThatNoneCould) {
     for (const Case& c : cases) EXPECT_EQ(saveNoticeLine(c.r), c.line);
 }
 
+// A save that was missing or empty has nothing set aside; one in use, or whose log was
+// damaged, says what this session can and cannot keep.
+TEST(SaveNoticeLine, NamesAMissingSaveASaveInUseAndADamagedLog) {
+    StoreReport missing;
+    missing.kind = StoreReport::Kind::Restored;
+    missing.backup = 1;
+    missing.backupTime = {2026, 12, 24, 18, 5, 59};
+    EXPECT_EQ(saveNoticeLine(missing),
+              "存档缺失，已用 2026年12月24日 18:05 的备份恢复进度，此后的变动未能保住。");
+    missing.backupsRejected = 1;
+    EXPECT_EQ(saveNoticeLine(missing),
+              "存档缺失，最近的备份已损坏，已用较早的 2026年12月24日 "
+              "18:05 的备份恢复进度，此后的变动未能保住。");
+    StoreReport inUse;
+    inUse.kind = StoreReport::Kind::InUse;
+    EXPECT_EQ(saveNoticeLine(inUse),
+              "存档正被另一个运行中的灵符使用，本次进度不会保存，原档未动。");
+    StoreReport log;
+    log.kind = StoreReport::Kind::LogDropped;
+    EXPECT_EQ(saveNoticeLine(log), "存档的日志文件受损，最后片刻的进度可能未能保住。");
+}
+
 }  // namespace
 }  // namespace lf

@@ -1,7 +1,7 @@
 // Rewarded adverts in a scene of their own: the day's allowance over days (first start,
-// twenty in a day, a new day, a clock set back), the stand-in paying one ingot per video
-// watched to the end (never for one closed early or cut off with its scene), and the reward
-// owned by the app, so a later scene's panel is paid once.
+// twenty in a day, a new day, a clock set back, a day stored years ahead), the stand-in paying one
+// ingot per video watched to the end (never for one closed early or cut off with its scene), and
+// the reward owned by the app, so a later scene's panel is paid once.
 #include "shell/video_adv.hpp"
 
 #include <gtest/gtest.h>
@@ -79,14 +79,22 @@ TEST(Adverts, TwentyADayOneIngotEachAndTheButtonIdleUntilTheNextDay) {
     EXPECT_EQ(a.panel->advCount, 20);
     EXPECT_EQ(a.h.store.getString("LastDate"), "2026-12-25");
     a.watch();
-    // The clock set back a day is no new day, and going forward again is not another one.
-    a.h.os.date = {2026, 12, 24, 12, 0, 0};
-    a.open();
-    EXPECT_EQ(a.panel->advCount, 19);
-    a.h.os.date = {2026, 12, 25, 12, 0, 0};
-    a.open();
-    EXPECT_EQ(a.panel->advCount, 19);
     EXPECT_EQ(a.ingots(), 21);
+    // Any other day is a new one: the clock set back a day, then forward again.
+    for (int day : {24, 25}) {
+        SCOPED_TRACE(day);
+        a.watch();
+        a.h.os.date = {2026, 12, day, 12, 0, 0};
+        a.open();
+        EXPECT_EQ(a.panel->advCount, 20);
+        EXPECT_EQ(a.h.store.getString("LastDate"), day == 24 ? "2026-12-24" : "2026-12-25");
+    }
+    // A day stored years ahead (a clock once set forward) holds nothing back.
+    a.watch();
+    a.h.store.setString("LastDate", "2031-05-01");
+    a.open();
+    EXPECT_EQ(a.panel->advCount, 20);
+    EXPECT_EQ(a.h.store.getString("LastDate"), "2026-12-25");
 }
 
 TEST(Adverts, OnlyAVideoWatchedToTheEndPays) {

@@ -229,3 +229,39 @@ TEST(LevelUpOffer, TheAutopilotsCloseTakesTheFirstCardOnceOneIsDealt) {
 
 }  // namespace
 }  // namespace lf
+
+namespace lf {
+namespace {
+
+// The level-up is answered from the keyboard or a pad: the first key shows the focus on the
+// first card, Right moves along the row, Return (a pad's A) takes the focused card.
+TEST(LevelUpOffer, TheKeysChooseACard) {
+    test::LevelUpWorld w(3);
+    w.offer->skillReward.clear();
+    w.offer->basicReward.resize(4);  // 攻击, 体魄, 身法, 护甲: each shows in its own number
+    w.openAndDeal();
+    const std::vector<std::string> dealt = w.offeredNames();
+    ASSERT_EQ(dealt.size(), 4u);
+    auto tap = [&](Key k) {
+        w.h.input.setKey(k, true);
+        w.frames(1);
+        w.h.input.setKey(k, false);
+        w.frames(1);
+    };
+    const float attack = w.player->attackPower, health = w.player->maxHealth,
+                speed = w.player->speed, defend = w.player->defend;
+    tap(Key::Right);  // shows the focus on the first card
+    tap(Key::Right);
+    tap(Key::Right);
+    EXPECT_TRUE(w.menu->levelUpShowing()) << "moving takes nothing";
+    tap(Key::Confirm);
+    EXPECT_FALSE(w.menu->levelUpShowing());
+    const std::string& taken = dealt[2];
+    EXPECT_EQ(w.player->attackPower != attack, taken == "攻击") << taken;
+    EXPECT_EQ(w.player->maxHealth != health, taken == "体魄") << taken;
+    EXPECT_EQ(w.player->speed != speed, taken == "身法") << taken;
+    EXPECT_EQ(w.player->defend != defend, taken == "护甲") << taken;
+}
+
+}  // namespace
+}  // namespace lf

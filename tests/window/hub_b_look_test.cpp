@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "art/sprite_bank.hpp"
+#include "art/ui/palette.hpp"
 #include "content/hub_b_panels.hpp"
 #include "look_shot.hpp"
 #include "platform/audio/null_audio_device.hpp"
@@ -114,18 +115,26 @@ protected:
         ui::update(*scene, input, window);
     }
     // Draws, writes the PNG and checks that every shown one-line text under root fits.
-    void shoot(const std::string& root, const std::string& name) {
+    test::Shot shoot(const std::string& root, const std::string& name) {
         frames(3);
         backend->beginFrame({30, 40, 38, 255});
         ui::drawAll(*scene, *backend);
         backend->endFrame();
         std::string png = test::outPath("hub_b_" + name + "_" + GetParam().tag + ".png");
-        ASSERT_TRUE(backend->saveScreenshot(png));
+        test::Shot shot;
+        EXPECT_TRUE(backend->saveScreenshot(png));
+        EXPECT_TRUE(loadPngRgba(png, shot.w, shot.h, shot.px));
         GameObject* r = at(root);
-        ASSERT_NE(r, nullptr) << root;
+        EXPECT_NE(r, nullptr) << root;
+        if (!r) return shot;
         int checked = 0;
         checkFits(*r, checked);
         EXPECT_GT(checked, 0) << root;
+        return shot;
+    }
+    Rect screen(const std::string& path) {
+        auto* rt = ui::find<ui::RectTransform>(*scene, path);
+        return rt ? rt->screenRect() : Rect{};
     }
     void checkFits(GameObject& o, int& checked) {
         if (!o.activeInHierarchy()) return;
@@ -151,7 +160,25 @@ protected:
 
 TEST_P(HubBLook, EveryPanelFitsItsText) {
     at("HubCanvas/difficulty")->setActive(true);
-    shoot("HubCanvas/difficulty", "difficulty");
+    test::Shot levels = shoot("HubCanvas/difficulty", "difficulty");
+    // Purgatory is locked: its name reads as clearly as an open entry's, its seal hangs under
+    // the button instead of over the name.
+    const std::string entries = "HubCanvas/difficulty/面板/level/背景板/选择难度/";
+    const auto strokes = [&](const std::string& entry) {
+        Rect r = screen(entries + entry);
+        r = {r.x + 8.f, r.y + 8.f, r.w - 16.f, r.h * 0.6f};
+        int bright = 0;
+        for (int y = int(r.y); y < int(r.y + r.h); ++y)
+            for (int x = int(r.x); x < int(r.x + r.w); ++x) {
+                Color c = levels.at(x, y);
+                bright += (c.r + c.g + c.b) / 3 > 120;  // paper strokes on the dark face
+            }
+        return bright;
+    };
+    EXPECT_TRUE(at(entries + "难度4/Lock")->activeInHierarchy());
+    EXPECT_GT(strokes("难度4"), strokes("难度3") / 2) << "the locked name stays readable";
+    const Rect locked = screen(entries + "难度4"), seal = screen(entries + "难度4/Lock/印");
+    EXPECT_GT(seal.y + seal.h * 0.5f, locked.y + locked.h) << "the seal sits under the name";
     ui::find<DifficultyOption>(*scene, "HubCanvas/difficulty/面板/level")->Difficulty3();
     shoot("HubCanvas/difficulty", "difficulty_hard");
     at("HubCanvas/difficulty/custom")->setActive(true);
@@ -185,8 +212,17 @@ TEST_P(HubBLook, EveryPanelFitsItsText) {
     shoot("HubCanvas/achievement", "achievement_end");
     at("HubCanvas/achievement")->setActive(false);
 
+    // The gift's button in gold until the gift is taken, then greyed.
     at("HubCanvas/gift")->setActive(true);
-    shoot("HubCanvas/gift", "gift");
+    const std::string claim = "HubCanvas/gift/面板/GetGift";
+    const Color gold = art::palette::kUiGold;
+    test::Shot gift = shoot("HubCanvas/gift", "gift");
+    const Rect button = screen(claim);
+    EXPECT_GT(gift.count(button, gold, 30), int(button.w * button.h * 0.3f));
+    ASSERT_TRUE(ui::pressButton(*scene, claim));
+    test::Shot taken = shoot("HubCanvas/gift", "gift_taken");
+    EXPECT_EQ(ui::labelText(*scene, claim + "/Text").value_or(""), "已领取");
+    EXPECT_LT(taken.count(button, gold, 30), int(button.w * button.h * 0.02f));
     at("HubCanvas/gift")->setActive(false);
 
     at("TaskCanvas/taskTips")->setActive(true);

@@ -32,7 +32,10 @@ struct View {
     const char* name;
     std::vector<const char*> presses;  // in order, one frame apart
     const char* top;                   // whose labels are checked
-    bool checked = true;  // the panels built in their own files have their own look test
+    bool checked = true;           // the panels built in their own files have their own look test
+    const char* button = nullptr;  // a gold button that shows lit, or greyed while unavailable
+    bool lit = true;
+    const char* solid = nullptr;  // a panel nothing below shows through
 };
 
 void collectLabels(GameObject& o, std::vector<ui::Label*>& out) {
@@ -42,20 +45,38 @@ void collectLabels(GameObject& o, std::vector<ui::Label*>& out) {
 }
 
 TEST(HubLook, EveryPanelIsDrawnWithReadableText) {
+    static constexpr const char* kEquip = "HubCanvas/treasure/面板/详情/EnterTreasure";
     const View views[] = {
         {"hub", {}, hub_paths::kCanvas},
         {"hub_role4", {"HubCanvas/SelectRoles/Role4"}, hub_paths::kCanvas},
         {"talents",
          {hub_paths::kOpenFlair, "HubCanvas/technology/面板/天赋/Tile11"},
          hub_paths::kTechnology},
-        {"shop", {hub_paths::kOpenShop, "HubCanvas/shop/面板/货架/Good4"}, hub_paths::kShop},
+        {"shop",
+         {hub_paths::kOpenShop, "HubCanvas/shop/面板/货架/Good4"},
+         hub_paths::kShop,
+         true,
+         nullptr,
+         true,
+         "HubCanvas/shop/面板"},
         {"shop_tip",
          {hub_paths::kOpenShop, "HubCanvas/shop/面板/货架/Good1/Buy"},
          "HubCanvas/shop/tips"},
         {"treasures",
          {hub_paths::kOpenTreasure, "HubCanvas/treasure/面板/列表/Viewport/Content/Treasure1"},
-         hub_paths::kTreasure},
+         hub_paths::kTreasure,
+         true,
+         kEquip},
+        // Nothing tapped yet: equipping is unavailable and looks it.
+        {"treasures_none", {hub_paths::kOpenTreasure}, hub_paths::kTreasure, false, kEquip, false},
         {"revive_tip", {hub_paths::kStartGame}, hub_paths::kRebornNumTips},
+        {"support",
+         {"HubCanvas/菜单/OpenSupportDeveloper"},
+         "HubCanvas/supportDeveloper",
+         true,
+         nullptr,
+         true,
+         "HubCanvas/supportDeveloper/面板"},
         {"difficulty", {hub_paths::kOpenDifficulty}, hub_paths::kDifficulty, false},
         {"task", {hub_paths::kOpenTask}, hub_paths::kTask, false},
         {"prize", {hub_paths::kOpenPrize}, hub_paths::kPrize, false},
@@ -95,12 +116,24 @@ TEST(HubLook, EveryPanelIsDrawnWithReadableText) {
                 frame();
                 frame();
             }
-            backend->beginFrame({0, 0, 0, 255});
-            ui::drawAll(s, *backend);
-            backend->endFrame();
+            auto drawTo = [&](const std::string& file) {
+                backend->beginFrame({0, 0, 0, 255});
+                ui::drawAll(s, *backend);
+                backend->endFrame();
+                test::Shot shot;
+                EXPECT_TRUE(backend->saveScreenshot(file));
+                EXPECT_TRUE(loadPngRgba(file, shot.w, shot.h, shot.px));
+                return shot;
+            };
             std::string png =
                 outPath("hub_" + std::string(v.name) + "_" + std::to_string(int(size.x)) + ".png");
-            ASSERT_TRUE(backend->saveScreenshot(png));
+            drawTo(png);
+            if (v.solid) {
+                EXPECT_EQ(
+                    test::seeThroughPixels(s, v.solid, [&] { return drawTo(test::scratchPath()); }),
+                    0)
+                    << "the hub shows through " << v.solid;
+            }
             int w = 0, h = 0;
             std::vector<std::uint32_t> px;
             ASSERT_TRUE(loadPngRgba(png, w, h, px));
@@ -108,6 +141,21 @@ TEST(HubLook, EveryPanelIsDrawnWithReadableText) {
                 Color c = Color::rgba(px[std::size_t(y) * std::size_t(w) + std::size_t(x)]);
                 return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
             };
+            if (v.button) {
+                Rect r = ui::find<ui::RectTransform>(s, v.button)->screenRect();
+                int gold = 0;
+                for (int y = int(r.y); y < int(r.y + r.h); ++y)
+                    for (int x = int(r.x); x < int(r.x + r.w); ++x) {
+                        Color c = Color::rgba(px[std::size_t(y) * std::size_t(w) + std::size_t(x)]);
+                        gold += std::abs(c.r - 214) < 30 && std::abs(c.g - 168) < 30 &&
+                                std::abs(c.b - 82) < 30;
+                    }
+                const float share = float(gold) / (r.w * r.h);
+                if (v.lit)
+                    EXPECT_GT(share, 0.3f) << v.button << " shows its gold face";
+                else
+                    EXPECT_LT(share, 0.02f) << v.button << " is greyed";
+            }
             GameObject* top = ui::findObject(s, v.top);
             ASSERT_NE(top, nullptr);
             std::vector<ui::Label*> labels;

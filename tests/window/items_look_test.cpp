@@ -153,8 +153,30 @@ TEST(ItemsLook, TheBagOverThePauseMenuWithAGoodSelected) {
         look.frames(3);
         ASSERT_TRUE(ui::pressButton(s, std::string(bag_panel::kEntries) + "/3"));
         look.frames(2);
-        look.draw(outPath("items_bag_" + std::to_string(w) + ".png"));
+        Shot bag = look.draw(outPath("items_bag_" + std::to_string(w) + ".png"));
         EXPECT_EQ(ui::labelText(s, bag_panel::kItemName), "狂暴药水");
+        // The bag hides the pause menu under it whole, edges and all.
+        const auto rectOf = [&s](const std::string& path) {
+            return ui::find<ui::RectTransform>(s, path)->screenRect();
+        };
+        const Rect pause = rectOf(std::string(run_menus::kPauseMenu) + "/面板");
+        const Rect over = rectOf("Menus/myBag/面板");
+        EXPECT_LE(over.x, pause.x);
+        EXPECT_LE(over.y, pause.y);
+        EXPECT_GE(over.x + over.w, pause.x + pause.w);
+        EXPECT_GE(over.y + over.h, pause.y + pause.h);
+        EXPECT_EQ(test::seeThroughPixels(s, "Menus/myBag/面板",
+                                         [&] { return look.draw(test::scratchPath()); }),
+                  0);
+        // The fleet-foot talisman is the shop's picture.
+        const art::SpriteRef* shop = art::SpriteBank::of(s.services()).find("goods.godspeed");
+        ASSERT_NE(shop, nullptr);
+        const ui::Image* pic =
+            ui::find<ui::Image>(s, std::string(bag_panel::kEntries) + "/1/image");
+        ASSERT_NE(pic, nullptr);
+        EXPECT_EQ(pic->texture, shop->texture);
+        EXPECT_EQ(pic->source.x, shop->source.x);
+        EXPECT_EQ(pic->source.y, shop->source.y);
     }
 }
 

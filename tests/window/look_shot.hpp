@@ -1,6 +1,7 @@
 // What the look tests draw on and read back: an off-screen software canvas with the game's SDL
-// backend, the pixels of a frame, counts of a colour and mean brightness over a rect, and
-// where the PNGs go (LINGFU_UI_LOOK_DIR, else the test temp dir).
+// backend, the pixels of a frame, counts of a colour and mean brightness over a rect, whether
+// a panel lets anything below show through, and where the PNGs go (LINGFU_UI_LOOK_DIR, else
+// the test temp dir).
 #pragma once
 
 #include <SDL.h>
@@ -11,12 +12,17 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/render/sdl_render_backend.hpp"
+#include "platform/scene/game_object.hpp"
 #include "platform/scene/math.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/scene/transform.hpp"
+#include "platform/ui/rect_transform.hpp"
 
 namespace lf::test {
 
@@ -52,6 +58,52 @@ struct Shot {
         return n ? float(sum / n) : 0.f;
     }
 };
+
+// How many pixels inside the widget at `path` (inset past its rounded rim) change when
+// everything that is not the widget, its children or one of its ancestors is hidden: 0 for a
+// panel nothing shows through. `draw` draws the frame as the test does.
+inline int seeThroughPixels(Scene& scene, const std::string& path,
+                            const std::function<Shot()>& draw, float inset = 40.f) {
+    GameObject* o = scene.find(path);
+    auto* rt = o ? o->getComponent<ui::RectTransform>() : nullptr;
+    if (!rt) {
+        ADD_FAILURE() << "no widget at " << path;
+        return -1;
+    }
+    const Rect r = rt->screenRect();
+    const Shot with = draw();
+    std::vector<GameObject*> hidden;
+    auto hideBeside = [&](GameObject& keep, const std::vector<GameObject*>& all) {
+        for (GameObject* g : all)
+            if (g != &keep && g->activeSelf()) {
+                g->setActive(false);
+                hidden.push_back(g);
+            }
+    };
+    for (GameObject* at = o; at;) {
+        Transform* up = at->transform().parent();
+        if (up) {
+            std::vector<GameObject*> siblings;
+            for (Transform* t : up->children()) siblings.push_back(&t->gameObject());
+            hideBeside(*at, siblings);
+            at = &up->gameObject();
+        } else {
+            hideBeside(*at, scene.roots());
+            at = nullptr;
+        }
+    }
+    const Shot alone = draw();
+    for (GameObject* g : hidden) g->setActive(true);
+    int changed = 0;
+    for (int y = std::max(0, int(r.y + inset)); y < std::min(with.h, int(r.y + r.h - inset)); ++y)
+        for (int x = std::max(0, int(r.x + inset)); x < std::min(with.w, int(r.x + r.w - inset));
+             ++x) {
+            Color a = with.at(x, y), b = alone.at(x, y);
+            changed +=
+                std::abs(a.r - b.r) > 3 || std::abs(a.g - b.g) > 3 || std::abs(a.b - b.b) > 3;
+        }
+    return changed;
+}
 
 // A 1920x1080 (or given) surface drawn by SDL's software renderer: no window, no display.
 class OffscreenBackend {
@@ -92,6 +144,11 @@ inline std::string outPath(const std::string& name) {
         return d;
     }();
     return own + "/" + name;
+}
+
+// A scratch PNG of this process (look tests of one folder run side by side).
+inline std::string scratchPath() {
+    return outPath("scratch-" + std::to_string(::getpid()) + ".png");
 }
 
 }  // namespace lf::test

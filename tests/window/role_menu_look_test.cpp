@@ -57,14 +57,18 @@ TEST(RoleMenuLook, ThePanelShowsTheRolesPortraitAndNumbersOnAnyScreen) {
             MenuControl2::instance->OpenRoleMenu();
             for (int i = 0; i < 3; ++i) s.frame(1.f / 60.f);
 
-            backend->beginFrame({0, 0, 0, 255});
-            SceneRenderer r(*backend);
-            r.render(s, [&s](RenderBackend& b) { ui::drawAll(s, b); });
-            backend->endFrame();
-            std::string png = outPath("role_menu_" + std::to_string(width) + ".png");
-            ASSERT_TRUE(backend->saveScreenshot(png));
-            test::Shot shot;
-            ASSERT_TRUE(loadPngRgba(png, shot.w, shot.h, shot.px));
+            const auto drawTo = [&](const std::string& png) {
+                backend->beginFrame({0, 0, 0, 255});
+                SceneRenderer r(*backend);
+                r.render(s, [&s](RenderBackend& b) { ui::drawAll(s, b); });
+                backend->endFrame();
+                test::Shot shot;
+                EXPECT_TRUE(backend->saveScreenshot(png));
+                EXPECT_TRUE(loadPngRgba(png, shot.w, shot.h, shot.px));
+                return shot;
+            };
+            const test::Shot shot = drawTo(outPath("role_menu_" + std::to_string(width) + ".png"));
+            ASSERT_EQ(shot.w, width);
             auto* frame = s.find("Menus/roleMenu/面板/头像框")->getComponent<ui::RectTransform>();
             Rect pic = frame->screenRect();
             int crimson = 0;
@@ -74,6 +78,10 @@ TEST(RoleMenuLook, ThePanelShowsTheRolesPortraitAndNumbersOnAnyScreen) {
                     crimson += c.r > 140 && c.g < 70 && c.b < 90;
                 }
             EXPECT_GT(crimson, 3000) << "role 2's crimson robe in the portrait";
+            EXPECT_EQ(test::seeThroughPixels(s, "Menus/roleMenu/面板",
+                                             [&] { return drawTo(test::scratchPath()); }),
+                      0)
+                << "the run shows through the attribute panel";
             s.build([] {});
         }
         Globalmanager::player = nullptr;

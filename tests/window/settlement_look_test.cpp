@@ -1,6 +1,6 @@
 // The settlement's second page drawn for real (SDL software renderer off screen, CJK font)
-// after a long run, on a wide and a tall screen: the strip of figures, the table by source
-// and the two charts. Written as PNGs to look at and checked for what must show.
+// after a long run, on a wide and a tall screen: the strip of figures, the table by source,
+// the two charts and the run's seed. Written as PNGs to look at and checked for what must show.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "content/settlement_details.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
+#include "core/run_keeper.hpp"
 #include "core/run_record.hpp"
 #include "look_shot.hpp"
 #include "platform/audio/null_audio_device.hpp"
@@ -104,7 +105,9 @@ protected:
             GameObject& p = s.createObject("Player");
             p.setTag("Player");
             Globalmanager::player = &p.addComponent<PlayerController>();
+            s.createObject("RunKeeper").addComponent<RunKeeper>();
         });
+        RunKeeper::instance->runSeed = 2718281828u;
         Globalmanager::instance->minute = 20;
         Globalmanager::instance->second = 12;
         Globalmanager::instance->isLoop = true;  // past the prompt
@@ -139,9 +142,21 @@ TEST_F(SettlementLook, TheRunInNumbersOnAWideAndATallScreen) {
         open(w, h);
         MenuControl2::instance->GameOver();
         scene->frame(0.25f);
+        // The settlement's own page, then the figures: both opaque, the one time alive on both.
+        draw(outPath("run_settlement_" + std::to_string(w) + ".png"));
+        const auto seeThrough = [&](const char* panel) {
+            return test::seeThroughPixels(*scene, panel, [&] { return draw(test::scratchPath()); });
+        };
+        EXPECT_EQ(seeThrough("Menus/deathMenu/面板"), 0);
+        const auto label = [&](const std::string& path) {
+            return ui::labelText(*scene, path).value_or("<none>");
+        };
+        EXPECT_EQ(label(run_menus::kLifeTime), "20:12");
         ASSERT_TRUE(ui::pressButton(*scene, sd::kOpen));
         scene->frame(0.25f);
         Shot s = draw(outPath("run_settlement_numbers_" + std::to_string(w) + ".png"));
+        EXPECT_EQ(seeThrough("Menus/deathMenu/详情/面板"), 0);
+        EXPECT_EQ(label(std::string(sd::kStrip) + "/存活时间/值"), "20:12");
         ASSERT_EQ(s.w, w);
         // The tallest bar in gold, the others in cinnabar; the level line in jade.
         Rect kills = screen(sd::kKillChart);
@@ -151,6 +166,8 @@ TEST_F(SettlementLook, TheRunInNumbersOnAWideAndATallScreen) {
         // The table's first row: the fire talisman's share bar, nearly full of gold.
         Rect bar = screen(std::string(sd::kTable) + "/行0/比条");
         EXPECT_GT(s.count(bar, {214, 168, 82, 255}, 60), int(bar.w * bar.h * 0.3f));
+        // The seed's small line in the page's dim paper colour.
+        EXPECT_GT(s.count(screen(sd::kSeed), {0xBE, 0xAC, 0x8C, 255}, 40), 100);
         TearDown();
     }
 }

@@ -24,6 +24,38 @@ Pcm menuClickSound() {
     return master(s);
 }
 
+Pcm refusalSound() {
+    // Two soft taps on a hollow block, the second a fourth lower: lower and duller than the
+    // menu's tick, so a press that changes nothing is told apart from one that does.
+    constexpr double kLength = 0.24;
+    constexpr double kSecond = 0.085;
+    struct Mode {
+        float ratio, amp, tau;
+    };
+    constexpr std::array<Mode, 3> kModes{
+        {{1.f, 1.f, 0.045f}, {2.76f, 0.3f, 0.014f}, {0.5f, 0.35f, 0.06f}}};
+    Samples s(sampleCount(kLength));
+    Noise noise(67);
+    auto tap = [&](std::size_t start, float hz, float gain) {
+        Biquad body = Biquad::bandpass(hz * 1.5f, 1.2f);
+        for (std::size_t i = start; i < s.size(); ++i) {
+            float t = timeOf(i - start);
+            float on = std::min(t / 0.0015f, 1.f);
+            float v = 0.f;
+            for (auto& m : kModes)
+                v += m.amp * decay(t, m.tau) * std::sin(kTwoPi * hz * m.ratio * t);
+            s[i] += gain * on * (v + 0.25f * decay(t, 0.004f) * body.process(noise.next()));
+        }
+    };
+    tap(0, midiToHz(67.f), 1.f);                      // G4
+    tap(sampleCount(kSecond), midiToHz(62.f), 0.9f);  // D4
+    Biquad muffle = Biquad::lowpass(1800.f);
+    for (float& v : s) v = muffle.process(v);
+    fadeOut(s, 0.03);
+    // Quieter than the other cues: a refusal should not startle.
+    return master(s, -8.f);
+}
+
 Pcm playerHurtSound() {
     constexpr double kLength = 0.35;
     Samples s(sampleCount(kLength));

@@ -18,7 +18,7 @@ namespace {
 
 using namespace sound;
 
-constexpr std::array<SoundRecipe, 17> kRecipes{{
+constexpr std::array<SoundRecipe, 18> kRecipes{{
     {"AttackAudio", swingSound, false},
     {"AttackAudio2", quickSwingSound, false},
     {"Role01_SkillAudio", dashSound, false},
@@ -34,6 +34,7 @@ constexpr std::array<SoundRecipe, 17> kRecipes{{
     {"BrideDashAudio", brideWailSound, false},
     {"BrideFireAudio", brideFireSound, false},
     {"BrideFlickerAudio", brideFlickerSound, false},
+    {"RefuseAudio", refusalSound, false},
     {"DayMusic", dayMusic, true},
     {"NightMusic", nightMusic, true},
 }};

@@ -22,7 +22,8 @@ struct SoundRecipe {
     bool music;  // played looping on the music voice
 };
 
-// The twelve cues in the audio manager's order, then the day and night music.
+// The cues in the audio manager's order (its twelve, the bride's three and the refusal),
+// then the day and night music.
 std::span<const SoundRecipe> soundRecipes();
 const SoundRecipe* findSoundRecipe(std::string_view name);
 

@@ -18,6 +18,7 @@ Pcm thunderBurstSound();  // role 4: a boom, then crackle and an electric buzz
 
 // Hits and interface (impact_sounds.cpp).
 Pcm menuClickSound();     // a short bright tick
+Pcm refusalSound();       // a muffled wooden double knock falling a fourth: heard, but refused
 Pcm playerHurtSound();    // a low thud with a falling pitch
 Pcm enemyHitSound();      // a short wooden knock
 Pcm thunderCrackSound();  // a sharp crack rolling into low rumble

@@ -52,6 +52,9 @@ constexpr Swatch kThunderGlow{0x9C7CF0FF};
 // Lacquered dark panels with a thin gold rim, warm paper text, gold accents. Muted beside the
 // sprites' colours of the same name, so text and rims stay calm over the painted world.
 constexpr Swatch kUiPanel{0x181310E2};
+// A panel that stands over the screen (a window, a notice): opaque, so nothing below it
+// shows through; the translucent kUiPanel is for plates over the world and panels inside one.
+constexpr Swatch kUiPanelSolid{0x181310FF};
 constexpr Swatch kUiPanelLight{0x2C231CEC};
 constexpr Swatch kUiBorder{0x967646FF};
 constexpr Swatch kUiPaper{0xF4E6C8FF};

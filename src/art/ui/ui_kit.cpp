@@ -91,11 +91,19 @@ Button& makeButton(GameObject& parent, std::string name, std::string text, Place
             break;
     }
     auto& b = o.addComponent<Button>();
+    // The gold face is the screen's main action: the keyboard's focus starts there.
+    b.focusFirst = look == ButtonLook::Gold;
     Label& l = caption(o, std::move(text), font, text_);
     if (look == ButtonLook::Gold)
         l.shadowOffset = {0.f, 1.5f}, l.shadowColor = {255, 236, 180, 120};
     else
         l.outline = 1.5f;
+    return b;
+}
+
+Button& asCancel(Button& b) {
+    b.cancels = true;
+    b.focusFirst = false;
     return b;
 }
 
@@ -192,6 +200,18 @@ ScrollView& makeScrollList(GameObject& parent, std::string name, Place p) {
     view.setViewport(&viewport);
     view.setContent(&content);
     return view;
+}
+
+FocusLook gameFocusLook() {
+    FocusLook look;
+    look.color = kUiGoldLight;
+    look.glow = kUiGold.withAlpha(120);
+    look.width = 4.f;
+    look.glowWidth = 12.f;
+    look.gap = 7.f;
+    look.radius = 14.f;
+    look.pulseSeconds = 1.6f;
+    return look;
 }
 
 }  // namespace lf::ui

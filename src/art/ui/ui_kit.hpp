@@ -11,6 +11,7 @@
 #include "art/ui/palette.hpp"
 #include "platform/render/render_backend.hpp"
 #include "platform/scene/math.hpp"
+#include "platform/ui/focus_look.hpp"
 #include "platform/ui/rect_transform.hpp"
 
 namespace lf {
@@ -51,6 +52,9 @@ Label& makeLabel(GameObject& parent, std::string name, std::string text, Place p
 // A button with its caption as a child label named "Text".
 Button& makeButton(GameObject& parent, std::string name, std::string text, Place p,
                    ButtonLook look = ButtonLook::Gold);
+// Marks b as its panel's way out, its close or back button (Esc and a pad's B press it while
+// the panel is on top); returns b.
+Button& asCancel(Button& b);
 // A check box with its caption to the right (child label "Label").
 Toggle& makeCheckbox(GameObject& parent, std::string name, std::string text, Place p);
 // A tab: a dark face with the caption centred; while on, a gold frame (child "选中") shows.
@@ -65,5 +69,10 @@ Image& makeBar(GameObject& parent, std::string name, Place p, Color fill);
 // A vertical list: the scroll view object, its "Viewport" and the "Content" inside, whose
 // children are the rows (place them from the content's top).
 ScrollView& makeScrollList(GameObject& parent, std::string name, Place p);
+
+// The keyboard's focus ring in the game's look: a pale-gold frame just outside the widget
+// over a slowly breathing gold glow, bright on both the gold and the dark faces. The app
+// sets it once at start (ui::setFocusLook).
+FocusLook gameFocusLook();
 
 }  // namespace lf::ui

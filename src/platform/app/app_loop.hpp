@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/app/window_control.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/services.hpp"
 #include "platform/store/save_values_check.hpp"
@@ -26,7 +27,9 @@ struct AppConfig {
     float dt = 1.f / 60.f;       // headless fixed frame delta
     std::string screenshotPath;  // window: write this PNG after the last frame, then quit
     int firstScene = 0;          // handed to the factory as it stands
-    std::uint64_t seed = 1;
+    // Every scene's seed (LaunchSeeds); none: each scene draws its own from the launch's
+    // entropy. Tests and benches keep the fixed 1 unless they choose.
+    std::optional<std::uint64_t> seed = 1;
     // Called once the services exist and before the first scene: the game keeps there what
     // lives as long as the app (its advert provider and the reward's owner) and may put its
     // own store in front of the one given. What it returns is released after the last
@@ -51,6 +54,17 @@ struct AppConfig {
     // cache of its own over the same folder, and awaited before the first scene is built
     // (WarmUp): the game loads or makes its art there while the system opens the window.
     std::function<void(AssetCache*)> warmUp;
+    // Window runs: the window's size and fullscreen as asked on the command line (each 0 /
+    // unset: as remembered), and where the player's own choice is remembered between starts
+    // (read before the window opens; written as the player resizes the window or switches
+    // fullscreen; never by a screenshot run). Without them the window opens at 1280x720.
+    WindowPlacement window;
+    std::optional<bool> fullscreen;
+    std::function<WindowPlacement(PrefStore&)> loadWindow;
+    std::function<void(PrefStore&, const WindowPlacement&)> saveWindow;
+    // Paints the window's icon into the vector: size x size pixels, each 0xRRGGBBAA, row by
+    // row (none: the system's own).
+    std::function<void(int size, std::vector<std::uint32_t>& rgba)> paintIcon;
 };
 
 // Builds scene n with the services; the game side provides it and says what the numbers

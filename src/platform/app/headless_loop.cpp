@@ -10,6 +10,7 @@
 #include "platform/audio/null_audio_device.hpp"
 #include "platform/input/input_state.hpp"
 #include "platform/os/asset_cache.hpp"
+#include "platform/os/launch_seeds.hpp"
 #include "platform/os/log.hpp"
 #include "platform/os/os.hpp"
 #include "platform/os/startup_timeline.hpp"
@@ -70,6 +71,13 @@ int runHeadless(const AppConfig& config, const SceneFactory& factory, const Fram
     } else {
         auto sqlite = std::make_unique<SqlitePrefStore>(config.savePath, log, SyncMode::Full,
                                                         config.saveValuesCheck);
+        // A tool's run on a save another game is playing would measure and report a game
+        // whose progress is thrown away: it does not start.
+        if (sqlite->inUse()) {
+            log.error("app: " + config.savePath +
+                      " is in use by another lingfu; not starting (one game at a time on a save)");
+            return 1;
+        }
         file = sqlite.get();
         store = std::move(sqlite);
     }
@@ -100,7 +108,6 @@ int runHeadless(const AppConfig& config, const SceneFactory& factory, const Fram
     services.render = &backend;
     services.log = &log;
     services.os = &os;
-    services.seed = config.seed;
     services.headless = true;
     services.startup = &startup;
     services.assetCache = &cache;
@@ -111,7 +118,8 @@ int runHeadless(const AppConfig& config, const SceneFactory& factory, const Fram
     {
         // Nothing looks at a headless frame, so none is drawn: drawing the world and the
         // interface into the null backend cost three times the simulation itself.
-        SceneHost host(services, factory, log);
+        LaunchSeeds seeds(config.seed);
+        SceneHost host(services, factory, log, &seeds);
         if (!host.load(config.firstScene)) {
             status = 1;
         } else {

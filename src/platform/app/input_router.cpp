@@ -17,30 +17,33 @@ std::uint64_t InputRouter::padSource(std::int32_t pad, int button) {
     return kPadBit | (std::uint64_t(std::uint32_t(pad)) << 16) | std::uint64_t(button & 0xFFFF);
 }
 
-void InputRouter::keyDown(std::uint64_t source, Key key, bool repeat) {
+void InputRouter::keysDown(std::uint64_t source, Keys keys, bool repeat) {
     if (repeat) {
-        if (key == Key::Back && input_->textInputWanted() && input_->keyHeld(key)) {
-            input_->setKey(key, false);
-            input_->setKey(key, true);
+        if ((keys & bit(Key::Back)) && input_->textInputWanted() && input_->keyHeld(Key::Back)) {
+            input_->setKey(Key::Back, false);
+            input_->setKey(Key::Back, true);
         }
         return;
     }
-    heldSources_[source] = key;
-    input_->setKey(key, true);
+    Keys& held = heldSources_[source];
+    Keys was = held;
+    held = keys;
+    refreshKeys(was | keys);
 }
 
 void InputRouter::keyUp(std::uint64_t source) {
     auto it = heldSources_.find(source);
     if (it == heldSources_.end()) return;
-    Key key = it->second;
+    Keys keys = it->second;
     heldSources_.erase(it);
-    refreshKey(key);
+    refreshKeys(keys);
 }
 
-void InputRouter::refreshKey(Key key) {
-    bool any = std::any_of(heldSources_.begin(), heldSources_.end(),
-                           [key](const auto& s) { return s.second == key; });
-    input_->setKey(key, any);
+void InputRouter::refreshKeys(Keys keys) {
+    Keys any = 0;
+    for (const auto& s : heldSources_) any |= s.second;
+    for (unsigned k = 0; k < unsigned(Key::Count); ++k)
+        if (keys & (Keys(1) << k)) input_->setKey(Key(k), (any >> k) & 1u);
 }
 
 Vec2 InputRouter::shapeStick(float x, float yDown) {
@@ -65,9 +68,9 @@ void InputRouter::padRemoved(std::int32_t pad) {
             ++it;
             continue;
         }
-        Key key = it->second;
+        Keys keys = it->second;
         it = heldSources_.erase(it);
-        refreshKey(key);
+        refreshKeys(keys);
     }
 }
 
@@ -124,10 +127,10 @@ void InputRouter::fingerUp(std::int64_t finger, Vec2 at) {
 }
 
 void InputRouter::releaseAll() {
-    std::vector<Key> keys;
-    for (const auto& s : heldSources_) keys.push_back(s.second);
+    Keys keys = 0;
+    for (const auto& s : heldSources_) keys |= s.second;
     heldSources_.clear();
-    for (Key k : keys) input_->setKey(k, false);
+    refreshKeys(keys);
     sticks_.clear();
     refreshStick();
     if (mouseDown_) mouseUp(mouseAt_);

@@ -1,6 +1,7 @@
 // Turns what the devices report into the InputState: several physical keys and buttons per
-// game key (a key stays held while any of them is down), the gamepad's left stick with a
-// dead zone, and pointers from the mouse (id 0) and from fingers (small ids from 1).
+// game key (a key stays held while any of them is down) and several game keys per button (a
+// gamepad's A attacks in play and presses the focused button on a panel), the gamepad's left stick
+// with a dead zone, and pointers from the mouse (id 0) and from fingers (small ids from 1).
 // Device-neutral, so the window loop's SDL code stays a thin translation.
 #pragma once
 
@@ -24,9 +25,17 @@ public:
     static std::uint64_t keyboardSource(int scancode);
     static std::uint64_t padSource(std::int32_t pad, int button);
 
+    // A set of game keys, one bit each.
+    using Keys = std::uint32_t;
+    static constexpr Keys bit(Key k) { return Keys(1) << unsigned(k); }
+
     // repeat: the key is held down and the system repeats it. Only Back repeats as fresh
     // presses, and only while text is being entered (holding Backspace deletes on).
-    void keyDown(std::uint64_t source, Key key, bool repeat = false);
+    void keyDown(std::uint64_t source, Key key, bool repeat = false) {
+        keysDown(source, bit(key), repeat);
+    }
+    // One source that stands for several game keys at once.
+    void keysDown(std::uint64_t source, Keys keys, bool repeat = false);
     void keyUp(std::uint64_t source);
 
     // A pad's left stick, each axis in [-1, 1] with y pointing down as pads report it. The
@@ -54,11 +63,11 @@ public:
     void releaseAll();
 
 private:
-    void refreshKey(Key key);
+    void refreshKeys(Keys keys);
     void refreshStick();
 
     InputState* input_;
-    std::map<std::uint64_t, Key> heldSources_;
+    std::map<std::uint64_t, Keys> heldSources_;
     std::map<std::int32_t, Vec2> sticks_;
     bool mouseDown_ = false;
     Vec2 mouseAt_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/input/input_state.hpp"
+#include "platform/os/launch_seeds.hpp"
 #include "platform/os/log.hpp"
 #include "platform/os/os.hpp"
 #include "platform/render/render_backend.hpp"
@@ -29,8 +30,8 @@ std::string describeCurrentException() {
 
 }  // namespace
 
-SceneHost::SceneHost(Services services, SceneFactory factory, Log& log)
-    : services_(std::move(services)), factory_(std::move(factory)), log_(&log) {
+SceneHost::SceneHost(Services services, SceneFactory factory, Log& log, LaunchSeeds* seeds)
+    : services_(std::move(services)), factory_(std::move(factory)), log_(&log), seeds_(seeds) {
     // The last request of a frame wins; it is carried out once the frame has ended.
     services_.loadScene = [this](int index) { pending_ = index; };
     services_.fade = &fade_;
@@ -45,6 +46,7 @@ bool SceneHost::load(int index) {
     // The old scene goes first: its managers clear their instances before the new ones
     // register, and the two scenes' objects never live at once.
     scene_.reset();
+    if (seeds_) services_.seed = seeds_->next();
     try {
         if (factory_) scene_ = factory_(index, services_);
     } catch (...) {

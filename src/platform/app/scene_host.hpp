@@ -12,6 +12,7 @@
 
 namespace lf {
 
+class LaunchSeeds;
 class Log;
 class RenderBackend;
 class SceneRenderer;
@@ -19,7 +20,9 @@ class SceneRenderer;
 class SceneHost {
 public:
     // services.loadScene is set here (to this host); the other fields must outlive the host.
-    SceneHost(Services services, SceneFactory factory, Log& log);
+    // With seeds, every scene built is seeded with its next seed (Services::seed); without,
+    // every scene keeps services.seed.
+    SceneHost(Services services, SceneFactory factory, Log& log, LaunchSeeds* seeds = nullptr);
     ~SceneHost();
     SceneHost(const SceneHost&) = delete;
     SceneHost& operator=(const SceneHost&) = delete;
@@ -49,6 +52,7 @@ private:
     Services services_;
     SceneFactory factory_;
     Log* log_;
+    LaunchSeeds* seeds_;
     std::unique_ptr<Scene> scene_;
     std::optional<int> pending_;
     std::uint64_t built_ = 0;

@@ -43,24 +43,30 @@ std::optional<Key> keyForScancode(SDL_Scancode sc) {
     }
 }
 
-std::optional<Key> keyForPadButton(Uint8 button) {
+// A pad's A attacks in play and presses the focused button on a panel; B uses the skill in
+// play and closes the panel on top. The interface takes the keys first while a panel is on
+// top, so one press never does both.
+InputRouter::Keys keysForPadButton(Uint8 button) {
+    using R = InputRouter;
     switch (button) {
         case SDL_CONTROLLER_BUTTON_A:
-            return Key::Attack;
+            return R::bit(Key::Attack) | R::bit(Key::Confirm);
         case SDL_CONTROLLER_BUTTON_B:
-            return Key::Skill;
+            return R::bit(Key::Skill) | R::bit(Key::Cancel);
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return R::bit(Key::Cancel);
         case SDL_CONTROLLER_BUTTON_START:
-            return Key::Pause;
+            return R::bit(Key::Pause);
         case SDL_CONTROLLER_BUTTON_DPAD_UP:
-            return Key::Up;
+            return R::bit(Key::Up);
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-            return Key::Down;
+            return R::bit(Key::Down);
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-            return Key::Left;
+            return R::bit(Key::Left);
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-            return Key::Right;
+            return R::bit(Key::Right);
         default:
-            return std::nullopt;
+            return 0;
     }
 }
 
@@ -69,6 +75,14 @@ float axisValue(Sint16 v) {
 }
 
 }  // namespace
+
+bool SdlEventInput::isFullscreenToggle(const SDL_Event& e) {
+    if (e.type != SDL_KEYDOWN && e.type != SDL_KEYUP) return false;
+    SDL_Scancode sc = e.key.keysym.scancode;
+    bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+    return sc == SDL_SCANCODE_F11 ||
+           (alt && (sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER));
+}
 
 SdlEventInput::SdlEventInput(InputState& input, SDL_Window* window, SDL_Renderer* renderer)
     : input_(&input), window_(window), renderer_(renderer), router_(input) {
@@ -107,6 +121,7 @@ void SdlEventInput::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
+            if (isFullscreenToggle(e)) break;  // the window's, not the game's
             auto key = keyForScancode(e.key.keysym.scancode);
             if (!key) break;
             auto source = InputRouter::keyboardSource(e.key.keysym.scancode);
@@ -138,11 +153,11 @@ void SdlEventInput::handle(const SDL_Event& e) {
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
-            auto key = keyForPadButton(e.cbutton.button);
-            if (!key) break;
+            InputRouter::Keys keys = keysForPadButton(e.cbutton.button);
+            if (!keys) break;
             auto source = InputRouter::padSource(e.cbutton.which, e.cbutton.button);
             if (e.type == SDL_CONTROLLERBUTTONDOWN)
-                router_.keyDown(source, *key);
+                router_.keysDown(source, keys);
             else
                 router_.keyUp(source);
             break;
@@ -160,6 +175,15 @@ void SdlEventInput::handle(const SDL_Event& e) {
             if (e.motion.which != SDL_TOUCH_MOUSEID)
                 router_.mouseMove(windowToOutput(float(e.motion.x), float(e.motion.y)));
             break;
+        case SDL_MOUSEWHEEL: {
+            // A touchpad's two-finger scroll comes as a wheel too, in fractions of a notch.
+            float notches = e.wheel.preciseY;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            if (notches != 0.f)
+                input_->addWheel(windowToOutput(float(e.wheel.mouseX), float(e.wheel.mouseY)),
+                                 notches);
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

@@ -27,6 +27,9 @@ public:
 
     // Takes one event; events that are not input are ignored.
     void handle(const SDL_Event& e);
+    // F11 or Alt+Return (down or up): the window's fullscreen switch, which never reaches
+    // the game as a key.
+    static bool isFullscreenToggle(const SDL_Event& e);
     // Follows InputState::textInputWanted: starts or stops SDL text input and tells the IME
     // where the field is. Call once per frame, after the interface has run.
     void syncTextInput();

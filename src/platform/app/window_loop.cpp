@@ -1,11 +1,15 @@
 // The window loop: SDL video, the SDL_mixer audio device (silent when no sound device
 // opens), keyboard, gamepads, mouse, touch and IME text, a frame clock paced to the scene's
 // target frame rate, and the saved data flushed whenever the game may be about to vanish.
+// The window opens at the size and fullscreen asked for or remembered, carries the game's
+// icon, and switches fullscreen on F11 and Alt+Return.
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/app/app_loop.hpp"
 #include "platform/app/frame_pacer.hpp"
@@ -14,9 +18,11 @@
 #include "platform/app/sdl_event_input.hpp"
 #include "platform/app/store_relay.hpp"
 #include "platform/app/warm_up.hpp"
+#include "platform/app/window_control.hpp"
 #include "platform/audio/mixer_audio_device.hpp"
 #include "platform/input/input_state.hpp"
 #include "platform/os/asset_cache.hpp"
+#include "platform/os/launch_seeds.hpp"
 #include "platform/os/log.hpp"
 #include "platform/os/os.hpp"
 #include "platform/os/startup_timeline.hpp"
@@ -82,6 +88,91 @@ struct RendererDeleter {
     void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 };
 
+// The SDL window as the game may change it, and what of it is remembered: the windowed size
+// (not the screen's, while it fills the screen) and the fullscreen choice.
+class SdlWindowControl : public WindowControl {
+public:
+    SdlWindowControl(SDL_Window* w, WindowPlacement p) : window_(w), placement_(p) {}
+    bool fullscreen() const override {
+        return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    }
+    void setFullscreen(bool on) override {
+        if (on == fullscreen()) return;
+        SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        placement_.fullscreen = fullscreen();
+        changedAt_ = switchedAt_ = SDL_GetTicks64();
+        pending_ = true;
+    }
+    // The window was resized by the player (or the window manager). While it fills the
+    // screen, and for a moment after either switch (the window manager's sizes of the
+    // switch may arrive late), the windowed size stays as it was.
+    void resized() {
+        if (fullscreen() || SDL_GetTicks64() - switchedAt_ < 1000) return;
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        if (w == placement_.width && h == placement_.height) return;
+        placement_.width = w;
+        placement_.height = h;
+        changedAt_ = SDL_GetTicks64();
+        pending_ = true;
+    }
+    // What changed is written once the window has been still for a moment (a drag at the
+    // window's edge sends many sizes), or at once (the loop ends, the app goes away).
+    void save(const AppConfig& config, PrefStore& store, bool now) {
+        if (!pending_ || !config.saveWindow) return;
+        if (!now && SDL_GetTicks64() - changedAt_ < 500) return;
+        pending_ = false;
+        config.saveWindow(store, placement_);
+    }
+
+private:
+    SDL_Window* window_;
+    WindowPlacement placement_;
+    std::uint64_t changedAt_ = 0;
+    std::uint64_t switchedAt_ = 0;
+    bool pending_ = false;
+};
+
+// Where the window opens: the command line's size and fullscreen, else the remembered ones
+// (kept inside the screen: a screen may have shrunk since), else 1280x720. A screenshot
+// opens exactly as asked, whatever the player's choice.
+WindowPlacement openingPlacement(const AppConfig& config, PrefStore& store, bool screenshot) {
+    WindowPlacement p;
+    if (!screenshot && config.loadWindow) {
+        p = config.loadWindow(store);
+        SDL_Rect usable;
+        if (p.width > 0 && p.height > 0 && SDL_GetDisplayUsableBounds(0, &usable) == 0 &&
+            usable.w > 0 && usable.h > 0) {
+            p.width = std::min(p.width, usable.w);
+            p.height = std::min(p.height, usable.h);
+        }
+    }
+    if (config.window.width > 0 && config.window.height > 0) {
+        p.width = config.window.width;
+        p.height = config.window.height;
+    }
+    if (p.width <= 0 || p.height <= 0) {
+        p.width = kDefaultWidth;
+        p.height = kDefaultHeight;
+    }
+    if (config.fullscreen) p.fullscreen = *config.fullscreen;
+    if (screenshot && !config.fullscreen) p.fullscreen = false;
+    return p;
+}
+
+void setIcon(SDL_Window* window, const AppConfig& config) {
+    if (!config.paintIcon) return;
+    constexpr int kIconSize = 64;
+    std::vector<std::uint32_t> rgba;
+    config.paintIcon(kIconSize, rgba);
+    if (rgba.size() != std::size_t(kIconSize * kIconSize)) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), kIconSize, kIconSize, 32,
+                                                           kIconSize * 4, SDL_PIXELFORMAT_RGBA8888);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 void flushStore(PrefStore& store, Log& log) {
     if (!store.flush()) log.error("app: the saved data could not all be written; retrying later");
 }
@@ -95,20 +186,26 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
     relayStoreReports(&store, notes, config);
     int status = 0;
     {
+        const bool screenshot = !config.screenshotPath.empty();
+        const WindowPlacement placement = openingPlacement(config, front, screenshot);
         std::unique_ptr<SDL_Window, WindowDeleter> window(
-            SDL_CreateWindow("灵符", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
-                             kDefaultHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+            SDL_CreateWindow("灵符", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             placement.width, placement.height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                 (placement.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
         if (!window) {
             log.error(std::string("app: cannot create the window: ") + SDL_GetError());
             return 1;
         }
+        setIcon(window.get(), config);
+        SdlWindowControl windowControl(window.get(),
+                                       {placement.width, placement.height, placement.fullscreen});
         startup.phase("window");
         std::unique_ptr<SDL_Renderer, RendererDeleter> sdlRenderer(
             createWindowRenderer(window.get(), log));
         if (!sdlRenderer) return 1;
         startup.phase("renderer");
 
-        const bool screenshot = !config.screenshotPath.empty();
         std::optional<long> frames = config.frames;
         if (screenshot) frames = std::max(1L, frames.value_or(kDefaultScreenshotFrames));
 
@@ -130,15 +227,16 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
         services.render = &backend;
         services.log = &log;
         services.os = &os;
-        services.seed = config.seed;
         services.startup = &startup;
         services.assetCache = &cache;
+        services.window = &windowControl;
         // Declared before the host: the app's own state outlives every scene.
         std::shared_ptr<void> app = config.appSetup ? config.appSetup(services) : nullptr;
         startup.phase("app state");
 
         SceneRenderer renderer(backend);
-        SceneHost host(services, factory, log);
+        LaunchSeeds seeds(config.seed);
+        SceneHost host(services, factory, log, &seeds);
         warmUp.await(log);
         startup.phase("waiting for art");
         if (!host.load(config.firstScene)) return 1;
@@ -164,9 +262,14 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
         // (Done from the queue, not an event watch: the store is not for other threads.)
         // The game hears the background at once: the next poll may not return until the
         // system brings the app back.
+        // The player's window is remembered as they leave it; a screenshot's never is.
+        auto keepWindow = [&](bool now) {
+            if (!screenshot) windowControl.save(config, front, now);
+        };
         auto enterBackground = [&] {
             if (background) return;
             settle(AppEvent::Background);
+            keepWindow(true);
             flushStore(store, log);
             events.releaseAll();
             background = true;
@@ -196,14 +299,25 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
                     pausedAudio = false;
                     pacer.restart();
                     break;
+                case SDL_KEYDOWN:
+                    if (SdlEventInput::isFullscreenToggle(e)) {
+                        if (!e.key.repeat) windowControl.setFullscreen(!windowControl.fullscreen());
+                        break;
+                    }
+                    events.handle(e);
+                    break;
                 case SDL_WINDOWEVENT:
                     // The window keeps running on a desktop: the next frame hears these.
-                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    if (e.window.event == SDL_WINDOWEVENT_RESIZED) {
+                        windowControl.resized();
+                    } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                        keepWindow(true);
                         flushStore(store, log);
                         events.releaseAll();
                         input.noteAppEvent(AppEvent::FocusLost);
                     } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
                                e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                        flushStore(store, log);
                         events.releaseAll();
                         input.noteAppEvent(AppEvent::Background);
                     }
@@ -234,6 +348,7 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
                 startup.moment("first frame");
             }
             backups.frameEnded();
+            keepWindow(false);
             relayStoreReports(&store, notes, config);
             if (result == SceneHost::FrameResult::Error) status = 1;
             if (result != SceneHost::FrameResult::Continue) break;
@@ -245,6 +360,7 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
             }
         }
 
+        keepWindow(true);
         if (screenshot && framesRun > 0 && !backend.saveScreenshot(config.screenshotPath))
             status = 1;
         if (screenshot && framesRun == 0) {
@@ -267,6 +383,9 @@ int runWindow(const AppConfig& config, const SceneFactory& factory, const FrameH
     startup.phase("video");
     SqlitePrefStore store(config.savePath.empty() ? defaultSavePath() : config.savePath, log,
                           SyncMode::Full, config.saveValuesCheck);
+    if (store.inUse())
+        log.error("app: " + store.path() +
+                  " is in use by another lingfu; playing without writing to it");
     startup.phase("store");
     PinnedPrefStore pinned(store, &log);
     for (const auto& [key, value] : config.pinnedInts) pinned.pinInt(key, value);

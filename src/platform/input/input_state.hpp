@@ -1,6 +1,7 @@
 // Input of one frame, gathered from whatever the player uses: the floating on-screen
 // joystick (touch or mouse), keyboard (WASD and arrows) and gamepad all end up as the same
-// two axes; pointer presses go to the interface first. Backends and scripted tests feed it.
+// two axes; pointer presses and the wheel go to the interface first, and so do the keys
+// while a panel is on top. Backends and scripted tests feed it.
 #pragma once
 
 #include <array>
@@ -18,10 +19,11 @@ enum class Key : std::uint8_t {
     Left,
     Right,  // arrows and WASD alike
     Attack,
-    Skill,  // J / Space and K / L (gamepad A and B)
-    Pause,  // Escape, gamepad Start
-    Confirm,
-    Back,  // Enter, Backspace (text editing)
+    Skill,    // J / Space and K / L (gamepad A and B, which also confirm and cancel)
+    Pause,    // Escape, gamepad Start
+    Confirm,  // Return, gamepad A: presses the focused widget
+    Back,     // Backspace (text editing)
+    Cancel,   // gamepad B (Escape is Pause): closes the panel on top
     Count
 };
 
@@ -46,6 +48,20 @@ public:
 
     bool keyHeld(Key k) const { return held_[idx(k)]; }
     bool keyPressed(Key k) const { return pressed_[idx(k)]; }  // went down this frame
+    // Whether any key went down this frame.
+    bool anyKeyPressed() const;
+    // The interface used this frame's key presses: nothing after it hears them (the keys
+    // stay held).
+    void consumeKeyPresses() { pressed_.fill(false); }
+
+    // Mouse wheel (and a touchpad's two-finger scroll) this frame: notches towards the top
+    // of a list (positive: the wheel turned away from the player), where the mouse was.
+    float wheel() const { return wheel_; }
+    Vec2 wheelAt() const { return wheelAt_; }
+    void addWheel(Vec2 at, float notches) {
+        wheel_ += notches;
+        wheelAt_ = at;
+    }
 
     // Feeding (backends, scripted tests).
     void setKey(Key k, bool down);
@@ -88,6 +104,8 @@ private:
     std::array<bool, std::size_t(AppEvent::Count)> appEvents_{};
     Vec2 gamepad_{};
     Vec2 joystick_{};
+    float wheel_ = 0.f;
+    Vec2 wheelAt_{};
     std::vector<PointerEvent> pointers_;
     std::string text_;
     std::string composition_;

@@ -68,6 +68,11 @@ JsonObject& JsonObject::setInt(std::string_view name, std::int32_t value) {
     return *this;
 }
 
+JsonObject& JsonObject::setUint64(std::string_view name, std::uint64_t value) {
+    node().tree[std::string(name)] = value;
+    return *this;
+}
+
 JsonObject& JsonObject::setFloat(std::string_view name, float value) {
     node().tree[std::string(name)] = value;
     return *this;
@@ -111,6 +116,11 @@ std::vector<std::string> JsonObject::names() const {
 std::optional<std::int32_t> JsonObject::getInt(std::string_view name) const {
     auto* f = fieldOf(node_.get(), name);
     return f ? detail::treeToInt(*f) : std::nullopt;
+}
+
+std::optional<std::uint64_t> JsonObject::getUint64(std::string_view name) const {
+    auto* f = fieldOf(node_.get(), name);
+    return f ? detail::treeToUint64(*f) : std::nullopt;
 }
 
 std::optional<float> JsonObject::getFloat(std::string_view name) const {

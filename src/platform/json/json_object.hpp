@@ -24,7 +24,8 @@ struct JsonNode;
 }
 
 // Getters check the type and answer nullopt for a missing field or one of another type:
-// getInt takes JSON integers within int32 only, getFloat any finite JSON number, getBool
+// getInt takes JSON integers within int32 only, getUint64 whole numbers from 0 to 2^64 - 1
+// (a seed), getFloat any finite JSON number, getBool
 // only true and false. Setting an existing field replaces its value in its place.
 // Text is dumped with no white space and UTF-8 kept as it is (not \u-escaped); bytes that
 // are not valid UTF-8 are dumped as U+FFFD.
@@ -44,6 +45,7 @@ public:
     std::string dump(int indent = -1) const;
 
     JsonObject& setInt(std::string_view name, std::int32_t value);
+    JsonObject& setUint64(std::string_view name, std::uint64_t value);
     JsonObject& setFloat(std::string_view name, float value);
     JsonObject& setString(std::string_view name, std::string_view value);
     JsonObject& setBool(std::string_view name, bool value);
@@ -55,6 +57,7 @@ public:
     std::vector<std::string> names() const;  // in order
 
     std::optional<std::int32_t> getInt(std::string_view name) const;
+    std::optional<std::uint64_t> getUint64(std::string_view name) const;
     std::optional<float> getFloat(std::string_view name) const;
     std::optional<std::string> getString(std::string_view name) const;
     std::optional<bool> getBool(std::string_view name) const;

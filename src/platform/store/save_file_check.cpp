@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -44,6 +45,29 @@ StoreFault faultOf(int rc, int sysErrno) {
         default:
             return StoreFault::Other;
     }
+}
+
+StoreFault accessFault(const std::string& path, int rc, int sysErrno) {
+    std::error_code ec;
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    if (!std::filesystem::is_directory(folder, ec)) return StoreFault::Missing;
+    struct statvfs fs {};
+    const bool known = ::statvfs(folder.c_str(), &fs) == 0;
+    if (known && (fs.f_flag & ST_RDONLY)) return StoreFault::ReadOnly;
+    if (::access(path.c_str(), F_OK) == 0) {
+        if (::access(path.c_str(), R_OK) != 0) return StoreFault::Permission;
+        if (::access(path.c_str(), W_OK) != 0)
+            return errno == EACCES || errno == EROFS ? StoreFault::ReadOnly
+                                                     : StoreFault::Permission;
+    }
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return errno == EROFS ? StoreFault::ReadOnly : StoreFault::Permission;
+    // The log's index alone takes 32 KiB.
+    constexpr unsigned long long kRoomNeeded = 64 * 1024;
+    if (known && (unsigned long long)fs.f_bavail * fs.f_frsize < kRoomNeeded)
+        return StoreFault::DiskFull;
+    return faultOf(rc, sysErrno);
 }
 
 // An empty or missing file is what a process killed while creating the store leaves (SQLite

@@ -22,4 +22,11 @@ void clearStaleSideFiles(const std::string& path);
 // rc: a SQLite result code; sysErrno: the system's error behind it, or 0.
 StoreFault faultOf(int rc, int sysErrno);
 
+// Why the file at path cannot be opened for writing, asked of the system itself (SQLite's
+// code may name a side file it could not make, as when a read-only mount reports the log it
+// cannot create as missing): a missing folder, a read-only file system, a file or folder the
+// system refuses to let us write, a disk with too little room for the log's index; else
+// faultOf(rc, sysErrno).
+StoreFault accessFault(const std::string& path, int rc, int sysErrno);
+
 }  // namespace lf

@@ -86,3 +86,19 @@ void removeCopy(const std::string& copy) {
 }
 
 }  // namespace lf
+
+namespace lf {
+
+bool removeSideFiles(const std::string& path, std::string& error) {
+    for (const char* suffix : kSideSuffixes) {
+        std::error_code ec;
+        fs::remove(path + suffix, ec);
+        if (ec) {
+            error = path + suffix + ": " + ec.message();
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace lf

@@ -29,5 +29,8 @@ std::string moveDamagedFileAside(const std::string& path, std::string& error,
 bool mendedCopy(const std::string& path, const std::string& copy, std::string& error);
 // Removes copy and its side files.
 void removeCopy(const std::string& copy);
+// Removes the SQLite side files of path (what SQLite itself does with a log beside an empty
+// database); false, with error set, when one stays.
+bool removeSideFiles(const std::string& path, std::string& error);
 
 }  // namespace lf

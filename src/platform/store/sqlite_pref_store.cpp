@@ -4,10 +4,14 @@
 #include <unistd.h>
 
 #include <bit>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -59,19 +63,92 @@ SqlitePrefStore::Impl::Opened SqlitePrefStore::Impl::tryOpen(const std::string& 
     const auto giveUp = std::chrono::steady_clock::now() + kBusyPatience;
     for (;;) {
         int rc = SQLITE_OK;
-        Opened result = tryOpenOnce(file, why, rc);
+        Opened result = tryOpenOnce(file, why, rc, OpenAs::Write);
         if (result == Opened::Ok) return result;
         noteError(rc);
         close();
         table.clear();
-        if (!isBusy(rc) || std::chrono::steady_clock::now() >= giveUp) return result;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (isBusy(rc) && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            continue;
+        }
+        // A sound save the system lets us only read (a read-only folder or file system, a
+        // disk too full for the log) is read all the same.
+        if (result == Opened::Failed && file == path && !isBusy(rc)) return openForReading(why);
+        return result;
     }
 }
 
+namespace {
+
+// A file: address for SQLite, with the characters that would end or change the name escaped.
+std::string fileUri(const std::string& path, const char* query) {
+    std::error_code ec;
+    std::string absolute = std::filesystem::absolute(path, ec).string();
+    if (ec) absolute = path;
+    std::string uri = "file://";
+    for (unsigned char c : absolute) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += char(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            uri += hex;
+        }
+    }
+    return uri + "?" + query;
+}
+
+}  // namespace
+
+SqlitePrefStore::Impl::Opened SqlitePrefStore::Impl::openForReading(std::string& why) {
+    const int writeRc = lastRc, writeErrno = lastErrno;
+    const std::string writeWhy = why;
+    const StoreFault fault = accessFault(path, writeRc, writeErrno);
+    std::error_code ec;
+    // Reading as unchanging ignores any log beside the file: only when there is none to read.
+    const bool noLog = !std::filesystem::exists(path + "-wal", ec) ||
+                       std::filesystem::file_size(path + "-wal", ec) == 0;
+    for (OpenAs as : {OpenAs::Read, OpenAs::ReadUnchanging}) {
+        if (as == OpenAs::ReadUnchanging && !noLog) break;
+        int rc = SQLITE_OK;
+        std::string readWhy;
+        Opened result = tryOpenOnce(path, readWhy, rc, as);
+        if (result == Opened::Ok) {
+            if (mode == Mode::ReadOnly && !failing) {
+                failing = true;  // told here, not again at the first change
+                log.error("store: " + path + " cannot be opened for writing (" + writeWhy +
+                          "); its values are read, changes are kept in memory and written once "
+                          "it can be written again");
+                report(StoreReport::Kind::NotWritten, fault);
+            }
+            return result;
+        }
+        close();
+        table.clear();
+        if (result == Opened::Damaged) {
+            why = readWhy;
+            return result;
+        }
+    }
+    // What is told is why writing failed, not what the last way of reading said.
+    lastRc = writeRc;
+    lastErrno = writeErrno;
+    why = writeWhy;
+    return Opened::Failed;
+}
+
 SqlitePrefStore::Impl::Opened SqlitePrefStore::Impl::tryOpenOnce(const std::string& file,
-                                                                 std::string& why, int& rc) {
-    rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+                                                                 std::string& why, int& rc,
+                                                                 OpenAs as) {
+    if (as == OpenAs::Write)
+        rc =
+            sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    else if (as == OpenAs::Read)
+        rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    else
+        rc = sqlite3_open_v2(fileUri(file, "immutable=1").c_str(), &db,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     auto fail = [&](int code) {
         rc = code;
         why = db ? sqlite3_errmsg(db) : "cannot open";
@@ -109,18 +186,28 @@ SqlitePrefStore::Impl::Opened SqlitePrefStore::Impl::tryOpenOnce(const std::stri
             return Opened::Damaged;
         }
     }
-    if (readOnly) {
+    {
         Statement has;
         if ((rc = sqlite3_prepare_v2(db, kHasTable, -1, &has.stmt, nullptr)) != SQLITE_OK)
             return fail(rc);
         rc = sqlite3_step(has.stmt);
         if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc);
-        if (rc == SQLITE_DONE) {  // no table yet: nothing stored
+        const bool hasTable = rc == SQLITE_ROW;
+        rc = SQLITE_OK;
+        if (!hasTable && file == path) {
+            // A save emptied of its table beside copies of it lost the player's values.
+            if (missingTableIsDamage) {
+                why = "no table of values";
+                return Opened::Damaged;
+            }
+            noTable = true;
+        }
+        if (!hasTable && readOnly) {  // nothing stored
             mode = Mode::ReadOnly;
-            rc = SQLITE_OK;
             return Opened::Ok;
         }
-    } else {
+    }
+    if (!readOnly) {
         if ((rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK)
             return fail(rc);
         // A table "prefs" of another shape fails here: the file is not one of ours.
@@ -132,14 +219,35 @@ SqlitePrefStore::Impl::Opened SqlitePrefStore::Impl::tryOpenOnce(const std::stri
     if (!loadRows(why, rc))
         return isDamage(rc) || (rc & 0xff) == SQLITE_ERROR ? Opened::Damaged : Opened::Failed;
     mode = readOnly ? Mode::ReadOnly : Mode::Writable;
-    if (readOnly && file == path) {
+    if (readOnly && file == path && as == OpenAs::Write) {
         failing = true;  // told here, not again at the first change
         log.error("store: " + path +
                   " opens read-only; its values are read, changes are kept in memory and "
                   "written once it can be written again");
-        report(StoreReport::Kind::NotWritten, StoreFault::ReadOnly);
+        report(StoreReport::Kind::NotWritten, accessFault(path, SQLITE_READONLY, 0));
     }
     return Opened::Ok;
+}
+
+// Another game holds the file: its values are read as they stand (its log and index are the
+// holder's, and reading changes neither), and the connection closes at once.
+void SqlitePrefStore::Impl::readInUse() {
+    mode = Mode::InUse;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    std::string why;
+    bool read = rc == SQLITE_OK;
+    if (read) {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        Statement has;
+        read = sqlite3_prepare_v2(db, kHasTable, -1, &has.stmt, nullptr) == SQLITE_OK &&
+               (rc = sqlite3_step(has.stmt)) == SQLITE_ROW;
+        read = read && loadRows(why, rc);
+    }
+    if (!read) table.clear();
+    close();
+    mode = Mode::InUse;
+    report(StoreReport::Kind::InUse);
 }
 
 bool SqlitePrefStore::Impl::prepareWrites(int& rc) {
@@ -220,6 +328,14 @@ bool SqlitePrefStore::Impl::eraseRow(std::string_view key) {
 // A file that opened read-only is tried again for writing once the system allows it (asked
 // first, which costs one call, not an open).
 bool SqlitePrefStore::Impl::reopenForWriting() {
+    // A save read where no lock could be had: another game may have taken it since.
+    if (!lock.held() &&
+        lock.acquire(path, std::chrono::milliseconds(0)) == SaveLock::Result::InUse) {
+        lastRc = SQLITE_BUSY;
+        lastErrno = 0;
+        lastError = "in use by another process";
+        return false;
+    }
     if (::access(path.c_str(), W_OK) != 0) {
         lastRc = SQLITE_READONLY;
         lastErrno = errno;
@@ -251,7 +367,7 @@ bool SqlitePrefStore::Impl::reopenForWriting() {
 
 bool SqlitePrefStore::Impl::commit(std::string_view key, const char* what) {
     if (pendingKeys.empty() && !pendingClear) return true;
-    if (mode == Mode::NotRead) return false;
+    if (mode == Mode::NotRead || mode == Mode::InUse) return false;
     bool ok = mode == Mode::Writable || reopenForWriting();
     if (ok) {
         const bool single = !pendingClear && pendingKeys.size() == 1;
@@ -298,11 +414,21 @@ bool SqlitePrefStore::Impl::commit(std::string_view key, const char* what) {
     return false;
 }
 
+void SqlitePrefStore::Impl::checkpoint() {
+    if (!db || mode != Mode::Writable) return;
+    // Truncating the log once it is folded in leaves nothing of it to damage; a reader of
+    // another process (lingfu prefs) makes it a plain checkpoint instead of a wait.
+    sqlite3_busy_timeout(db, 0);
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+}
+
 SqlitePrefStore::SqlitePrefStore(std::string path, Log& log, SyncMode sync,
-                                 SaveValuesCheck valuesCheck)
+                                 SaveValuesCheck valuesCheck,
+                                 std::chrono::milliseconds lockPatience)
     : impl_(std::make_unique<Impl>(std::move(path), log, sync)) {
     impl_->valuesCheck = std::move(valuesCheck);
-    impl_->open();
+    impl_->open(lockPatience);
 }
 
 SqlitePrefStore::~SqlitePrefStore() = default;
@@ -365,10 +491,15 @@ bool SqlitePrefStore::applyBatch(const PrefBatch& batch) {
     std::string_view first = !batch.deletes.empty()  ? std::string_view(batch.deletes.front())
                              : !batch.writes.empty() ? std::string_view(batch.writes.front().key)
                                                      : std::string_view("nothing");
-    return impl_->commit(first, "write");
+    // A batch is a moment that matters (a run settled, a purchase): folded into the main
+    // file at once, it no longer hangs on the log.
+    if (!impl_->commit(first, "write")) return false;
+    impl_->checkpoint();
+    return true;
 }
 
 bool SqlitePrefStore::deleteAll() {
+    impl_->playerReset = true;
     impl_->table.clear();
     // Every key is now gone from memory; what is left to write is the clearing itself.
     impl_->pendingKeys.clear();
@@ -378,10 +509,10 @@ bool SqlitePrefStore::deleteAll() {
 
 bool SqlitePrefStore::flush() {
     if (!impl_->commit("the changed keys", "write")) return false;
-    // Folding the log back into the main file keeps it short; it is not needed for safety.
-    if (impl_->db && impl_->mode == Impl::Mode::Writable)
-        sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    return impl_->mode != Impl::Mode::NotRead;
+    // Folding the log back into the main file keeps it short, and leaves nothing that a
+    // damaged log could take with it.
+    impl_->checkpoint();
+    return impl_->mode != Impl::Mode::NotRead && impl_->mode != Impl::Mode::InUse;
 }
 
 std::vector<PrefEntry> SqlitePrefStore::entries() const {
@@ -389,7 +520,11 @@ std::vector<PrefEntry> SqlitePrefStore::entries() const {
 }
 
 bool SqlitePrefStore::isPersistent() const {
-    return impl_->mode != Impl::Mode::NotRead;
+    return impl_->mode != Impl::Mode::NotRead && impl_->mode != Impl::Mode::InUse;
+}
+
+bool SqlitePrefStore::inUse() const {
+    return impl_->mode == Impl::Mode::InUse;
 }
 
 bool SqlitePrefStore::writable() const {

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/store/pref_table.hpp"
+#include "platform/store/save_lock.hpp"
 #include "platform/store/sqlite_pref_store.hpp"
 #include "platform/store/store_report.hpp"
 
@@ -19,18 +21,24 @@ namespace lf {
 
 struct SqlitePrefStore::Impl {
     Impl(std::string p, Log& l, SyncMode s) : path(std::move(p)), log(l), sync(s), table(&l) {}
+    // The connection closes (folding the log into the file) before the lock lets go.
     ~Impl() { close(); }
 
     // Writable: the file is ours to write. ReadOnly: its values are read, but it opened
     // read-only; every change tries to open it for writing again. NotRead: it could not be
-    // read, so this session's values (built on defaults) must never overwrite it.
-    enum class Mode { Writable, ReadOnly, NotRead };
+    // read, so this session's values (built on defaults) must never overwrite it. InUse:
+    // another process holds it; its values are read as they stood, nothing is written.
+    enum class Mode { Writable, ReadOnly, NotRead, InUse };
     enum class Opened { Ok, Damaged, Failed };
+    // How a connection opens the file: for writing (created when missing), only for reading,
+    // or for reading a file nobody else may change (no log, no locks: a read-only place).
+    enum class OpenAs { Write, Read, ReadUnchanging };
 
     std::string path;
     Log& log;
     SyncMode sync;
     PrefTable table;
+    SaveLock lock;
     Mode mode = Mode::NotRead;
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
@@ -53,16 +61,32 @@ struct SqlitePrefStore::Impl {
     std::uint64_t changes = 0;
     std::uint64_t changesAtBackup = 0;
     bool backedUp = false;
+    // A file with no table of values while backup copies lie beside it: damage, not a new
+    // save (set for the save's own opening only). noTable: the file opened had no table.
+    bool missingTableIsDamage = false;
+    bool noTable = false;
+    // The session's values started from the defaults (a new, emptied or fresh file), not from
+    // the player's file nor a copy of it. Its copies must not push out sound ones it did not
+    // make, unless the player wiped the saved data (playerReset). ownCopies: how many of the
+    // generations beside the file this session wrote.
+    bool builtOnDefaults = false;
+    bool playerReset = false;
+    int ownCopies = 0;
+    bool toldKeptCopies = false;
 
-    void open();
+    void open(std::chrono::milliseconds lockPatience);
     Opened tryOpen(const std::string& file, std::string& why);
-    Opened tryOpenOnce(const std::string& file, std::string& why, int& rc);
+    Opened tryOpenOnce(const std::string& file, std::string& why, int& rc, OpenAs as);
+    Opened openForReading(std::string& why);
+    void readInUse();
+    bool restoreMissing();
     bool prepareWrites(int& rc);
     bool loadRows(std::string& why, int& rc);
     void damaged(const std::string& why);
-    bool restore(int generation, int rejected, const std::string& damage,
-                 bool soundValuesOnly = false);
-    void valuesDamaged();
+    bool restoreNewest(const std::string& damage, bool saveThere, int& rejected);
+    bool restore(int generation, int rejected, const std::string& damage, bool saveThere = true,
+                 SaveValues least = SaveValues::Unconfirmed, SaveValues* verdict = nullptr);
+    bool valuesDamaged();
     void startFresh(const std::string& why, int rejectedBackups = 0);
     void salvage();
     void notRead(const std::string& why, StoreFault fault);
@@ -87,6 +111,8 @@ struct SqlitePrefStore::Impl {
     bool exec(const char* sql);
     bool reopenForWriting();
     bool commit(std::string_view key, const char* what);
+    // Folds the log into the main file, without waiting for a reader of another process.
+    void checkpoint();
 };
 
 }  // namespace lf

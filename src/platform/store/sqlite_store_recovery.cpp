@@ -13,12 +13,29 @@
 #include "platform/store/save_rows.hpp"
 #include "platform/store/sqlite_pref_store.hpp"
 #include "platform/store/sqlite_store_impl.hpp"
+#include "platform/store/wal_check.hpp"
 
 namespace lf {
 
-void SqlitePrefStore::Impl::open() {
+namespace {
+
+bool anyCopyBeside(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(backupFileName(path, 1), ec) ||
+           std::filesystem::exists(backupFileName(path, 2), ec);
+}
+
+}  // namespace
+
+void SqlitePrefStore::Impl::open(std::chrono::milliseconds lockPatience) {
+    if (lock.acquire(path, lockPatience) == SaveLock::Result::InUse) {
+        readInUse();
+        return;
+    }
     std::string why;
     int sysErrno = 0;
+    const bool copies = anyCopyBeside(path);
+    bool lostCommits = false;
     switch (readHeader(path, sysErrno)) {
         case SaveHeader::Unreadable:
             notRead(std::strerror(sysErrno), faultOf(SQLITE_CANTOPEN, sysErrno));
@@ -30,46 +47,86 @@ void SqlitePrefStore::Impl::open() {
             salvage();
             return;
         case SaveHeader::New:
+            // Missing or emptied beside copies of it: the player's progress is in the copies.
+            if (copies && restoreMissing()) return;
+            clearStaleSideFiles(path);
+            break;
         case SaveHeader::Sound:
+            missingTableIsDamage = copies;
+            lostCommits = walLostCommits(path);
             clearStaleSideFiles(path);
             break;
     }
-    switch (tryOpen(path, why)) {
+    Opened opened = tryOpen(path, why);
+    missingTableIsDamage = false;
+    switch (opened) {
         case Opened::Ok:
-            // A copy can take the file's place only where the file may be written.
+            if (noTable) builtOnDefaults = true;
+            // A copy can take the file's place only where the file may be written; once one
+            // has, what the file's own log dropped no longer matters.
             if (mode == Mode::Writable && valuesCheck &&
-                valuesCheck(storeOf(table.entries()), unreadable) == SaveValues::Damaged)
-                valuesDamaged();
+                valuesCheck(storeOf(table.entries()), unreadable) == SaveValues::Damaged &&
+                valuesDamaged())
+                return;
+            if (lostCommits) {
+                log.error("store: the write-ahead log of " + path +
+                          " is damaged; SQLite dropped changes written since the last checkpoint");
+                report(StoreReport::Kind::LogDropped);
+            }
             return;
         case Opened::Damaged:
             damaged(why);
             return;
         case Opened::Failed:
-            notRead(why, faultOf(lastRc, lastErrno));
+            notRead(why, accessFault(path, lastRc, lastErrno));
             return;
     }
 }
 
-// A damaged file is replaced by the newest backup copy that passes its check, the older one
-// when the newest does not; only when neither serves does the store start from the defaults.
-// Either way the damaged file is kept aside.
+// A damaged file is replaced by the newest backup copy that serves (restoreNewest); only
+// when none does does the store start from the defaults. Either way the damaged file is kept
+// aside.
 void SqlitePrefStore::Impl::damaged(const std::string& why) {
     close();
     table.clear();
     mode = Mode::NotRead;
+    missingTableIsDamage = false;
     int rejected = 0;
-    for (int generation : {1, 2}) {
-        std::error_code ec;
-        if (!std::filesystem::exists(backupFileName(path, generation), ec)) continue;
-        if (restore(generation, rejected, why)) return;
-        ++rejected;
-    }
+    if (restoreNewest(why, /*saveThere=*/true, rejected)) return;
     startFresh(why, rejected);
 }
 
+// The copy that takes the place of a lost or damaged save: the newest that passes its check
+// and, given the game's check of values, whose values are Sound; with no Sound copy, the
+// newest whose values are merely Unconfirmed (an edited balance, which the game tells) rather
+// than none. A copy whose values are Damaged never serves. rejected: how many copies newer
+// than the one restored did not serve (all of them when false is returned).
+bool SqlitePrefStore::Impl::restoreNewest(const std::string& damage, bool saveThere,
+                                          int& rejected) {
+    rejected = 0;
+    struct Passed {
+        int generation, newerRejected;
+    };
+    std::vector<Passed> unconfirmed;
+    for (int generation : {1, 2}) {
+        std::error_code ec;
+        if (!std::filesystem::exists(backupFileName(path, generation), ec)) continue;
+        SaveValues verdict = SaveValues::Sound;
+        if (restore(generation, rejected, damage, saveThere, SaveValues::Sound, &verdict))
+            return true;
+        if (verdict == SaveValues::Unconfirmed) unconfirmed.push_back({generation, rejected});
+        ++rejected;
+    }
+    for (const Passed& p : unconfirmed)
+        if (restore(p.generation, p.newerRejected, damage, saveThere, SaveValues::Unconfirmed))
+            return true;
+    return false;
+}
+
 // A file whose values the game finds damaged (a wallet row that cannot be read) is replaced
-// by the newest backup copy whose values are sound; with none it is read as it is.
-void SqlitePrefStore::Impl::valuesDamaged() {
+// by the newest backup copy whose values are sound; with none it is read as it is. True when
+// a copy took its place (or the attempt was reported).
+bool SqlitePrefStore::Impl::valuesDamaged() {
     const std::string why = "a value the game needs cannot be read";
     close();
     table.clear();
@@ -78,7 +135,7 @@ void SqlitePrefStore::Impl::valuesDamaged() {
     for (int generation : {1, 2}) {
         std::error_code ec;
         if (!std::filesystem::exists(backupFileName(path, generation), ec)) continue;
-        if (restore(generation, rejected, why, /*soundValuesOnly=*/true)) return;
+        if (restore(generation, rejected, why, /*saveThere=*/true, SaveValues::Sound)) return true;
         ++rejected;
     }
     log.error("store: " + path + " holds " + why +
@@ -86,13 +143,26 @@ void SqlitePrefStore::Impl::valuesDamaged() {
               "as it is");
     std::string again;
     if (tryOpen(path, again) != Opened::Ok) notRead(again, faultOf(lastRc, lastErrno));
+    return false;
+}
+
+// A save missing or empty (nothing to set aside) beside copies: the newest copy that serves
+// (restoreNewest) takes its place. False when none does: the save starts new, as a player's
+// first.
+bool SqlitePrefStore::Impl::restoreMissing() {
+    int rejected = 0;
+    if (restoreNewest("missing or empty", /*saveThere=*/false, rejected)) return true;
+    log.error("store: " + path + " is missing or empty and no copy beside it serves; " +
+              "starting from the defaults");
+    return false;
 }
 
 // True once the backup copy of generation is in place and open (or the attempt has been
-// reported); false, with nothing changed, when the copy does not pass its check (nor the
-// game's check of its values: never Damaged, and Sound when soundValuesOnly).
+// reported); false, with nothing changed, when the copy does not pass its check, or the
+// game's check of its values finds them worse than least (Sound, or Unconfirmed: never
+// Damaged). verdict (may be null): the game's verdict on the copy's values, when asked.
 bool SqlitePrefStore::Impl::restore(int generation, int rejected, const std::string& damage,
-                                    bool soundValuesOnly) {
+                                    bool saveThere, SaveValues least, SaveValues* verdict) {
     const std::string backup = backupFileName(path, generation);
     StagedCopy copy = stageRestore(backup, path);
     if (copy.file.empty() && copy.sysErrno != 0) {
@@ -111,10 +181,15 @@ bool SqlitePrefStore::Impl::restore(int generation, int rejected, const std::str
     if (valuesCheck) {
         SaveFileValues values;
         readSaveFileValues(staged, values);
-        const SaveValues verdict =
+        const SaveValues found =
             values.ok ? valuesCheck(values.values, values.unreadable) : SaveValues::Damaged;
-        if (verdict == SaveValues::Damaged || (soundValuesOnly && verdict != SaveValues::Sound)) {
-            log.error("store: the backup " + backup + " cannot serve (its values do not check)");
+        if (verdict) *verdict = found;
+        if (found == SaveValues::Damaged ||
+            (least == SaveValues::Sound && found != SaveValues::Sound)) {
+            log.error("store: the backup " + backup +
+                      (found == SaveValues::Unconfirmed
+                           ? " is passed over (its values are not confirmed)"
+                           : " cannot serve (its values do not check)"));
             removeCopy(staged);
             return false;
         }
@@ -123,8 +198,13 @@ bool SqlitePrefStore::Impl::restore(int generation, int rejected, const std::str
     LocalDate written;
     fileWriteTime(backup, written);
     std::string moveError;
-    setAside = moveDamagedFileAside(path, moveError, /*keepInPlace=*/true);
-    if (setAside.empty() || !moveError.empty()) {
+    if (saveThere) {
+        setAside = moveDamagedFileAside(path, moveError, /*keepInPlace=*/true);
+    } else if (!removeSideFiles(path, moveError)) {
+        // A log left beside an empty save would be read into the copy once it is in place.
+        moveError = "could not remove the log beside it: " + moveError;
+    }
+    if ((saveThere && setAside.empty()) || !moveError.empty()) {
         removeCopy(staged);
         log.error("store: " + path + " could not be moved aside (" + moveError +
                   "); keeping saved data in memory only");
@@ -134,7 +214,10 @@ bool SqlitePrefStore::Impl::restore(int generation, int rejected, const std::str
     if (!commitRestore(staged, path, why)) {
         log.error("store: the backup " + backup + " could not take the place of " + path + " (" +
                   why + ")");
-        startFresh(damage, rejected);
+        if (saveThere)
+            startFresh(damage, rejected);
+        else
+            notRead(why, StoreFault::Io);  // the copies stay for the next start
         return true;
     }
     std::string openWhy;
@@ -142,9 +225,13 @@ bool SqlitePrefStore::Impl::restore(int generation, int rejected, const std::str
         notRead(openWhy, faultOf(lastRc, lastErrno));
         return true;
     }
-    log.error("store: " + path + " is damaged (" + damage + "); moved it to " + setAside +
-              " and restored the backup " + backup + " (" + std::to_string(table.size()) +
-              " keys)");
+    if (saveThere)
+        log.error("store: " + path + " is damaged (" + damage + "); moved it to " + setAside +
+                  " and restored the backup " + backup + " (" + std::to_string(table.size()) +
+                  " keys)");
+    else
+        log.error("store: " + path + " is " + damage + "; restored the backup " + backup + " (" +
+                  std::to_string(table.size()) + " keys)");
     StoreReport& r = report(StoreReport::Kind::Restored);
     r.backup = generation;
     r.backupTime = written;
@@ -186,6 +273,7 @@ void SqlitePrefStore::Impl::startFresh(const std::string& why, int rejectedBacku
         notRead(again, faultOf(lastRc, lastErrno));
         return;
     }
+    builtOnDefaults = true;
     report(StoreReport::Kind::SetAside).backupsRejected = rejectedBackups;
 }
 
@@ -241,6 +329,22 @@ bool SqlitePrefStore::writeBackup() {
     // What memory holds beyond the file goes in first; while it cannot, neither can a copy.
     if (!m.commit("the changed keys", "write")) return false;
     if (m.backedUp && m.changes == m.changesAtBackup) return true;
+    // A session that started from the defaults by no wish of the player's (its file was
+    // emptied, or set aside with no copy put in its place) must not push sound copies it did
+    // not make out of the backups: they may be all that is left of the player's progress.
+    if (m.builtOnDefaults && !m.playerReset) {
+        for (int generation = m.ownCopies + 1; generation <= 2; ++generation) {
+            const std::string copy = backupFileName(m.path, generation);
+            std::error_code ec;
+            if (!std::filesystem::exists(copy, ec) || !checkSaveFile(copy).ok) continue;
+            if (!m.toldKeptCopies)
+                m.log.error("store: " + m.path +
+                            " started from the defaults; its backups were made before and are "
+                            "kept as they are");
+            m.toldKeptCopies = true;
+            return false;
+        }
+    }
     const auto start = std::chrono::steady_clock::now();
     std::string why;
     if (!lf::writeBackup(m.db, m.path, why)) {
@@ -248,6 +352,7 @@ bool SqlitePrefStore::writeBackup() {
                     "); the copies there are kept as they were");
         return false;
     }
+    m.ownCopies = m.ownCopies >= 1 ? 2 : 1;
     const auto ms = std::chrono::duration_cast<std::chrono::microseconds>(
                         std::chrono::steady_clock::now() - start)
                         .count() /

@@ -28,7 +28,11 @@ struct StoreReport {
         NotKept,     // damaged and it could not be moved aside: nothing of this session is kept
         NotWritten,  // values are read, changes cannot be written now: retried at every change
         Written,     // changes are written again
-        Restored,    // damaged: moved to setAside, and the backup copy `backup` took its place
+        Restored,    // damaged: moved to setAside, and the backup copy `backup` took its place;
+                     // setAside empty: the file was missing or empty, nothing was set aside
+        InUse,       // another game holds the file: its values are read, nothing is written
+        LogDropped,  // the write-ahead log was damaged: what was written since the last
+                     // checkpoint may be lost
     };
     Kind kind = Kind::SetAside;
     StoreFault fault = StoreFault::Other;

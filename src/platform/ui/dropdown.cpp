@@ -85,6 +85,18 @@ void Dropdown::pointerUp(const PointerArgs& a, bool cancelled) {
         show();
 }
 
+bool Dropdown::keyPress(Key k) {
+    if (k == Key::Confirm) {
+        expanded_ ? hide() : show();
+        return true;
+    }
+    if (!expanded_ || (k != Key::Up && k != Key::Down)) return false;
+    setValue(value_ + (k == Key::Down ? 1 : -1));
+    // Keep the chosen option in the list's view.
+    first_ = std::clamp(first_, std::max(0, value_ - shownCount() + 1), value_);
+    return true;
+}
+
 void Dropdown::onActiveChanged(bool active) {
     Selectable::onActiveChanged(active);
     if (!active) hide();

@@ -47,6 +47,9 @@ public:
     int firstShown() const { return first_; }
 
     void pointerUp(const PointerArgs& a, bool cancelled) override;
+    // Confirm opens and closes the list; while it is open Up and Down choose the option
+    // above or below.
+    bool keyPress(Key k) override;
     void draw(UiPainter& painter, const DrawArgs& args) override;
     // Draws the open list (over every canvas).
     void drawList(UiPainter& painter);

@@ -55,6 +55,12 @@ public:
     bool accepts(std::string_view c) const;
 
     void pointerUp(const PointerArgs& a, bool cancelled) override;
+    // Confirm starts the edit (Return ends it again).
+    bool keyPress(Key k) override {
+        if (k != Key::Confirm) return false;
+        if (usable()) activate();
+        return true;
+    }
     void draw(UiPainter& painter, const DrawArgs& args) override;
 
     // Called by the interface: focus gained/lost without its routing.

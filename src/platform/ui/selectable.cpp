@@ -11,11 +11,12 @@ bool Selectable::usable() const {
 Selectable::State Selectable::state() const {
     if (!interactable) return State::Disabled;
     if (pressedBy_ >= 0) return State::Pressed;
-    if (hovered_) return State::Highlighted;
+    if (hovered_ || keyFocused_) return State::Highlighted;
     return State::Normal;
 }
 
 Color Selectable::stateTint() const {
+    if (looksUnavailable_) return disabledTint;
     switch (state()) {
         case State::Disabled:
             return disabledTint;
@@ -28,10 +29,22 @@ Color Selectable::stateTint() const {
     }
 }
 
+void Selectable::setLooksUnavailable(bool unavailable) {
+    if (unavailable == looksUnavailable_) return;
+    looksUnavailable_ = unavailable;
+    gameObject().scene().noteChange();  // the tint is laid out
+}
+
 void Selectable::setHovered(bool h) {
     if (h == hovered_) return;
     hovered_ = h;
     gameObject().scene().noteChange();  // the tint is laid out
+}
+
+void Selectable::setKeyFocused(bool f) {
+    if (f == keyFocused_) return;
+    keyFocused_ = f;
+    gameObject().scene().noteChange();
 }
 
 void Selectable::pointerDown(const PointerArgs& a) {
@@ -50,6 +63,7 @@ void Selectable::onActiveChanged(bool active) {
     if (!active) {
         pressedBy_ = -1;
         hovered_ = false;
+        keyFocused_ = false;
     }
 }
 

@@ -72,4 +72,12 @@ void Slider::draw(UiPainter& p, const DrawArgs& a) {
     p.circle({hx, cy}, r * 0.28f, mul(Color{190, 146, 74, 255}, a.tint));
 }
 
+bool Slider::keyPress(Key k) {
+    if (k != Key::Left && k != Key::Right) return false;
+    if (!usable()) return true;
+    float step = wholeNumbers ? 1.f : (maxValue - minValue) / 10.f;
+    setValue(value_ + (k == Key::Right ? step : -step));
+    return true;
+}
+
 }  // namespace lf::ui

@@ -31,6 +31,8 @@ public:
     void pointerDown(const PointerArgs& a) override;
     void pointerMove(const PointerArgs& a) override;
     void draw(UiPainter& painter, const DrawArgs& args) override;
+    // Left and Right move it a tenth of its range (one step for whole numbers).
+    bool keyPress(Key k) override;
 
 private:
     float fit(float v) const;

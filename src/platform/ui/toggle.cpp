@@ -59,13 +59,20 @@ void Toggle::syncGraphic() {
 void Toggle::pointerUp(const PointerArgs& a, bool cancelled) {
     bool wasPressed = pressedBy_ == a.id;
     Selectable::pointerUp(a, cancelled);
-    if (!wasPressed || cancelled || !a.rect.contains(a.screen) || !usable()) return;
+    if (!wasPressed || cancelled || !a.rect.contains(a.screen)) return;
+    keyPress(Key::Confirm);
+}
+
+bool Toggle::keyPress(Key k) {
+    if (k != Key::Confirm) return false;
+    if (!usable()) return true;
     if (isOn_ && group_ && !group_->allowSwitchOff) {
         // Stays on; the tap is still reported so that the menu answers it (a click cue).
         onValueChanged.invoke(true);
-        return;
+        return true;
     }
     setIsOn(!isOn_);
+    return true;
 }
 
 void Toggle::onDetach() {

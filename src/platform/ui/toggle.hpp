@@ -35,6 +35,8 @@ public:
     GameObject* graphic() const { return graphic_.get(); }
 
     void pointerUp(const PointerArgs& a, bool cancelled) override;
+    // Confirm flips it as a tap does.
+    bool keyPress(Key k) override;
     bool passesDragToScroll() const override { return true; }
     void draw(UiPainter& painter, const DrawArgs& args) override;
 

@@ -22,6 +22,7 @@ void UiSystem::draw(RenderBackend& backend) {
             n.joystick->draw(painter_, n.screen, n.scale);
     }
     if (clip >= 0) painter_.setRegionClip(nullptr);
+    drawFocus();
     if (Dropdown* d = openedDropdown()) d->drawList(painter_);
 }
 

@@ -54,10 +54,13 @@ void UiSystem::update(InputState& input, Vec2 window) {
     updateFocus(input);
 
     routePointers(input, window);
+    routeWheel(input);
 
-    // Presses may have opened, closed or moved something: hover sees the tree as it now is.
+    // Presses may have opened, closed or moved something: hover and the focus ring see the
+    // tree as it now is.
     layoutIfStale(window);
     updateHover();
+    updateKeys(input);
 
     for (ScrollView* s : scrolls_) s->coast(dt);
     for (FloatingJoystick* j : joysticks_) j->writeAxes(input);

@@ -1,7 +1,8 @@
 // The interface's state for one scene: its canvases and joysticks, the presses in progress
-// (one per finger), the focused input field, the open drop-down, and the buffers of the
-// layout pass. ui::update and ui::drawAll run through it; kept in the scene's context.
-// One class, one file per job: ui_layout.cpp, ui_routing.cpp, ui_focus.cpp, ui_draw.cpp.
+// (one per finger), the focused input field, the open drop-down, the keyboard's focus ring,
+// and the buffers of the layout pass. ui::update and ui::drawAll run through it; kept in the
+// scene's context. One class, one file per job: ui_layout.cpp, ui_routing.cpp,
+// ui_focus.cpp, ui_keys.cpp, ui_draw.cpp.
 #pragma once
 
 #include <cstdint>
@@ -72,6 +73,27 @@ public:
     void unfocus(InputField& f);
     void openDropdown(Dropdown* d);
     Dropdown* openedDropdown() const;
+
+    // The keyboard's and the gamepad's focus ring. It runs over the widgets of the panel on
+    // top: those drawn after the last pointer-blocking backdrop that covers the window (the
+    // whole screen when there is none) that a press on them would reach, disabled ones
+    // left out, in reading order (rows top to bottom, left to right in a row). Left and
+    // Right step to the previous and next (round the ring), Up and Down to the nearest in
+    // the row above and below (round from the bottom row to the top); Confirm presses the
+    // focused widget as a tap would; Pause and Cancel (Esc, a pad's B) press the panel's
+    // button marked Button::cancels. Keys the ring uses reach nothing after it this frame.
+    // Where a joystick lies open to presses (a run being played), the keys are the game's
+    // and the ring rests. It shows only once a key is pressed, and hides at the next
+    // pointer press: touch and mouse players never see it. A panel opening puts the focus
+    // on its main action (Selectable::focusFirst) or else its first widget that is not its
+    // way out; closing it gives back the focus the panel below had.
+    Selectable* keyFocus() const;
+    // Whether the ring is drawn: a key was pressed since the last pointer press, and a
+    // widget has the focus.
+    bool focusShown() const { return keyMode_ && keyFocus(); }
+    // The ring as of the last frame that looked at it, in its order.
+    std::size_t ringSize() const { return ring_.size(); }
+    Selectable* ringAt(std::size_t i) const { return ring_[i].widget; }
 
     struct Node {
         GameObject* object;
@@ -144,6 +166,30 @@ private:
     const Node* nodeOf(const UiElement* e) const;
     void updateFocus(InputState& input);
     void sortCanvases();
+    // The focus ring (ui_keys.cpp).
+    struct RingItem {
+        Selectable* widget;
+        int node;   // in nodes_
+        Rect rect;  // window pixels
+        int row;
+    };
+    struct Remembered {
+        ObjectRef panel;  // the panel's backdrop object (empty: the screen under every panel)
+        ObjectRef focus;
+        Selectable* widget;
+    };
+    void updateKeys(InputState& input);
+    bool collectRing();
+    bool reachable(const Node& n);
+    int ringIndexOf(const Selectable* s) const;
+    void setKeyFocus(Selectable* s);
+    void chooseFocus();
+    void moveFocus(Key k);
+    void revealFocus();
+    bool panelKeeps(Key k) const;
+    bool cancelPanel();
+    void routeWheel(InputState& input);
+    void drawFocus();
 
     Scene* scene_;
     std::vector<Canvas*> canvases_;
@@ -164,6 +210,12 @@ private:
     Dropdown* dropdown_ = nullptr;
     ObjectRef hoverObject_;
     Selectable* hover_ = nullptr;
+    std::vector<RingItem> ring_;
+    std::vector<Remembered> remembered_;
+    ObjectRef ringPanel_;  // the backdrop the ring lies on (empty: none)
+    ObjectRef keyFocusObject_;
+    Selectable* keyFocus_ = nullptr;
+    bool keyMode_ = false;
     Vec2 mouse_{-1.f, -1.f};
     ObjectRef cameraObject_;
     Camera2D* camera_ = nullptr;

@@ -48,6 +48,13 @@ std::optional<std::int32_t> treeToInt(const JsonTree& t) {
     return std::nullopt;
 }
 
+std::optional<std::uint64_t> treeToUint64(const JsonTree& t) {
+    if (t.is_number_unsigned()) return t.get<std::uint64_t>();
+    if (t.is_number_integer() && t.get<std::int64_t>() >= 0)
+        return std::uint64_t(t.get<std::int64_t>());
+    return std::nullopt;
+}
+
 std::optional<float> treeToFloat(const JsonTree& t) {
     if (!t.is_number()) return std::nullopt;
     float v = t.is_number_float()      ? t.get<float>()

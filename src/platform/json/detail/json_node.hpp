@@ -27,6 +27,7 @@ std::string dumpTree(const JsonTree& tree, int indent);
 bool parseTree(std::string_view text, JsonTree& out, std::string* error, int maxDepth = 512);
 
 std::optional<std::int32_t> treeToInt(const JsonTree& t);
+std::optional<std::uint64_t> treeToUint64(const JsonTree& t);
 std::optional<float> treeToFloat(const JsonTree& t);
 std::optional<std::string> treeToString(const JsonTree& t);
 std::optional<bool> treeToBool(const JsonTree& t);
