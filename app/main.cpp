@@ -1,5 +1,6 @@
 // The lingfu executable: the game in a window, or the developer's tools (headless runs,
 // screenshots, the saved-data command) chosen by the command line.
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/app/app_loop.hpp"
 #include "platform/render/png_file.hpp"
 #include "prefs_cli.hpp"
+#include "shell/anti_cheat_system.hpp"
 #include "shell/command_line.hpp"
 #include "shell/save_notice.hpp"
 #include "shell/window_memory.hpp"
@@ -33,6 +35,16 @@ int main(int argc, char** argv) {
         case Mode::Prefs:
             return lf::runPrefsCli(cl.prefsArgs, cl.savePath);
         case Mode::WriteIcon: {
+            // Only a file, or a name not taken yet: a FIFO would hold the write forever, and a
+            // device or a folder is nothing to paint into.
+            std::error_code ec;
+            const auto kind = std::filesystem::status(cl.iconPath, ec).type();
+            if (kind != std::filesystem::file_type::regular &&
+                kind != std::filesystem::file_type::not_found) {
+                std::cerr << "lingfu: --write-icon: " << cl.iconPath
+                          << " is not a regular file; nothing written\n";
+                return 2;
+            }
             lf::art::Image icon = lf::art::paintAppIcon(cl.iconSize);
             if (lf::savePngRgba(cl.iconPath, icon.width(), icon.height(), icon.data())) return 0;
             std::cerr << "lingfu: cannot write the icon to " << cl.iconPath << "\n";
@@ -53,6 +65,7 @@ int main(int argc, char** argv) {
     config.appSetup = lf::makeAppState;
     config.pinnedInts = lf::rolePins(cl);
     config.describeStoreReport = lf::saveNoticeLine;
+    config.saveValuesCheck = lf::AntiCheatSystem::CheckSaveValues;
     config.startupReport = cl.startupReport;
     config.cacheDir = cl.cacheDir;
     config.warmUp = [](lf::AssetCache* cache) { lf::art::preloadArt(cache); };
@@ -67,9 +80,10 @@ int main(int argc, char** argv) {
     };
     lf::SceneFactory factory = lf::makeSceneFactory();
     std::function<void()> atEnd;
-    lf::FrameHook hook = lf::makeFrameHook(cl, &atEnd);
+    int hookStatus = 0;
+    lf::FrameHook hook = lf::makeFrameHook(cl, &atEnd, &hookStatus);
     int status = cl.mode == Mode::Headless ? lf::runHeadless(config, factory, hook)
                                            : lf::runWindow(config, factory, hook);
     if (atEnd) atEnd();
-    return status;
+    return status != 0 ? status : hookStatus;
 }

@@ -1,5 +1,6 @@
 #include "prefs_cli.hpp"
 
+#include <algorithm>
 #include <iostream>
 
 #include "platform/os/log.hpp"
@@ -13,9 +14,12 @@ namespace lf {
 int runPrefsCli(const std::vector<std::string>& args, const std::string& savePath) {
     Log log;
     const std::string path = savePath.empty() ? defaultSavePath() : savePath;
-    SqlitePrefStore file(path, log);
-    // Another game holds the save: it may be read as it stands, never written under it.
-    if (file.inUse() && !args.empty() && (args[0] == "set" || args[0] == "delete")) {
+    SqlitePrefStore file(path, log, SyncMode::Full, AntiCheatSystem::CheckSaveValues);
+    // Another game holds the save: it may be read as it stands, never written under it (with
+    // --force neither: that overrides the key table, not another game's hold).
+    auto command =
+        std::find_if(args.begin(), args.end(), [](const std::string& a) { return a != "--force"; });
+    if (file.inUse() && command != args.end() && (*command == "set" || *command == "delete")) {
         std::cerr << "prefs: " << path
                   << " is in use by another lingfu; nothing written (quit that game first)\n";
         return 1;

@@ -1,11 +1,14 @@
 // A save file found at start-up, as the game opens it: the input is the file's bytes (no file
 // at all when the input is empty); after a line "--wal--" come the bytes of its write-ahead
 // log, after "--bak1--" and "--bak2--" those of its backup copies. The store must open
-// whatever it finds (setting damage aside, salvaging a damaged header, restoring a copy),
-// give only usable values through SavedData, take a change, and leave behind a file that
-// opens clean with exactly what the store held; while it is open the save is held (a second
-// store on it is in use, reads what the first wrote and writes nothing), and no descriptor
-// or lock file may be left behind.
+// whatever it finds (setting damage aside, salvaging a damaged header, restoring a copy in
+// place of a damaged, missing or empty save, the newest whose wallet checks when a wallet row
+// cannot be read), give only usable values through SavedData, never put a copy with a damaged
+// wallet in the save's place, carry a wallet over by the migration's step without making or
+// losing a coin, take a signed balance that then checks under the save's salt alone, and
+// leave behind a file that opens clean with exactly what the store held; while it is open the
+// save is held (a second store on it is in use, reads what the first wrote and writes
+// nothing), and no descriptor or lock file may be left behind.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -19,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,13 +31,26 @@
 #include "core/saved_keys.hpp"
 #include "fuzz_check.hpp"
 #include "platform/os/log.hpp"
+#include "platform/store/memory_pref_store.hpp"
 #include "platform/store/save_notes.hpp"
 #include "platform/store/sqlite_pref_store.hpp"
+#include "shell/anti_cheat_system.hpp"
 
 using lf::fuzz::require;
 namespace fs = std::filesystem;
 
+// The key of the wallet's checksum, as the build hands it out (the game's own comes from
+// CMake; the wallet's code needs no more of the build's settings).
+namespace lf::build_settings {
+const char* walletKey() {
+    return "fuzz-wallet-key";
+}
+}  // namespace lf::build_settings
+
 namespace {
+
+using lf::AntiCheatSystem;
+using lf::WalletState;
 
 // One folder for the whole run, on a memory file system when there is one (writes there
 // cost no disk flush); emptied before every input and removed at exit.
@@ -121,6 +138,28 @@ bool sameEntries(const std::vector<lf::PrefEntry>& a, const std::vector<lf::Pref
     return true;
 }
 
+// The migration's wallet step on a copy of the values: a confirmed balance comes out signed
+// with a salt, an unconfirmed one stays so, and the balance itself never changes.
+void migratesTheWallet(const lf::PrefStore& store) {
+    lf::MemoryPrefStore copy;
+    for (const lf::PrefEntry& e : store.entries()) copy.applyBatch({{}, {e}});
+    const lf::PrefValue* coins = copy.find("CopperCoin");
+    const std::optional<lf::PrefValue> balance =
+        coins ? std::optional<lf::PrefValue>(*coins) : std::nullopt;
+    copy.setInt("Version", 2);
+    const WalletState old = AntiCheatSystem::Verify(copy);
+    copy.applyBatch(AntiCheatSystem::MigrationStep(copy));
+    const lf::PrefValue* after = copy.find("CopperCoin");
+    require(bool(after) == bool(balance) && (!after || sameValue(*after, *balance)),
+            "the migration makes and loses no coin");
+    require(copy.getInt("Version") == AntiCheatSystem::kSaltedVersion,
+            "the migration's step ends at the salted layout");
+    const WalletState now = AntiCheatSystem::Verify(copy);
+    if (old == WalletState::Unsigned || old == WalletState::Legacy || old == WalletState::Sound)
+        require(now == WalletState::Sound, "a confirmed wallet comes out signed");
+    if (old == WalletState::Edited) require(now == WalletState::Edited, "an edited one stays so");
+}
+
 // The game's keys by type, found once.
 struct TableKeys {
     std::vector<lf::IntKey> ints;
@@ -167,29 +206,46 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool writable = false;
     {
         // Normal sync: this checks what the store does with the bytes, not the disk.
-        lf::SqlitePrefStore store(path, log, lf::SyncMode::Normal);
+        lf::SqlitePrefStore store(path, log, lf::SyncMode::Normal,
+                                  AntiCheatSystem::CheckSaveValues);
         const auto reports = store.takeReports();
         require(store.setAsidePath().empty() || !reports.empty(),
                 "a file set aside is told to the player");
-        for (const lf::StoreReport& r : reports)
-            require(r.kind != lf::StoreReport::Kind::Restored || !r.setAside.empty() || saveEmpty,
+        for (const lf::StoreReport& r : reports) {
+            if (r.kind != lf::StoreReport::Kind::Restored) continue;
+            require(AntiCheatSystem::Verify(store) != WalletState::Damaged,
+                    "a copy whose wallet cannot be read never takes the save's place");
+            require(!r.setAside.empty() || saveEmpty,
                     "only a missing or empty save is restored with nothing set aside");
+        }
         readEveryKey(store, log);
+        migratesTheWallet(store);
         writable = store.writable();
         {
             // Whatever opening did (set aside, salvaged, restored), the store holds the save:
             // a second game reads it as it stands and writes nothing.
             lf::SqlitePrefStore second(path, log, lf::SyncMode::Normal,
+                                       AntiCheatSystem::CheckSaveValues,
                                        std::chrono::milliseconds(0));
             require(second.inUse() && !second.writable(), "a save held is in use for another");
             require(!writable || sameEntries(second.entries(), store.entries()),
                     "a save in use reads as its holder wrote it");
             require(!second.setInt("Version", 3), "a save in use takes no change");
         }
-        // The migration's first write on a new or reset save.
-        const bool written = store.setInt("Version", 2);
+        // The migration's first write on a new or reset save, then a balance the game
+        // writes: signed with the save's salt, and with no other.
+        const bool written = store.setInt("Version", AntiCheatSystem::kSaltedVersion);
         require(!writable || written, "a writable store takes a change");
-        require(store.getInt("Version") == 2, "a change reads back at once");
+        require(store.getInt("Version") == AntiCheatSystem::kSaltedVersion,
+                "a change reads back at once");
+        lf::WalletGuardStore game(store);
+        game.setInt("CopperCoin", 4321);
+        require(AntiCheatSystem::Verify(store) == WalletState::Sound,
+                "a balance the game writes checks");
+        const std::string salt = store.getString("CopperCoinSalt");
+        require(AntiCheatSystem::WellFormedSalt(salt), "the save has a salt of its own");
+        require(store.getString("CopperCoinCheck") != AntiCheatSystem::Checksum(4321, salt + "0"),
+                "another salt signs otherwise");
         store.flush();
         held = store.entries();
     }
@@ -198,6 +254,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lf::SqlitePrefStore again(path, log, lf::SyncMode::Normal);
         require(again.takeReports().empty(), "the file the store left opens clean");
         require(sameEntries(again.entries(), held), "the file holds what the store held");
+        require(AntiCheatSystem::Verify(again) == WalletState::Sound,
+                "the signed balance checks once read back");
     }
     folder.empty();
     if (auto left = descriptorsIn(folder.path); !left.empty()) {

@@ -11,6 +11,7 @@
 #include "platform/ui/label.hpp"
 #include "shell/cheater.hpp"
 #include "shell/reveal_switch.hpp"
+#include "shell/select_role_menu.hpp"
 
 namespace lf {
 
@@ -100,6 +101,14 @@ void addRevealSwitch(GameObject& control, std::function<void()> toggle) {
     auto& reveal = control.addComponent<RevealSwitch>();
     reveal.target = press;
     reveal.onReveal = std::move(toggle);
+}
+
+void buildHubCheater(GameObject& canvas, SelectRoleMenu& menu, GameObject& version) {
+    SelectRoleMenu* m = &menu;
+    menu.cheaterBtn = &buildCheaterButton(canvas, {ui::Anchor::TopLeft, {60, 130}, {92, 64}},
+                                          [m] { m->OpenCheater(); });
+    menu.cheater = &buildCheaterPanel(canvas, CheaterPlace::Hub, [m] { m->CloseCheater(); });
+    addRevealSwitch(version, [m] { m->OpenCheaterBtn(); });
 }
 
 void buildRunCheater(GameObject& menusCanvas, MenuControl2& menu) {

@@ -2,7 +2,7 @@
 
 #include "art/ui/ui_kit.hpp"
 #include "content/advert_panel.hpp"
-#include "content/cheater_panel.hpp"
+#include "content/developer_panel.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/button.hpp"
@@ -25,10 +25,7 @@ void buildHubItems(Scene& s, GameObject& canvas, SelectRoleMenu& menu) {
     Label& version = makeLabel(canvas, "version", "v" LINGFU_VERSION,
                                {Anchor::BottomLeft, {24, -8}, {200, 40}}, 24, TextAlign::Left);
     version.color = art::palette::kUiPaperDim;
-    menu.cheaterBtn = &buildCheaterButton(canvas, {Anchor::TopLeft, {60, 130}, {92, 64}},
-                                          [m] { m->OpenCheater(); });
-    menu.cheater = &buildCheaterPanel(canvas, CheaterPlace::Hub, [m] { m->CloseCheater(); });
-    addRevealSwitch(version.gameObject(), [m] { m->OpenCheaterBtn(); });
+    addDeveloperPanelToHub(canvas, menu, version.gameObject());
 
     buildAdStandIn(s);
 }

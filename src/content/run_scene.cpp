@@ -5,7 +5,7 @@
 
 #include "art/sprite_bank.hpp"
 #include "content/bag_panel.hpp"
-#include "content/cheater_panel.hpp"
+#include "content/developer_panel.hpp"
 #include "content/enemy_wiring.hpp"
 #include "content/hub_b_panels.hpp"
 #include "content/pickup_templates.hpp"
@@ -166,7 +166,7 @@ void buildRun(Scene& s, bool continueKept) {
     MenuControl2& menus = buildRunMenus(s, &gm);
     if (menus.roleMenu) wireTreasureRows(*menus.roleMenu, treasure);
     buildBagPanel(menus.gameObject(), menus);
-    buildRunCheater(menus.gameObject(), menus);
+    addDeveloperPanelToRun(menus.gameObject(), menus);
     buildTaskTracker(s);
 
     // The player and the camera.

@@ -44,7 +44,7 @@ SceneFactory makeSceneFactory() {
     };
 }
 
-FrameHook makeFrameHook(const CommandLine& cl, std::function<void()>* atEnd) {
+FrameHook makeFrameHook(const CommandLine& cl, std::function<void()>* atEnd, int* exitStatus) {
     auto rss = cl.rssLog ? std::make_shared<RssLog>(std::cerr) : nullptr;
     auto minuteNow = [] {
         Globalmanager* gm = Globalmanager::instance;
@@ -55,11 +55,13 @@ FrameHook makeFrameHook(const CommandLine& cl, std::function<void()>* atEnd) {
         o.runs = *cl.runs;
         o.run.bot = cl.bot;
         o.run.loop = cl.loop;
-        auto campaign = std::make_shared<CampaignAutopilot>(o, std::cout);
+        auto campaign = std::make_shared<CampaignAutopilot>(o, std::cout, &std::cerr);
         if (atEnd && rss) *atEnd = [rss] { rss->atExit(); };
-        return [campaign, rss, minuteNow](Scene& scene, Services& services, long frameIndex) {
+        return [campaign, rss, minuteNow, exitStatus](Scene& scene, Services& services,
+                                                      long frameIndex) {
             const int done = campaign->runsDone();
             bool more = campaign->frame(scene, services, frameIndex);
+            if (campaign->stuck() && exitStatus) *exitStatus = 1;
             if (rss && campaign->runsDone() > done) {
                 rss->runEnded(campaign->runsDone());
             } else if (auto minute = minuteNow(); rss && minute && campaign->playingRun()) {

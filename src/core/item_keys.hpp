@@ -18,6 +18,8 @@ constexpr const char* goodsCountKey(int id) {
 // The wallet, and the checksum that goes with the copper balance.
 inline constexpr const char* kCopperCoin = "CopperCoin";
 inline constexpr const char* kCopperCoinCheck = "CopperCoinCheck";
+// The save's own random salt, which the checksum covers too (made with the save).
+inline constexpr const char* kCopperCoinSalt = "CopperCoinSalt";
 inline constexpr const char* kGoldIngot = "GoldIngot";
 
 // The daily advert allowance: adverts left, and the day they belong to.

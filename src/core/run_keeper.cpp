@@ -5,6 +5,7 @@
 #include "core/death_menu_control.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
+#include "core/run_bounds.hpp"
 #include "core/saved_data.hpp"
 #include "core/scene_time_manager.hpp"
 #include "platform/input/input_state.hpp"
@@ -16,6 +17,7 @@
 #include "player/player_controller.hpp"
 #include "progression/run_difficulty.hpp"
 #include "progression/treasure_system.hpp"
+#include "shell/anti_cheat_system.hpp"
 #include "shell/audio_manager.hpp"
 #include "skills/skill_icon_control.hpp"
 #include "skills/skill_use_control.hpp"
@@ -106,7 +108,12 @@ void readRunChoices(const PrefStore& store, RunSnapshot& run) {
 KeptRun readKeptRun(const Services& services) {
     KeptRun kept;
     if (!services.store || !SavedData(services).has("RunSnapshot")) return kept;
-    SnapshotDecode decoded = decodeRunSnapshot(SavedData(services).getString("RunSnapshot"));
+    // Signed with the save's key: a kept run from another save, or from before its salt,
+    // reads as damaged.
+    const std::optional<HashKey> key = AntiCheatSystem::SaveKey(*services.store);
+    SnapshotDecode decoded =
+        key ? decodeRunSnapshot(SavedData(services).getString("RunSnapshot"), *key)
+            : SnapshotDecode{std::nullopt, SnapshotFault::Checksum};
     kept.fault = decoded.fault;
     if (!decoded.run) {
         kept.state = KeptRun::State::Damaged;
@@ -218,10 +225,19 @@ bool RunKeeper::Keep() {
     PrefStore* store = services().store;
     std::optional<RunSnapshot> r = Capture();
     if (!store || !r) return false;
+    const std::optional<HashKey> key = AntiCheatSystem::SaveKeyMadeIfMissing(*store);
+    if (!key) {
+        if (Log* log = services().log) log->info("run keeper: the save's salt cannot be read");
+        return false;
+    }
     // A value the reader would refuse is not written over the last good one.
-    std::string text = encodeRunSnapshot(*r);
-    if (!decodeRunSnapshot(text).run) {
-        if (Log* log = services().log) log->info("run keeper: the run holds values it cannot keep");
+    std::string text = encodeRunSnapshot(*r, *key);
+    if (!decodeRunSnapshot(text, *key).run) {
+        if (Log* log = services().log) {
+            const char* field = run_bounds::outOfRunBounds(*r);
+            log->info(std::string("run keeper: the run holds values it cannot keep (") +
+                      (field ? field : "its skills") + ")");
+        }
         return false;
     }
     store->setString(kKeptRunKey, text);

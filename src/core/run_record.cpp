@@ -1,6 +1,8 @@
 #include "core/run_record.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
@@ -8,6 +10,17 @@
 #include "player/player_controller.hpp"
 
 namespace lf {
+
+namespace {
+
+// Wide, then held to the int range: a continued run's minute is bounded by what a kept run
+// may hold, but the clock is never trusted to stay small.
+int clockOf(int minute, int second) {
+    const std::int64_t clock = std::int64_t(minute) * 60 + second;
+    return int(std::clamp<std::int64_t>(clock, 0, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
 
 int RunRecord::bucket(int minute) {
     return std::clamp(minute, 0, kMinutes - 1);
@@ -31,7 +44,7 @@ void RunRecord::Sample(int minute, int second, int level, int enemyCount, float 
     levelAtMinute_[std::size_t(m)] = level;
     peakEnemies_ = std::max(peakEnemies_, enemyCount);
     if (deltaTime > 0.f) aliveSeconds_ += double(deltaTime);
-    clockSeconds_ = minute * 60 + second;
+    clockSeconds_ = clockOf(minute, second);
     if (levelSteps_ == 0 || steps_[std::size_t(levelSteps_ - 1)].level != level) {
         if (levelSteps_ < kLevelSteps) ++levelSteps_;
         steps_[std::size_t(levelSteps_ - 1)] = {clockSeconds_, level};
@@ -39,7 +52,7 @@ void RunRecord::Sample(int minute, int second, int level, int enemyCount, float 
 }
 
 void RunRecord::SettleClock(int minute, int second) {
-    clockSeconds_ = std::max(minute * 60 + second, 0);
+    clockSeconds_ = clockOf(minute, second);
 }
 
 double RunRecord::totalDamage() const {

@@ -3,15 +3,18 @@
 #include <bit>
 #include <cmath>
 
+#include "core/run_bounds.hpp"
+
 namespace lf {
 
 namespace {
 
 // The text: "lfrun <version> <length> <checksum> <payload>", the version and length in
-// decimal, the checksum (FNV-1a over version, length and payload) in eight hex digits and the
-// payload in hex, lower case throughout. The payload is the fields below in their order:
-// integers and floats as four little-endian bytes, the seed as eight, small counts as one;
-// an older version's payload stops before the fields added since.
+// decimal, the checksum in hex and the payload in hex, lower case throughout. The checksum is
+// the save's keyed hash of version, length and payload in sixteen digits; the unsigned layouts
+// before it (1 and 2) carried an FNV-1a over the same in eight. The payload is the fields below
+// in their order: integers and floats as four little-endian bytes, the seed as eight, small
+// counts as one; an older version's payload stops before the fields added since.
 constexpr std::string_view kTag = "lfrun ";
 constexpr std::size_t kMaxPayload = 1024;  // far above any layout; refused before it is read
 
@@ -128,7 +131,11 @@ std::size_t payloadSize(std::uint32_t version) {
     return s.size;
 }
 
-std::uint32_t checksum(std::uint32_t version, std::uint32_t length, const Bytes& payload) {
+constexpr std::size_t kSumDigits = 16;
+constexpr std::size_t kUnsignedSumDigits = 8;
+
+// The unsigned layouts' check: FNV-1a over the same bytes.
+std::uint32_t unsignedChecksum(std::uint32_t version, std::uint32_t length, const Bytes& payload) {
     std::uint32_t h = 2166136261u;
     auto mix = [&h](std::uint8_t b) {
         h ^= b;
@@ -138,6 +145,16 @@ std::uint32_t checksum(std::uint32_t version, std::uint32_t length, const Bytes&
         for (int i = 0; i < 4; ++i) mix(std::uint8_t(v >> (8 * i)));
     for (std::size_t i = 0; i < payload.size; ++i) mix(payload.data[i]);
     return h;
+}
+
+std::uint64_t checksum(const HashKey& key, std::uint32_t version, std::uint32_t length,
+                       const Bytes& payload) {
+    std::array<char, 8 + kMaxPayload> message{};
+    std::size_t n = 0;
+    for (std::uint32_t v : {version, length})
+        for (int i = 0; i < 4; ++i) message[n++] = char(std::uint8_t(v >> (8 * i)));
+    for (std::size_t i = 0; i < payload.size; ++i) message[n++] = char(payload.data[i]);
+    return keyedHash(key, std::string_view(message.data(), n));
 }
 
 constexpr char kHex[] = "0123456789abcdef";
@@ -201,6 +218,7 @@ bool plausible(const RunSnapshot& r) {
         if (!finite(f)) return false;
     // Health may be 0 or below: a run kept as the player fell continues into that fall.
     if (!(p.maxHealth > 0.f) || !(p.maxExp > 0.f)) return false;
+    if (!run_bounds::withinRunBounds(r)) return false;
     if (r.learnedCount > RunSnapshot::kSkills) return false;
     std::array<bool, RunSnapshot::kSkills> inOrder{};
     for (std::size_t i = 0; i < RunSnapshot::kSkills; ++i) {
@@ -221,19 +239,19 @@ bool plausible(const RunSnapshot& r) {
 
 }  // namespace
 
-std::string encodeRunSnapshot(const RunSnapshot& run) {
+std::string encodeRunSnapshot(const RunSnapshot& run, const HashKey& key) {
     Bytes payload;
     Writer w{payload};
     visit(w, run, std::uint32_t(RunSnapshot::kVersion));
     const auto version = std::uint32_t(RunSnapshot::kVersion);
     const auto length = std::uint32_t(payload.size);
-    const std::uint32_t sum = checksum(version, length, payload);
+    const std::uint64_t sum = checksum(key, version, length, payload);
     std::string text(kTag);
     text += std::to_string(version);
     text += ' ';
     text += std::to_string(length);
     text += ' ';
-    for (int i = 7; i >= 0; --i) text += kHex[(sum >> (4 * i)) & 0xF];
+    for (int i = int(kSumDigits) - 1; i >= 0; --i) text += kHex[(sum >> (4 * i)) & 0xF];
     text += ' ';
     text.reserve(text.size() + 2 * payload.size);
     for (std::size_t i = 0; i < payload.size; ++i) {
@@ -243,7 +261,12 @@ std::string encodeRunSnapshot(const RunSnapshot& run) {
     return text;
 }
 
-SnapshotDecode decodeRunSnapshot(std::string_view text) noexcept {
+namespace {
+
+// key: the save's, for the signed layout; null for the unsigned ones.
+SnapshotDecode decode(std::string_view text, const HashKey* key) noexcept {
+    const bool signedLayout = key != nullptr;
+    const std::size_t digits = signedLayout ? kSumDigits : kUnsignedSumDigits;
     auto refuse = [](SnapshotFault f) { return SnapshotDecode{std::nullopt, f}; };
     if (text.empty()) return refuse(SnapshotFault::Empty);
     if (text.substr(0, kTag.size()) != kTag) return refuse(SnapshotFault::Format);
@@ -251,17 +274,20 @@ SnapshotDecode decodeRunSnapshot(std::string_view text) noexcept {
     std::uint32_t version = 0, length = 0;
     if (!readDecimal(text, at, 9, version) || !readDecimal(text, at, 9, length))
         return refuse(SnapshotFault::Format);
-    if (text.size() - at < 9 || text[at + 8] != ' ') return refuse(SnapshotFault::Format);
-    std::uint32_t sum = 0;
-    for (std::size_t i = 0; i < 8; ++i) {
+    // The layout first: how long its checksum is depends on it.
+    if (signedLayout ? version != std::uint32_t(RunSnapshot::kVersion)
+                     : version < std::uint32_t(RunSnapshot::kOldestVersion) ||
+                           version > std::uint32_t(RunSnapshot::kLastUnsignedVersion))
+        return refuse(SnapshotFault::Version);
+    if (text.size() - at < digits + 1 || text[at + digits] != ' ')
+        return refuse(SnapshotFault::Format);
+    std::uint64_t sum = 0;
+    for (std::size_t i = 0; i < digits; ++i) {
         const int d = hexDigit(text[at + i]);
         if (d < 0) return refuse(SnapshotFault::Format);
-        sum = (sum << 4) | std::uint32_t(d);
+        sum = (sum << 4) | std::uint64_t(d);
     }
-    at += 9;
-    if (version < std::uint32_t(RunSnapshot::kOldestVersion) ||
-        version > std::uint32_t(RunSnapshot::kVersion))
-        return refuse(SnapshotFault::Version);
+    at += digits + 1;
     const std::size_t expected = payloadSize(version);
     const std::string_view hex = text.substr(at);
     if (length != expected || hex.size() != 2 * std::size_t(length))
@@ -274,13 +300,25 @@ SnapshotDecode decodeRunSnapshot(std::string_view text) noexcept {
         if (hi < 0 || lo < 0) return refuse(SnapshotFault::Format);
         payload.data[i] = std::uint8_t(hi << 4 | lo);
     }
-    if (checksum(version, length, payload) != sum) return refuse(SnapshotFault::Checksum);
+    const std::uint64_t expectedSum = signedLayout ? checksum(*key, version, length, payload)
+                                                   : unsignedChecksum(version, length, payload);
+    if (expectedSum != sum) return refuse(SnapshotFault::Checksum);
 
     RunSnapshot run;
     Reader r{payload};
     visit(r, run, version);
     if (r.failed || r.at != payload.size || !plausible(run)) return refuse(SnapshotFault::Values);
     return {run, SnapshotFault::None};
+}
+
+}  // namespace
+
+SnapshotDecode decodeRunSnapshot(std::string_view text, const HashKey& key) noexcept {
+    return decode(text, &key);
+}
+
+SnapshotDecode decodeUnsignedRunSnapshot(std::string_view text) noexcept {
+    return decode(text, nullptr);
 }
 
 const char* snapshotFaultName(SnapshotFault fault) {

@@ -1,9 +1,10 @@
 // A run in progress, kept so that it outlives the app being closed or killed: what the run
 // manager, the player and the skill record hold that a continued run needs (the enemies on
 // the field are not kept). encodeRunSnapshot and decodeRunSnapshot are pure: the text the
-// store keeps carries its layout version, the payload's length and a checksum, and a text
-// that is damaged, cut short, of a version this build does not read or anything else is
-// refused whole.
+// store keeps carries its layout version, the payload's length and a keyed checksum (the
+// save's key: AntiCheatSystem::SaveKey), and a text that is damaged, cut short, of another
+// version, signed with another key, holding values beyond what a run reaches
+// (core/run_bounds.hpp) or anything else is refused whole.
 #pragma once
 
 #include <array>
@@ -13,12 +14,17 @@
 #include <string>
 #include <string_view>
 
+#include "platform/os/keyed_hash.hpp"
+
 namespace lf {
 
 struct RunSnapshot {
-    // 2 added the seed; a text of version 1 is still read (with seed 0).
-    static constexpr std::int32_t kVersion = 2;
+    // 2 added the seed; 3 signs the text with the save's key. A text of an unsigned layout
+    // (1, or 2 with the seed) is read only by decodeUnsignedRunSnapshot, which the migration
+    // to signed runs uses once (AntiCheatSystem::MigrationStep).
+    static constexpr std::int32_t kVersion = 3;
     static constexpr std::int32_t kOldestVersion = 1;
+    static constexpr std::int32_t kLastUnsignedVersion = 2;
     // The run manager's numbers that change as a run goes on (timers and the enemies' grown
     // values), in the order the run keeper lists them (run_keeper.cpp).
     static constexpr std::size_t kManagerNumbers = 40;
@@ -81,7 +87,7 @@ enum class SnapshotFault : std::uint8_t {
     Format,    // not a kept run at all (garbage, a damaged frame)
     Version,   // a layout this build does not read
     Length,    // cut short or with bytes too many
-    Checksum,  // a byte changed
+    Checksum,  // a byte changed, or signed with another key
     Values,    // well formed, but holding values no run has
 };
 
@@ -91,10 +97,16 @@ struct SnapshotDecode {
 };
 
 // The text kept in the store (printable ASCII); the same snapshot gives the same text.
-std::string encodeRunSnapshot(const RunSnapshot& run);
+// key: the save's (the same key reads it back).
+std::string encodeRunSnapshot(const RunSnapshot& run, const HashKey& key);
 // Reads any bytes at all: never reads outside text, allocates nothing, and gives either a
 // snapshot whose every value is one a run can hold or the fault, never part of one.
-SnapshotDecode decodeRunSnapshot(std::string_view text) noexcept;
+SnapshotDecode decodeRunSnapshot(std::string_view text, const HashKey& key) noexcept;
+// A text of an unsigned layout (kOldestVersion to kLastUnsignedVersion, checked by an
+// unkeyed FNV-1a), read as decodeRunSnapshot reads one of this layout and held to the same
+// bounds of what a run reaches; a text of the signed layout is refused (Version). Seed 0 for
+// layout 1.
+SnapshotDecode decodeUnsignedRunSnapshot(std::string_view text) noexcept;
 
 // A short name of the fault for the log ("checksum").
 const char* snapshotFaultName(SnapshotFault fault);

@@ -152,8 +152,10 @@ inline constexpr SavedKey kSavedKeys[] = {
     // Rewarded adverts: the day's adverts left and the day they belong to
     intKey("AdvCount", 20, 0, 20),
     stringKey("LastDate"),
-    // The copper balance's checksum (read as it is by the anti-tamper watch)
+    // The copper balance's checksum and the save's salt (read as they are by the anti-tamper
+    // watch)
     stringKey("CopperCoinCheck"),
+    stringKey("CopperCoinSalt"),
     // Settings
     floatKey("E_Audio", 1, 0, 1),
     floatKey("B_Audio", 1, 0, 1),
@@ -172,8 +174,8 @@ inline constexpr SavedKey kSavedKeys[] = {
     intKey("WindowWidth", 1280, 320, 16384),
     intKey("WindowHeight", 720, 240, 16384),
     intKey("Fullscreen", 0, 0, 1),
-    // Housekeeping: the saved-data layout version (the migration brings it to 2)
-    intKey("Version", 0, 0, 2),
+    // Housekeeping: the saved-data layout version (the migration brings it to 3)
+    intKey("Version", 0, 0, 3),
     // The run in progress, kept to be continued after the app was closed or killed (the
     // text of core/run_snapshot.hpp; absent when no run is unfinished)
     stringKey("RunSnapshot"),

@@ -1,10 +1,13 @@
 #include "shell/anti_cheat_system.hpp"
 
-#include <cstdio>
+#include <cmath>
+#include <random>
 #include <variant>
-#include <vector>
 
 #include "core/item_keys.hpp"
+#include "core/run_keeper.hpp"
+#include "core/run_snapshot.hpp"
+#include "core/saved_data.hpp"
 #include "platform/os/log.hpp"
 #include "shell/build_settings.hpp"
 
@@ -12,39 +15,9 @@ namespace lf {
 
 namespace {
 
-// SipHash-2-4: a keyed hash made for short messages, so that without the key nobody can
-// compute the checksum of a balance of their choosing.
-std::uint64_t rotl(std::uint64_t x, int b) {
-    return (x << b) | (x >> (64 - b));
-}
-
-std::uint64_t sipHash(std::uint64_t k0, std::uint64_t k1, std::string_view m) {
-    std::uint64_t v0 = 0x736f6d6570736575ULL ^ k0, v1 = 0x646f72616e646f6dULL ^ k1,
-                  v2 = 0x6c7967656e657261ULL ^ k0, v3 = 0x7465646279746573ULL ^ k1;
-    auto round = [&] {
-        v0 += v1, v1 = rotl(v1, 13), v1 ^= v0, v0 = rotl(v0, 32);
-        v2 += v3, v3 = rotl(v3, 16), v3 ^= v2;
-        v0 += v3, v3 = rotl(v3, 21), v3 ^= v0;
-        v2 += v1, v1 = rotl(v1, 17), v1 ^= v2, v2 = rotl(v2, 32);
-    };
-    const std::size_t n = m.size();
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t w = 0;
-        for (int b = 0; b < 8; ++b) w |= std::uint64_t(std::uint8_t(m[i + b])) << (8 * b);
-        v3 ^= w;
-        round(), round();
-        v0 ^= w;
-    }
-    std::uint64_t last = std::uint64_t(n & 0xff) << 56;
-    for (int b = 0; i + b < n; ++b) last |= std::uint64_t(std::uint8_t(m[i + b])) << (8 * b);
-    v3 ^= last;
-    round(), round();
-    v0 ^= last;
-    v2 ^= 0xff;
-    round(), round(), round(), round();
-    return v0 ^ v1 ^ v2 ^ v3;
-}
+using item_keys::kCopperCoin;
+using item_keys::kCopperCoinCheck;
+using item_keys::kCopperCoinSalt;
 
 // The two key words from the build's key text.
 std::uint64_t keyWord(std::string_view key, std::uint64_t basis) {
@@ -53,51 +26,182 @@ std::uint64_t keyWord(std::string_view key, std::uint64_t basis) {
     return h;
 }
 
+HashKey buildKey() {
+    const std::string_view key = build_settings::walletKey();
+    return {keyWord(key, 0xcbf29ce484222325ULL), keyWord(key, 0x84222325cbf29ce4ULL)};
+}
+
+std::string balanceText(std::int32_t balance) {
+    return std::string(kCopperCoin) + "=" + std::to_string(balance);
+}
+
+// The salt as stored, when it is one.
+std::optional<std::string> storedSalt(const PrefStore& store) {
+    const PrefValue* v = store.find(kCopperCoinSalt);
+    const auto* s = v ? std::get_if<std::string>(v) : nullptr;
+    if (!s || !AntiCheatSystem::WellFormedSalt(*s)) return std::nullopt;
+    return *s;
+}
+
+// A save from before salts (a version below the salted one, or none): an unreadable version
+// counts as current, so it adopts nothing.
+bool predatesSalts(const PrefStore& store) {
+    std::optional<std::int32_t> v = SavedData(&store, nullptr).findInt("Version");
+    return v && *v < AntiCheatSystem::kSaltedVersion;
+}
+
+HashKey keyFromSalt(std::string_view salt) {
+    const HashKey k = buildKey();
+    const std::string s(salt);
+    return {keyedHash(k, "save key 0:" + s), keyedHash(k, "save key 1:" + s)};
+}
+
 }  // namespace
 
-std::string AntiCheatSystem::Checksum(std::int32_t balance) {
-    const std::string_view key = build_settings::walletKey();
-    std::uint64_t k0 = keyWord(key, 0xcbf29ce484222325ULL),
-                  k1 = keyWord(key, 0x84222325cbf29ce4ULL);
-    std::string message = std::string(item_keys::kCopperCoin) + "=" + std::to_string(balance);
-    char buf[20];
-    std::snprintf(buf, sizeof buf, "%016llx",
-                  static_cast<unsigned long long>(sipHash(k0, k1, message)));
-    return buf;
+std::string AntiCheatSystem::Checksum(std::int32_t balance, std::string_view salt) {
+    return keyedHashHex(buildKey(), balanceText(balance) + ";salt=" + std::string(salt));
+}
+
+std::string AntiCheatSystem::LegacyChecksum(std::int32_t balance) {
+    return keyedHashHex(buildKey(), balanceText(balance));
+}
+
+std::string AntiCheatSystem::MakeSalt() {
+    std::random_device entropy;
+    constexpr char kHex[] = "0123456789abcdef";
+    std::string salt;
+    for (int i = 0; i < 4; ++i) {
+        const std::uint32_t w = entropy();
+        for (int b = 0; b < 8; ++b) salt += kHex[(w >> (4 * b)) & 0xF];
+    }
+    return salt;
+}
+
+bool AntiCheatSystem::WellFormedSalt(std::string_view salt) {
+    if (salt.size() != 32) return false;
+    for (char c : salt)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}
+
+WalletState AntiCheatSystem::Verify(const PrefStore& store,
+                                    const std::vector<std::string>& unreadable) {
+    for (const std::string& k : unreadable)
+        if (k == kCopperCoin || k == kCopperCoinCheck || k == kCopperCoinSalt)
+            return WalletState::Damaged;
+    const PrefValue* balanceRow = store.find(kCopperCoin);
+    const PrefValue* checkRow = store.find(kCopperCoinCheck);
+    const PrefValue* saltRow = store.find(kCopperCoinSalt);
+    // A whole number kept as a float is the balance the game reads (SavedData's rule).
+    std::optional<std::int32_t> balanceValue;
+    if (auto* i = balanceRow ? std::get_if<std::int32_t>(balanceRow) : nullptr) balanceValue = *i;
+    if (auto* f = balanceRow ? std::get_if<float>(balanceRow) : nullptr)
+        if (std::isfinite(*f) && std::trunc(*f) == *f && std::fabs(*f) < 2147483520.f)
+            balanceValue = std::int32_t(*f);
+    const std::int32_t* balance = balanceValue ? &*balanceValue : nullptr;
+    const auto* check = checkRow ? std::get_if<std::string>(checkRow) : nullptr;
+    const auto* salt = saltRow ? std::get_if<std::string>(saltRow) : nullptr;
+    if ((balanceRow && !balance) || (checkRow && !check) || (saltRow && !salt) ||
+        (salt && !WellFormedSalt(*salt)))
+        return WalletState::Damaged;
+    if (!balance) return WalletState::Sound;
+    const bool old = predatesSalts(store);
+    if (!check) return old ? WalletState::Unsigned : WalletState::Edited;
+    if (salt && *check == Checksum(*balance, *salt)) return WalletState::Sound;
+    if (old && *check == LegacyChecksum(*balance)) return WalletState::Legacy;
+    return WalletState::Edited;
 }
 
 bool AntiCheatSystem::BalanceTampered(const PrefStore& store) {
-    if (!store.hasKey(item_keys::kCopperCoin) || !store.hasKey(item_keys::kCopperCoinCheck))
-        return false;
-    return store.getString(item_keys::kCopperCoinCheck) !=
-           Checksum(store.getInt(item_keys::kCopperCoin, 0));
+    const WalletState s = Verify(store);
+    return s == WalletState::Edited || s == WalletState::Damaged;
 }
 
 void AntiCheatSystem::SignBalance(PrefStore& store) {
-    if (store.hasKey(item_keys::kCopperCoin))
-        store.setString(item_keys::kCopperCoinCheck,
-                        Checksum(store.getInt(item_keys::kCopperCoin, 0)));
-    else if (store.hasKey(item_keys::kCopperCoinCheck))
-        store.deleteKey(item_keys::kCopperCoinCheck);
+    if (!store.hasKey(kCopperCoin)) {
+        if (store.hasKey(kCopperCoinCheck)) store.deleteKey(kCopperCoinCheck);
+        return;
+    }
+    PrefBatch b;
+    std::optional<std::string> salt = storedSalt(store);
+    if (!salt) {
+        salt = MakeSalt();
+        b.writes.push_back({kCopperCoinSalt, *salt});
+    }
+    b.writes.push_back({kCopperCoinCheck, Checksum(store.getInt(kCopperCoin, 0), *salt)});
+    store.applyBatch(b);
 }
 
-bool AntiCheatSystem::CheckAtStartUp(PrefStore& store, Log* log) {
-    if (store.hasKey(item_keys::kCopperCoin) && !store.hasKey(item_keys::kCopperCoinCheck)) {
-        SignBalance(store);
-        return false;
-    }
+bool AntiCheatSystem::CheckAtStartUp(const PrefStore& store, Log* log) {
     bool tampered = BalanceTampered(store);
     if (tampered && log) log->info("铜钱余额与校验不符：存档可能在游戏之外被改动过");
     return tampered;
 }
 
+SaveValues AntiCheatSystem::CheckSaveValues(const PrefStore& values,
+                                            const std::vector<std::string>& unreadable) {
+    switch (Verify(values, unreadable)) {
+        case WalletState::Damaged:
+            return SaveValues::Damaged;
+        case WalletState::Edited:
+            return SaveValues::Unconfirmed;
+        default:
+            return SaveValues::Sound;
+    }
+}
+
+PrefBatch AntiCheatSystem::MigrationStep(const PrefStore& store) {
+    PrefBatch b;
+    const WalletState state = Verify(store);
+    std::optional<std::string> salt = storedSalt(store);
+    // A confirmed old balance gets a salt of its own; so does a save with no balance yet. An
+    // unconfirmed one keeps what it has: under a new salt its old checksum still matches
+    // nothing.
+    const bool resign = state == WalletState::Unsigned || state == WalletState::Legacy;
+    if (!salt && (resign || state == WalletState::Sound || state == WalletState::Edited)) {
+        salt = MakeSalt();
+        b.writes.push_back({kCopperCoinSalt, *salt});
+    }
+    if (resign)
+        b.writes.push_back({kCopperCoinCheck, Checksum(store.getInt(kCopperCoin, 0), *salt)});
+    // A run kept before kept runs were signed is signed now with the save's key, when its
+    // values lie within what a run reaches; one that does not is left to be refused (and told)
+    // as a layout this build does not read. After this step no unsigned run is ever read.
+    const PrefValue* kept = store.find(kKeptRunKey);
+    const auto* keptText = kept ? std::get_if<std::string>(kept) : nullptr;
+    if (salt && keptText) {
+        const SnapshotDecode old = decodeUnsignedRunSnapshot(*keptText);
+        if (old.run)
+            b.writes.push_back(
+                {std::string(kKeptRunKey), encodeRunSnapshot(*old.run, keyFromSalt(*salt))});
+    }
+    b.writes.push_back({"Version", std::int32_t(kSaltedVersion)});
+    return b;
+}
+
+std::optional<HashKey> AntiCheatSystem::SaveKey(const PrefStore& store) {
+    std::optional<std::string> salt = storedSalt(store);
+    if (!salt) return std::nullopt;
+    return keyFromSalt(*salt);
+}
+
+std::optional<HashKey> AntiCheatSystem::SaveKeyMadeIfMissing(PrefStore& store) {
+    if (std::optional<HashKey> k = SaveKey(store)) return k;
+    // A damaged salt is left for the wallet's watch to tell; nothing is signed over it.
+    if (store.hasKey(kCopperCoinSalt)) return std::nullopt;
+    const std::string salt = MakeSalt();
+    store.setString(kCopperCoinSalt, salt);
+    return keyFromSalt(salt);
+}
+
 bool WalletGuardStore::resign(std::string_view key, bool written) {
-    if (key == item_keys::kCopperCoin) AntiCheatSystem::SignBalance(inner_);
+    if (key == kCopperCoin) AntiCheatSystem::SignBalance(inner_);
     return written;
 }
 
 bool WalletGuardStore::setInt(std::string_view key, std::int32_t value) {
-    return resign(key, inner_.setInt(key, value));
+    if (key == kCopperCoin) return applyBatch({{}, {{std::string(key), value}}});
+    return inner_.setInt(key, value);
 }
 
 bool WalletGuardStore::setFloat(std::string_view key, float value) {
@@ -110,21 +214,33 @@ bool WalletGuardStore::setString(std::string_view key, std::string_view value) {
 
 bool WalletGuardStore::applyBatch(const PrefBatch& batch) {
     const PrefEntry* balance = nullptr;
-    for (const PrefEntry& e : batch.writes)
-        if (e.key == item_keys::kCopperCoin) balance = &e;
+    const PrefEntry* saltWrite = nullptr;
+    for (const PrefEntry& e : batch.writes) {
+        if (e.key == kCopperCoin) balance = &e;
+        if (e.key == kCopperCoinSalt) saltWrite = &e;
+    }
     bool deletesBalance = false;
     for (const std::string& k : batch.deletes)
-        if (k == item_keys::kCopperCoin) deletesBalance = true;
+        if (k == kCopperCoin) deletesBalance = true;
     if (!balance && !deletesBalance) return inner_.applyBatch(batch);
     if (balance)
         if (auto* v = std::get_if<std::int32_t>(&balance->value)) {
             PrefBatch signed_ = batch;
-            signed_.writes.push_back({item_keys::kCopperCoinCheck, AntiCheatSystem::Checksum(*v)});
+            std::optional<std::string> salt;
+            if (saltWrite)
+                if (auto* s = std::get_if<std::string>(&saltWrite->value))
+                    if (AntiCheatSystem::WellFormedSalt(*s)) salt = *s;
+            if (!salt && !saltWrite) salt = storedSalt(inner_);
+            if (!salt) {
+                salt = AntiCheatSystem::MakeSalt();
+                signed_.writes.push_back({kCopperCoinSalt, *salt});
+            }
+            signed_.writes.push_back({kCopperCoinCheck, AntiCheatSystem::Checksum(*v, *salt)});
             return inner_.applyBatch(signed_);
         }
     // A balance of another type (a developer's edit) or removed: written, then signed as the
     // game reads it.
-    return resign(item_keys::kCopperCoin, inner_.applyBatch(batch));
+    return resign(kCopperCoin, inner_.applyBatch(batch));
 }
 
 bool WalletGuardStore::deleteKey(std::string_view key) {

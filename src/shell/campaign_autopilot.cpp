@@ -50,8 +50,8 @@ std::string tilePath(int n) {
 
 }  // namespace
 
-CampaignAutopilot::CampaignAutopilot(CampaignOptions options, std::ostream& out)
-    : options_(std::move(options)), out_(&out) {}
+CampaignAutopilot::CampaignAutopilot(CampaignOptions options, std::ostream& out, std::ostream* err)
+    : options_(std::move(options)), out_(&out), err_(err) {}
 
 CampaignAutopilot::~CampaignAutopilot() = default;
 
@@ -75,9 +75,28 @@ CampaignAutopilot::Where CampaignAutopilot::where(Scene& scene) const {
     return Where::Hub;
 }
 
+bool CampaignAutopilot::outOfPatience(Scene& scene, Services& services, Where at) {
+    const int copper = services.store ? services.store->getInt("CopperCoin", 0) : 0;
+    if (at == Where::Run || at != lastWhere_ || copper != lastCopper_) menuSeconds_ = 0.f;
+    lastWhere_ = at;
+    lastCopper_ = copper;
+    if (at == Where::Run) return false;
+    menuSeconds_ += scene.time().unscaledDeltaTime();
+    if (menuSeconds_ <= kMenuPatience) return false;
+    stuckOn_ = at == Where::Start      ? "the start scene"
+               : at == Where::MainMenu ? "the main menu"
+                                       : "the hub";
+    if (err_)
+        *err_ << "campaign: no run started after " << int(kMenuPatience)
+              << " game seconds in the menus; stopped on " << stuckOn_ << " after " << runsDone_
+              << " of " << options_.runs << " runs" << std::endl;
+    return true;
+}
+
 bool CampaignAutopilot::frame(Scene& scene, Services& services, long) {
-    if (runsDone_ >= options_.runs) return false;
+    if (runsDone_ >= options_.runs || stuck()) return false;
     Where at = where(scene);
+    if (outOfPatience(scene, services, at)) return false;
     if (at != Where::Run) runBot_.reset();
     if (at != Where::MainMenu) menuStep_ = 0;
     if (at != Where::Hub) step_ = HubStep::OpenTalents, visiting_ = false;
@@ -109,10 +128,15 @@ bool CampaignAutopilot::frame(Scene& scene, Services& services, long) {
 }
 
 void CampaignAutopilot::mainMenu(Scene& scene, Services& services) {
-    // A notice about the save covers the menu: it is read and closed first.
-    if (tap(scene, services, main_menu::kSaveNoticeClose)) {
-        wait_ = kTapGap;
-        return;
+    // A notice covers the menu (about the save, or the tamper notice under it): it is read
+    // and closed first.
+    for (const std::string& notice :
+         {std::string(main_menu::kSaveNoticeClose),
+          std::string(main_menu::kCheatPanel) + "/" + hub_paths::kClose}) {
+        if (tap(scene, services, notice)) {
+            wait_ = kTapGap;
+            return;
+        }
     }
     const std::string gift = main_menu::kGiftPanel;
     // A run an earlier session left unfinished is given up: the campaign plays its own.

@@ -4,7 +4,10 @@
 // unlock, then goods), starts a run, lets the run autopilot play it to its end, takes the
 // settlement back through the main menu, and prints one JSON line per run: the run's summary
 // with the run number, the role, the copper before and after and the talents bought. In the
-// main menu it takes the one-off gift while there is one.
+// main menu it takes the one-off gift while there is one, and closes every notice the menu
+// shows (the save's, the tamper notice, an unfinished run's offer). A campaign that has not
+// started a run after kMenuPatience game seconds on one screen without spending gives up
+// (stuck(), with a line naming the screen on err) rather than tapping on forever.
 #pragma once
 
 #include <iosfwd>
@@ -37,7 +40,10 @@ struct HubVisit {
 
 class CampaignAutopilot {
 public:
-    CampaignAutopilot(CampaignOptions options, std::ostream& out);
+    static constexpr float kMenuPatience = 60.f;
+
+    // err hears the line of a campaign that gives up.
+    CampaignAutopilot(CampaignOptions options, std::ostream& out, std::ostream* err = nullptr);
     ~CampaignAutopilot();
 
     // The frame hook: false once the last run's line is printed.
@@ -47,6 +53,10 @@ public:
     // A run is being played (from its first frame until its line is printed).
     bool playingRun() const { return runBot_ && !runEnded_; }
     const std::vector<std::string>& lines() const { return lines_; }
+    // No run started in time: the campaign stopped where it stood.
+    bool stuck() const { return !stuckOn_.empty(); }
+    // The screen it stopped on ("the main menu", ...), empty unless stuck.
+    const std::string& stuckOn() const { return stuckOn_; }
 
     // Taps the object at path in the next frame, at its centre as last laid out; false
     // when it is missing, hidden or has no place on screen.
@@ -62,8 +72,17 @@ private:
     void run(Scene& scene, Services& services);
     void finishRun(Services& services);
 
+    // Counts the menus' game seconds on one screen with the wallet unchanged; true once
+    // they pass kMenuPatience (stuckOn_ then says where).
+    bool outOfPatience(Scene& scene, Services& services, Where at);
+
     CampaignOptions options_;
     std::ostream* out_;
+    std::ostream* err_;
+    float menuSeconds_ = 0.f;
+    Where lastWhere_ = Where::Unknown;
+    int lastCopper_ = -1;
+    std::string stuckOn_;
     std::unique_ptr<RunAutopilot> runBot_;
     long runFrame_ = 0;
     int runsDone_ = 0;

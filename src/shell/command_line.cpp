@@ -39,8 +39,8 @@ bool parseFloat(const std::string& s, float& out) {
 
 std::string usageText() {
     return "usage: lingfu [options]\n"
-           "       lingfu prefs dump | get KEY | set KEY int|float|string VALUE | delete KEY"
-           " [--save FILE]\n"
+           "       lingfu prefs dump | get KEY | set KEY int|float|string VALUE [--force]"
+           " | delete KEY [--save FILE]\n"
            "\n"
            "  --save FILE            use FILE as the saved data\n"
            "  --headless             run with no window (null renderer and audio)\n"

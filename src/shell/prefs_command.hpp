@@ -15,7 +15,11 @@ class PrefStore;
 // store could not write, 2 a usage error or a malformed value (nothing is written then).
 //   dump                           one JSON object of every key and value, in key order
 //   get KEY                        the bare value; floats as "%.7g"
-//   set KEY int|float|string VALUE
+//   set KEY int|float|string VALUE [--force]
+//                                  a key of the game's table only with its type, and no
+//                                  wallet key (balance, checksum, salt); --force writes
+//                                  either all the same and says what follows (the balance
+//                                  and the salt are signed, a checksum is written as given)
 //   delete KEY                     deleting an absent key is not an error
 // unreadable: the save file's name when the store could not read it; a well-formed command
 // then says so and does nothing (exit 1), rather than answer from an empty store.

@@ -7,6 +7,7 @@
 #include "platform/os/log.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
+#include "shell/anti_cheat_system.hpp"
 
 namespace lf {
 
@@ -67,6 +68,8 @@ PrefBatch UpdateCtrl::StepFrom(int version, const PrefStore& store) {
     } else if (version == 1) {
         for (const char* k : kDifficultyKeys) b.deletes.emplace_back(k);
         b.writes.push_back({"Version", std::int32_t(2)});
+    } else if (version == 2) {
+        b = AntiCheatSystem::MigrationStep(store);
     }
     return b;
 }
@@ -80,6 +83,7 @@ void UpdateCtrl::Migrate(PrefStore& store, Log* log) {
         if (log) log->info("天赋已重置");
     }
     if (version() == 1) store.applyBatch(StepFrom(1, store));
+    if (version() == 2) store.applyBatch(StepFrom(2, store));
 }
 
 void UpdateCtrl::onFirstFrame() {

@@ -11,6 +11,7 @@
 
 #include "../platform/store_temp_dir.hpp"
 #include "child_process.hpp"
+#include "content/developer_panel.hpp"
 #include "platform/os/log.hpp"
 #include "platform/store/sqlite_pref_store.hpp"
 
@@ -58,6 +59,14 @@ TEST(Executable, HelpAndVersion) {
     EXPECT_EQ(v.out, "lingfu " LINGFU_VERSION "\n");
 }
 
+// The developer panel is in the game only when the build setting puts it there (the Release
+// build of scripts/run leaves it out), and always in the tests' own programs.
+TEST(Executable, CarriesTheDeveloperPanelOnlyWhenBuiltWithIt) {
+    EXPECT_TRUE(developerPanelBuilt());
+    const bool inGame = test::readBytes(LINGFU_EXE).find("AddCopperCoin") != std::string::npos;
+    EXPECT_EQ(inGame, bool(LINGFU_GAME_HAS_PANEL));
+}
+
 TEST(Executable, PrefsRoundTripThroughASaveFile) {
     test::StoreTempDir dir;
     const std::string save = dir.file("save.db");
@@ -67,30 +76,30 @@ TEST(Executable, PrefsRoundTripThroughASaveFile) {
         words.push_back(save);
         return runChild(LINGFU_EXE, words);
     };
-    ASSERT_EQ(prefs({"set", "CopperCoin", "int", "3000"}).status, 0);
+    ASSERT_EQ(prefs({"set", "GoldIngot", "int", "3000"}).status, 0);
     ASSERT_EQ(prefs({"set", "E_Audio", "float", "0.8"}).status, 0);
     ASSERT_EQ(prefs({"set", "TaskDate", "string", "天黑了，怪物开始暴躁"}).status, 0);
 
-    EXPECT_EQ(prefs({"get", "CopperCoin"}).out, "3000\n");
+    EXPECT_EQ(prefs({"get", "GoldIngot"}).out, "3000\n");
     EXPECT_EQ(prefs({"get", "E_Audio"}).out, "0.8\n");  // not 0.800000011920929
     EXPECT_EQ(prefs({"get", "TaskDate"}).out, "天黑了，怪物开始暴躁\n");
 
     auto dump = prefs({"dump"});
     EXPECT_EQ(dump.status, 0);
-    EXPECT_NE(dump.out.find("\"CopperCoin\""), std::string::npos) << dump.out;
+    EXPECT_NE(dump.out.find("\"GoldIngot\""), std::string::npos) << dump.out;
     EXPECT_NE(dump.out.find("3000"), std::string::npos);
     EXPECT_NE(dump.out.find("0.8"), std::string::npos);
     EXPECT_NE(dump.out.find("天黑了，怪物开始暴躁"), std::string::npos);
 
-    EXPECT_EQ(prefs({"delete", "CopperCoin"}).status, 0);
-    auto gone = prefs({"get", "CopperCoin"});
+    EXPECT_EQ(prefs({"delete", "GoldIngot"}).status, 0);
+    auto gone = prefs({"get", "GoldIngot"});
     EXPECT_EQ(gone.status, 1);
     EXPECT_EQ(gone.out, "");
     EXPECT_EQ(prefs({"get", "E_Audio"}).out, "0.8\n");  // the rest is untouched
 
-    auto bad = prefs({"set", "CopperCoin", "int", "12abc"});
+    auto bad = prefs({"set", "GoldIngot", "int", "12abc"});
     EXPECT_EQ(bad.status, 2);
-    EXPECT_EQ(prefs({"get", "CopperCoin"}).status, 1);  // nothing written
+    EXPECT_EQ(prefs({"get", "GoldIngot"}).status, 1);  // nothing written
 }
 
 // Neither a display nor a sound device: what a build server has.
@@ -114,7 +123,8 @@ TEST(Executable, AHeadlessRunKeepsItsSaveFile) {
     test::StoreTempDir dir;
     const std::string save = dir.file("save.db");
     ASSERT_EQ(
-        runChild(LINGFU_EXE, {"prefs", "set", "CopperCoin", "int", "77", "--save", save}).status,
+        runChild(LINGFU_EXE, {"prefs", "set", "CopperCoin", "int", "77", "--force", "--save", save})
+            .status,
         0);
     auto r = runChild(LINGFU_EXE, {"--headless", "--frames", "10", "--save", save}, bareMachine());
     EXPECT_EQ(r.status, 0) << r.err;
@@ -138,7 +148,7 @@ TEST(Executable, APlainLaunchOpensTheStartSceneAndTheRunToolsARun) {
         auto r = runChild(LINGFU_EXE, args, bareMachine());
         EXPECT_EQ(r.status, 0) << r.err;
         auto version = runChild(LINGFU_EXE, {"prefs", "get", "Version", "--save", save});
-        EXPECT_EQ(version.out == "2\n", c.start) << version.out << version.err;
+        EXPECT_EQ(version.out == "3\n", c.start) << version.out << version.err;
     }
 }
 
@@ -246,7 +256,8 @@ TEST(ExecutableSaves, AHeadlessRunSaysWhatHappenedToADamagedSave) {
         SCOPED_TRACE(c.name);
         test::StoreTempDir dir;
         const std::string save = dir.file("s.db");
-        ASSERT_EQ(runChild(LINGFU_EXE, {"prefs", "set", "CopperCoin", "int", "700", "--save", save})
+        ASSERT_EQ(runChild(LINGFU_EXE,
+                           {"prefs", "set", "CopperCoin", "int", "700", "--force", "--save", save})
                       .status,
                   0);
         if (c.backedUp) {

@@ -30,6 +30,9 @@ TEST(Install, PutsTheGameItsEntryItsIconsAndTheFontNoteInTheirPlaces) {
     EXPECT_TRUE(st.st_mode & S_IXUSR);
     auto version = runChild(game.string(), {"--version"});
     EXPECT_EQ(version.out, "lingfu " LINGFU_VERSION "\n");
+    // The game as players get it, whatever the build: no developer panel in the program (its
+    // buttons' operation names are not in it).
+    EXPECT_EQ(readBytes(game.string()).find("AddCopperCoin"), std::string::npos);
 
     const std::string note = readBytes((prefix / "share/doc/lingfu/FONTS").string());
     EXPECT_NE(note.find("fonts-wqy-microhei"), std::string::npos);

@@ -18,6 +18,8 @@
 #include "child_process.hpp"
 #include "core/run_keeper.hpp"
 #include "core/run_snapshot.hpp"
+#include "platform/store/memory_pref_store.hpp"
+#include "shell/anti_cheat_system.hpp"
 
 namespace lf {
 namespace {
@@ -48,6 +50,16 @@ std::optional<std::string> keptText(const std::string& save) {
     auto r = runChild(LINGFU_EXE, {"prefs", "get", kKeptRunKey, "--save", save});
     if (r.status != 0 || r.out.empty()) return std::nullopt;
     return r.out.substr(0, r.out.size() - 1);  // the line's newline
+}
+
+// The kept run read with the save's own key.
+SnapshotDecode decodeKept(const std::string& save, const std::string& text) {
+    auto salt = runChild(LINGFU_EXE, {"prefs", "get", "CopperCoinSalt", "--save", save});
+    MemoryPrefStore values;
+    if (!salt.out.empty())
+        values.setString("CopperCoinSalt", salt.out.substr(0, salt.out.size() - 1));
+    const std::optional<HashKey> key = AntiCheatSystem::SaveKey(values);
+    return key ? decodeRunSnapshot(text, *key) : SnapshotDecode{};
 }
 
 // A kite-bot run in the save's file, in the fast mode (its clock runs at double speed) and at
@@ -90,7 +102,7 @@ TEST(KeptRun, AKilledRunIsOfferedAtTheNextStartAndContinuesFromItsMinute) {
 
     const std::optional<std::string> text = keptText(save);
     ASSERT_TRUE(text);
-    SnapshotDecode run = decodeRunSnapshot(*text);
+    SnapshotDecode run = decodeKept(save, *text);
     ASSERT_TRUE(run.run) << snapshotFaultName(run.fault);
     EXPECT_GE(run.run->minute, 1);
 
@@ -124,7 +136,7 @@ TEST(KeptRun, AGameStoppedByASignalKeepsItsRunAsItStood) {
     // Kept again by the last frame: the clock as it stood, never behind the minute's.
     const std::optional<std::string> text = keptText(save);
     ASSERT_TRUE(text);
-    SnapshotDecode before = decodeRunSnapshot(*atMinute), last = decodeRunSnapshot(*text);
+    SnapshotDecode before = decodeKept(save, *atMinute), last = decodeKept(save, *text);
     ASSERT_TRUE(before.run && last.run) << snapshotFaultName(last.fault);
     EXPECT_GE(last.run->minute * 60 + last.run->second,
               before.run->minute * 60 + before.run->second);

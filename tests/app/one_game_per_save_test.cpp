@@ -71,6 +71,12 @@ TEST(OneGamePerSave, ASecondGameIsRefusedAndPrefsOnlyReads) {
         << write.err;
     auto erase = runChild(LINGFU_EXE, {"prefs", "delete", "KillNumber", "--save", save});
     EXPECT_EQ(erase.status, 1);
+    // --force overrides the key table and the wallet's guard, never another game's hold.
+    auto forced =
+        runChild(LINGFU_EXE, {"prefs", "--force", "set", "CopperCoin", "int", "9", "--save", save});
+    EXPECT_EQ(forced.status, 1);
+    EXPECT_NE(forced.err.find("in use by another lingfu; nothing written"), std::string::npos)
+        << forced.err;
     auto read = runChild(LINGFU_EXE, {"prefs", "get", "KillNumber", "--save", save});
     EXPECT_EQ(read.status, 0) << read.err;
     EXPECT_EQ(read.out, "77\n");

@@ -14,6 +14,7 @@
 #include "core/death_menu_control.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
+#include "core/run_bounds.hpp"
 #include "harness/scene_harness.hpp"
 #include "platform/input/input_state.hpp"
 #include "platform/scene/game_object.hpp"
@@ -22,12 +23,20 @@
 #include "player/player_role02.hpp"
 #include "player/small_ghost.hpp"
 #include "progression/run_difficulty.hpp"
+#include "shell/anti_cheat_system.hpp"
 #include "skills/skill_icon_control.hpp"
 #include "skills/skill_use_control.hpp"
 #include "skills/upgrade_reward.hpp"
 
 namespace lf {
 namespace {
+
+// The experience a level set by hand stands at, as the level rule would have left it.
+void onTheCurve(PlayerController& p) {
+    const run_bounds::CurvePoint at = run_bounds::curveAt(p.level);
+    p.upExp = at.upExp;
+    p.maxExp = float(at.minMaxExp);
+}
 
 // A whole run scene, headless; continued() builds the continuing one over the same store.
 struct KeptRunRig {
@@ -49,7 +58,10 @@ struct KeptRunRig {
     MenuControl2& menu() { return *MenuControl2::instance; }
     RunKeeper& keeper() { return *RunKeeper::instance; }
     float timeScale() { return h.scene().time().timeScale(); }
-    SnapshotDecode kept() { return decodeRunSnapshot(h.store.getString(kKeptRunKey)); }
+    SnapshotDecode kept() {
+        const std::optional<HashKey> key = AntiCheatSystem::SaveKey(h.store);
+        return key ? decodeRunSnapshot(h.store.getString(kKeptRunKey), *key) : SnapshotDecode{};
+    }
     bool keeps() { return h.store.hasKey(kKeptRunKey); }
     void switchAway(AppEvent e) {
         h.input.noteAppEvent(e);
@@ -182,7 +194,7 @@ TEST(RunKeeper, AContinuedRunStandsWhereTheKeptOneStood) {
     p.currentHealth = 150.f;
     p.attackPower = 55.f;
     p.currentExp = 33.f;
-    p.maxExp = 900.f;
+    onTheCurve(p);
     for (int i = 0; i < 3; ++i) UpgradeReward::SkillCard(0);  // sword to level 3
     UpgradeReward::SkillCard(4);                              // the bell learned
     UpgradeReward::SkillCard(1);                              // then the shield
@@ -221,10 +233,12 @@ TEST(RunKeeper, AContinuedRunStandsWhereTheKeptOneStood) {
     EXPECT_EQ(run.gm().second, 43);
     EXPECT_EQ(run.keeper().runSeed, 987654321u) << "the seed the run started with, shown again";
 
-    // A run kept before seeds were kept continues with the continuing scene's seed.
+    // A run kept before seeds were kept (layout 1, signed by the migration with seed 0)
+    // continues with the continuing scene's seed.
     RunSnapshot unseeded = *run.keeper().Capture();
     unseeded.seed = 0;
-    run.h.store.setString(kKeptRunKey, encodeRunSnapshot(unseeded));
+    run.h.store.setString(kKeptRunKey,
+                          encodeRunSnapshot(unseeded, *AntiCheatSystem::SaveKey(run.h.store)));
     run.continued();
     EXPECT_EQ(run.gm().minute, 7);
     EXPECT_EQ(run.keeper().runSeed, 21u);
@@ -372,6 +386,7 @@ TEST(RunKeeper, KeepsTheRolesOwnStatsWithoutWhatItsSkillLendsAndItsSummons) {
         run.h.store.setInt("Role3", 1);
         run.fresh();
         run.player().level = 20;
+        onTheCurve(run.player());
         ASSERT_TRUE(run.keeper().Keep());
         run.continued();
         int ghosts = 0;

@@ -61,6 +61,18 @@ TEST(RunRecord, MinutesFallInTheirBucketsAtTheClocksEdges) {
     EXPECT_EQ(r.startLevel(), 3);
 }
 
+// The clock in seconds is counted wide: a minute no run reaches (a continued run's is bounded
+// by the kept run's checks) holds at the int range instead of overflowing.
+TEST(RunRecord, AClockBeyondAnyRunHoldsAtTheLargestCount) {
+    RunRecord r;
+    r.Sample(std::numeric_limits<int>::max(), 59, 1, 0, 1.f);
+    EXPECT_EQ(r.clockSeconds(), std::numeric_limits<int>::max());
+    r.Sample(6000, 30, 1, 0, 1.f);
+    EXPECT_EQ(r.clockSeconds(), 6000 * 60 + 30);
+    r.SettleClock(std::numeric_limits<int>::max(), 59);
+    EXPECT_EQ(r.clockSeconds(), std::numeric_limits<int>::max()) << "the settlement's clock too";
+}
+
 TEST(RunRecord, KeepsThePeakTheTimeAliveAndOnlyDamageThatTookHealth) {
     RunRecord r;
     for (int enemies : {3, 41, 17, 0}) r.Sample(2, 10, 5, enemies, 0.25f);

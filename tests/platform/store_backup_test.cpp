@@ -405,3 +405,164 @@ TEST(SaveRestoreDetail, ACopyThatCannotBeWrittenBesideTheSaveLeavesAllForTheNext
 
 }  // namespace
 }  // namespace lf
+
+namespace lf {
+namespace {
+
+// Empties a value's cell, as a damaged row holds it (the file itself stays sound).
+void emptyCell(const std::string& file, const char* key) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    const std::string sql = std::string("UPDATE prefs SET ivalue=NULL WHERE key='") + key + "'";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+// The game's check, as the store sees it: a balance whose cell cannot be read, or the value
+// 666, is damaged; 999 is readable but not confirmed.
+SaveValues coinCheck(const PrefStore& values, const std::vector<std::string>& unreadable) {
+    for (const std::string& k : unreadable)
+        if (k == "CopperCoin") return SaveValues::Damaged;
+    const std::int32_t coins = values.getInt("CopperCoin", 0);
+    return coins == 666   ? SaveValues::Damaged
+           : coins == 999 ? SaveValues::Unconfirmed
+                          : SaveValues::Sound;
+}
+
+TEST(SaveRestoreValues, ASaveWithAValueTheGameCannotReadComesBackFromTheNewestCopyThatServes) {
+    struct Case {
+        const char* what;
+        int newest, older;  // the copies' coins; 0: no copy
+        std::int32_t expected;
+        int backup;  // the copy restored, 0 none
+    } cases[] = {
+        {"the newest serves", 200, 100, 200, 1},
+        {"the newest's value is damaged", 666, 100, 100, 2},
+        {"the newest is unconfirmed", 999, 100, 100, 2},
+        {"no copy serves: read as it is", 666, 999, 0, 0},
+        {"no copies: read as it is", 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::StoreTempDir dir;
+        const std::string path = dir.file("lingfu.db");
+        {
+            Log log(false);
+            SqlitePrefStore store(path, log);
+            store.setInt("GoldIngot", 5);
+            for (int coins : {c.older, c.newest}) {
+                if (coins == 0) continue;
+                store.setInt("CopperCoin", coins);
+                ASSERT_TRUE(store.writeBackup());
+            }
+            store.setInt("CopperCoin", 300);
+        }
+        emptyCell(path, "CopperCoin");
+        Log log(false);
+        SqlitePrefStore store(path, log, SyncMode::Full, coinCheck);
+        EXPECT_EQ(store.getInt("CopperCoin", -1), c.expected);
+        EXPECT_EQ(store.getInt("GoldIngot"), 5);
+        EXPECT_TRUE(store.writable());
+        std::vector<StoreReport> reports = store.takeReports();
+        if (c.backup == 0) {
+            EXPECT_TRUE(reports.empty());
+            EXPECT_TRUE(store.setAsidePath().empty()) << "the file stays where it is";
+            continue;
+        }
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].kind, StoreReport::Kind::Restored);
+        EXPECT_EQ(reports[0].backup, c.backup);
+        EXPECT_TRUE(fs::exists(store.setAsidePath())) << "the damaged file is kept aside";
+    }
+}
+
+// A save lost whole (missing, emptied, its table gone) takes the copy the game's check
+// prefers, as a damaged one does: the newest whose values are sound, else the newest merely
+// unconfirmed (rather than the defaults), never one whose values are damaged.
+TEST(SaveRestoreValues, ALostSaveTakesTheNewestCopyWhoseValuesServe) {
+    struct Loss {
+        const char* what;
+        void (*lose)(const std::string& path);
+        bool setAside;  // something was left to set aside
+    } losses[] = {
+        {"missing", [](const std::string& p) { fs::remove(p); }, false},
+        {"empty", [](const std::string& p) { test::writeBytes(p, ""); }, false},
+        {"table-less",
+         [](const std::string& p) {
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(p.c_str(), &db), SQLITE_OK);
+             EXPECT_EQ(
+                 sqlite3_exec(db, "ALTER TABLE prefs RENAME TO old", nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+             sqlite3_close(db);
+         },
+         true},
+    };
+    struct Copies {
+        const char* what;
+        int newest, older;
+        std::int32_t expected;  // -1: none served, the defaults
+        int backup;
+    } copies[] = {
+        {"the newest unconfirmed, the older sound", 999, 200, 200, 2},
+        {"the newest damaged, the older unconfirmed", 666, 999, 999, 2},
+        {"the newest unconfirmed, the older damaged", 999, 666, 999, 1},
+        {"both damaged", 666, 666, -1, 0},
+    };
+    for (const Loss& loss : losses) {
+        for (const Copies& c : copies) {
+            SCOPED_TRACE(std::string(loss.what) + ", " + c.what);
+            test::StoreTempDir dir;
+            const std::string path = dir.file("lingfu.db");
+            {
+                Log log(false);
+                SqlitePrefStore store(path, log);
+                store.setInt("GoldIngot", 5);
+                for (int coins : {c.older, c.newest}) {
+                    store.setInt("CopperCoin", coins);
+                    ASSERT_TRUE(store.writeBackup());
+                }
+                store.setInt("CopperCoin", 300);
+            }
+            loss.lose(path);
+            Log log(false);
+            SqlitePrefStore store(path, log, SyncMode::Full, coinCheck);
+            EXPECT_EQ(store.getInt("CopperCoin", -1), c.expected);
+            EXPECT_TRUE(store.writable());
+            std::vector<StoreReport> reports = store.takeReports();
+            if (c.backup == 0) {
+                for (const StoreReport& r : reports) EXPECT_NE(r.kind, StoreReport::Kind::Restored);
+                continue;
+            }
+            EXPECT_EQ(store.getInt("GoldIngot"), 5);
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_EQ(reports[0].kind, StoreReport::Kind::Restored);
+            EXPECT_EQ(reports[0].backup, c.backup);
+            EXPECT_EQ(reports[0].backupsRejected, c.backup - 1);
+            EXPECT_EQ(store.setAsidePath().empty(), !loss.setAside);
+        }
+    }
+}
+
+// A damaged file takes a copy whose values are merely unconfirmed rather than none, but never
+// one whose values are damaged.
+TEST(SaveRestoreValues, ADamagedFilePassesOverACopyWhoseValuesAreDamaged) {
+    SaveWithCopies save;
+    {
+        Log log(false);
+        SqlitePrefStore store(save.path, log);
+        store.setInt("CopperCoin", 666);
+        ASSERT_TRUE(store.writeBackup());  // the newest: damaged values; the older: 200
+    }
+    garble(save.path);
+    Log log(false);
+    SqlitePrefStore store(save.path, log, SyncMode::Full, coinCheck);
+    EXPECT_EQ(store.getInt("CopperCoin"), 200);
+    std::vector<StoreReport> reports = store.takeReports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].backup, 2);
+    EXPECT_EQ(reports[0].backupsRejected, 1);
+}
+
+}  // namespace
+}  // namespace lf

@@ -10,6 +10,8 @@
 #include "host_rig.hpp"
 #include "platform/json/json_array.hpp"
 #include "platform/json/json_object.hpp"
+#include "platform/scene/game_object.hpp"
+#include "shell/anti_cheat_system.hpp"
 #include "shell/menu_control1.hpp"
 #include "shell/scene_numbers.hpp"
 
@@ -71,6 +73,40 @@ TEST(CampaignAutopilot, PlaysEachRunThroughTheMenusAndSaysHowItWent) {
     EXPECT_EQ(rig.store.getInt("GoldIngot"), 5 - 2);
     EXPECT_EQ(rig.store.getInt("CopperCoin"), copperAfterFirst);
     EXPECT_EQ(out.str().size(), campaign.lines()[0].size() + campaign.lines()[1].size() + 2);
+}
+
+// The tamper notice covers the menu's start button: the campaign closes it as it closes the
+// save's and plays on; a panel it knows nothing of stops it after a minute of menus, saying
+// where, rather than tapping the covered button forever.
+TEST(CampaignAutopilot, ClosesTheTamperNoticeAndGivesUpOnAScreenItCannotLeave) {
+    for (bool unknownPanel : {false, true}) {
+        SCOPED_TRACE(unknownPanel);
+        test::HostRig rig(makeSceneFactory());
+        rig.store.setInt("Version", AntiCheatSystem::kSaltedVersion);
+        WalletGuardStore(rig.store).setInt("CopperCoin", 300);
+        rig.store.setInt("CopperCoin", 999999);  // edited outside the game
+        CampaignOptions o;
+        o.run.bot = "idle";
+        std::ostringstream out, err;
+        CampaignAutopilot campaign(o, out, &err);
+        rig.hook = [&](Scene& s, Services& sv, long i) {
+            if (unknownPanel && MenuControl1::instance && MenuControl1::instance->option)
+                MenuControl1::instance->option->setActive(true);
+            return campaign.frame(s, sv, i);
+        };
+        ASSERT_TRUE(rig.host->load(scene_number::kMainMenu));
+        SceneHost::FrameResult r = SceneHost::FrameResult::Continue;
+        int frames = 0;
+        for (; frames < 200000 && r == SceneHost::FrameResult::Continue; ++frames) r = rig.step();
+        ASSERT_EQ(r, SceneHost::FrameResult::Stop);
+        EXPECT_EQ(campaign.stuck(), unknownPanel);
+        EXPECT_EQ(campaign.lines().size(), unknownPanel ? 0u : 1u);
+        if (!unknownPanel) continue;
+        EXPECT_EQ(campaign.stuckOn(), "the main menu");
+        EXPECT_NE(err.str().find("stopped on the main menu"), std::string::npos) << err.str();
+        // A minute of game time, not a moment later than a few frames past it.
+        EXPECT_LE(frames, int(CampaignAutopilot::kMenuPatience * 60) + 10);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "content/scenes.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
+#include "core/run_bounds.hpp"
 #include "core/run_keeper.hpp"
 #include "host_rig.hpp"
 #include "player/player_controller.hpp"
@@ -36,6 +37,9 @@ struct Launch : test::HostRig {
         Globalmanager::instance->second = 30;
         Globalmanager::instance->killNumber = 44;
         Globalmanager::player->level = 6;
+        const run_bounds::CurvePoint at = run_bounds::curveAt(6);
+        Globalmanager::player->upExp = at.upExp;
+        Globalmanager::player->maxExp = float(at.minMaxExp);
         input.noteAppEvent(AppEvent::Background);
         step();
         ASSERT_TRUE(store.hasKey(kKeptRunKey));

@@ -20,6 +20,7 @@
 #include "platform/store/save_notes.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui.hpp"
+#include "shell/anti_cheat_system.hpp"
 
 namespace lf::test {
 
@@ -31,6 +32,7 @@ struct CountedBackups : SaveBackups {
 
 struct HostRig {
     MemoryPrefStore store;
+    WalletGuardStore guarded{store};  // the game writes its wallet signed, as makeAppState has it
     SaveNotes notes;
     CountedBackups backups;
     NullAudioDevice audio;
@@ -48,7 +50,7 @@ struct HostRig {
         for (const SoundRecipe& r : soundRecipes())
             audio.loadClip(std::string(r.name), std::vector<std::int16_t>(800), 8000);
         Services s;
-        s.store = &store;
+        s.store = &guarded;
         s.saveNotes = &notes;
         s.backups = &backups;
         s.audio = &audio;

@@ -23,6 +23,7 @@
 #include "shell/menu_control1.hpp"
 #include "shell/monster_handbook.hpp"
 #include "shell/scene_numbers.hpp"
+#include "shell/update_ctrl.hpp"
 
 namespace lf {
 namespace {
@@ -66,7 +67,7 @@ TEST(StartScene, TheBarFillsOverTwoSecondsThenTheButtonOpensTheMenuAtOnce) {
         1.f);
     ASSERT_TRUE(shown(s, start_scene::kStartButton));
     // The migration ran at the start scene's first frame.
-    EXPECT_EQ(rig.store.getInt("Version"), 2);
+    EXPECT_EQ(rig.store.getInt("Version"), UpdateCtrl::kCurrentVersion);
 
     ASSERT_TRUE(rig.tap(start_scene::kStartButton));
     rig.step();

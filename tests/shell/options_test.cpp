@@ -14,6 +14,7 @@
 #include "platform/ui/ui_system.hpp"
 #include "shell/options1.hpp"
 #include "shell/options2.hpp"
+#include "shell/update_ctrl.hpp"
 
 namespace lf {
 namespace {
@@ -160,7 +161,7 @@ TEST(Options1, TheWipeAsksFirstThenDeletesEverythingAndSaysSo) {
     auto left = m.run.h.store.entries();
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0].key, "Version");
-    EXPECT_EQ(m.run.h.store.getInt("Version"), 2);
+    EXPECT_EQ(m.run.h.store.getInt("Version"), UpdateCtrl::kCurrentVersion);
     EXPECT_FLOAT_EQ(m.options->E_audioSlider->value(), 1.f);
     EXPECT_FLOAT_EQ(m.options->B_audioSlider->value(), 1.f);
     EXPECT_FLOAT_EQ(m.run.audio->menuSource->volume(), 1.f);

@@ -21,6 +21,7 @@
 #include "platform/store/memory_pref_store.hpp"
 #include "platform/store/sqlite_pref_store.hpp"
 #include "platform/ui/canvas.hpp"
+#include "shell/anti_cheat_system.hpp"
 #include "shell/options1.hpp"
 
 namespace lf {
@@ -71,7 +72,7 @@ struct MigrationCase {
     int copper, ingots;
     bool refunded;      // talents deleted and paid back
     bool choicesReset;  // difficulty, modes and four achievements deleted
-    int finalVersion = 2;
+    int finalVersion = UpdateCtrl::kCurrentVersion;
 };
 
 const MigrationCase kCases[] = {
@@ -79,6 +80,7 @@ const MigrationCase kCases[] = {
     {"zero", 0, 3500, 0, true, true},
     {"one", 1, 500, 40, false, true},
     {"two", 2, 500, 40, false, false},
+    {"three", 3, 500, 40, false, false},
     // A version no layout has (a damaged save) is left alone rather than refunded on a guess.
     {"unknown", 7, 500, 40, false, false, 7},
 };
@@ -120,10 +122,10 @@ TEST_P(Migration, EachVersionLosesItsStepsAndKeepsTheRestAndASecondRunChangesNot
 INSTANTIATE_TEST_SUITE_P(Versions, Migration, ::testing::ValuesIn(kCases),
                          [](const auto& p) { return std::string(p.param.name); });
 
-TEST(MigrationDetail, AFreshSaveEndsAtTwoWithNothingRefundedAndARefundNeverWraps) {
+TEST(MigrationDetail, AFreshSaveEndsCurrentWithNothingRefundedAndARefundNeverWraps) {
     MemoryPrefStore fresh;
     UpdateCtrl::Migrate(fresh, nullptr);
-    EXPECT_EQ(fresh.getInt("Version"), 2);
+    EXPECT_EQ(fresh.getInt("Version"), UpdateCtrl::kCurrentVersion);
     EXPECT_EQ(fresh.getInt("CopperCoin"), 0);
 
     MemoryPrefStore rich;
@@ -146,7 +148,7 @@ TEST(MigrationDetail, AfterTheWipeTheNextStartTakesNothing) {
     });
     h.step();
     options->DeleteData();
-    EXPECT_EQ(h.store.getInt("Version"), 2);
+    EXPECT_EQ(h.store.getInt("Version"), UpdateCtrl::kCurrentVersion);
     EXPECT_FALSE(h.store.hasKey("CopperCoin"));
 
     h.store.setInt("GoldIngot", 120);
@@ -169,11 +171,13 @@ std::optional<int> stateOf(const PrefStore& s) {
     bool refunded = talentsGone(s) && s.getInt("CopperCoin") == 3500 && s.getInt("GoldIngot") == 0;
     if (v == 1 && refunded && choices) return 1;
     if (v == 2 && refunded && choicesGone(s)) return 2;
+    if (v == 3 && refunded && choicesGone(s) && AntiCheatSystem::Verify(s) == WalletState::Sound)
+        return 3;
     return std::nullopt;
 }
 
 // A child puts the old save back and migrates it, over and over, until it is killed at a
-// random moment; whatever the file then holds is one of the three states, and migrating it
+// random moment; whatever the file then holds is one of the four states, and migrating it
 // ends at the same refunded save.
 TEST(MigrationCrash, KilledAtAnyMomentTheSaveIsBeforeOrAfterAStepAndIsRefundedOnce) {
     test::StoreTempDir dir;
@@ -184,7 +188,7 @@ TEST(MigrationCrash, KilledAtAnyMomentTheSaveIsBeforeOrAfterAStepAndIsRefundedOn
         store.applyBatch(oldSave(0));
     }
     std::mt19937 rng(20261224);
-    int seen[3] = {};
+    int seen[4] = {};
     for (int round = 0; round < 40; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         pid_t child = fork();
@@ -211,12 +215,12 @@ TEST(MigrationCrash, KilledAtAnyMomentTheSaveIsBeforeOrAfterAStepAndIsRefundedOn
         ASSERT_TRUE(state.has_value()) << "a half-migrated save";
         ++seen[*state];
         UpdateCtrl::Migrate(store, nullptr);
-        EXPECT_EQ(stateOf(store), 2);
+        EXPECT_EQ(stateOf(store), 3);
         store.applyBatch(oldSave(0));
     }
     // The kills landed in more than one place of the loop.
-    EXPECT_GE(int(seen[0] > 0) + int(seen[1] > 0) + int(seen[2] > 0), 2)
-        << seen[0] << " " << seen[1] << " " << seen[2];
+    EXPECT_GE(int(seen[0] > 0) + int(seen[1] > 0) + int(seen[2] > 0) + int(seen[3] > 0), 2)
+        << seen[0] << " " << seen[1] << " " << seen[2] << " " << seen[3];
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "platform/store/store_report.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui.hpp"
+#include "shell/anti_cheat_system.hpp"
 #include "shell/save_notice.hpp"
 #include "shell/scene_numbers.hpp"
 
@@ -131,7 +132,8 @@ TEST_P(MenuLook, TheOfferOfAnUnfinishedRunFitsTheScreen) {
     run.killNumber = 356;
     run.coinsDue = 1083;
     run.player.level = 18;
-    store.setString(kKeptRunKey, encodeRunSnapshot(run));
+    store.setString(kKeptRunKey,
+                    encodeRunSnapshot(run, *AntiCheatSystem::SaveKeyMadeIfMissing(store)));
     const std::string root = main_menu::kContinuePanel;
     const std::string yes = root + "/" + continue_offer::kContinue;
     const std::string no = root + "/" + continue_offer::kDiscard;

@@ -14,6 +14,7 @@
 #include "platform/app/window_control.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/services.hpp"
+#include "platform/store/save_values_check.hpp"
 #include "platform/store/store_report.hpp"
 
 namespace lf {
@@ -40,6 +41,9 @@ struct AppConfig {
     // it); the lines reach the scenes through Services::saveNotes and headless runs print
     // them. Empty: reports are only logged.
     std::function<std::string(const StoreReport&)> describeStoreReport;
+    // The game's check of a save file's values (the wallet), handed to the store that opens
+    // it: see SqlitePrefStore.
+    SaveValuesCheck saveValuesCheck;
     // Print where start-up's time went, at the first frame and when the game marks the start
     // bar full (StartupTimeline, reached as Services::startup).
     bool startupReport = false;

@@ -69,7 +69,8 @@ int runHeadless(const AppConfig& config, const SceneFactory& factory, const Fram
     if (config.savePath.empty()) {
         store = std::make_unique<MemoryPrefStore>(&log);
     } else {
-        auto sqlite = std::make_unique<SqlitePrefStore>(config.savePath, log);
+        auto sqlite = std::make_unique<SqlitePrefStore>(config.savePath, log, SyncMode::Full,
+                                                        config.saveValuesCheck);
         // A tool's run on a save another game is playing would measure and report a game
         // whose progress is thrown away: it does not start.
         if (sqlite->inUse()) {

@@ -381,7 +381,8 @@ int runWindow(const AppConfig& config, const SceneFactory& factory, const FrameH
     SdlSession sdl(log);
     if (!sdl.ok) return 1;
     startup.phase("video");
-    SqlitePrefStore store(config.savePath.empty() ? defaultSavePath() : config.savePath, log);
+    SqlitePrefStore store(config.savePath.empty() ? defaultSavePath() : config.savePath, log,
+                          SyncMode::Full, config.saveValuesCheck);
     if (store.inUse())
         log.error("app: " + store.path() +
                   " is in use by another lingfu; playing without writing to it");

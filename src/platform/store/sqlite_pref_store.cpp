@@ -17,6 +17,7 @@
 
 #include "platform/os/log.hpp"
 #include "platform/store/save_file_check.hpp"
+#include "platform/store/save_rows.hpp"
 #include "platform/store/sqlite_store_impl.hpp"
 #include "platform/store/store_schema.hpp"
 
@@ -265,32 +266,9 @@ bool SqlitePrefStore::Impl::loadRows(std::string& why, int& rc) {
         why = sqlite3_errmsg(db);
         return false;
     }
-    while ((rc = sqlite3_step(select.stmt)) == SQLITE_ROW) {
-        auto* k = reinterpret_cast<const char*>(sqlite3_column_blob(select.stmt, 0));
-        std::string key(k ? k : "", std::size_t(sqlite3_column_bytes(select.stmt, 0)));
-        switch (sqlite3_column_int(select.stmt, 1)) {
-            case int(PrefType::Int):
-                table.set(key, std::int32_t(sqlite3_column_int(select.stmt, 2)));
-                break;
-            case int(PrefType::Float):
-                if (sqlite3_column_type(select.stmt, 2) == SQLITE_INTEGER)
-                    table.set(key, std::bit_cast<float>(
-                                       std::int32_t(sqlite3_column_int(select.stmt, 2))));
-                else if (sqlite3_column_type(select.stmt, 3) == SQLITE_NULL)
-                    table.set(key, std::nanf(""));
-                else
-                    table.set(key, float(sqlite3_column_double(select.stmt, 3)));
-                break;
-            case int(PrefType::String): {
-                auto* s = reinterpret_cast<const char*>(sqlite3_column_blob(select.stmt, 4));
-                table.set(key, std::string(s ? s : "",
-                                           std::size_t(sqlite3_column_bytes(select.stmt, 4))));
-                break;
-            }
-            default:
-                log.error("store: key " + key + " has an unknown type; ignored");
-        }
-    }
+    unreadable.clear();
+    while ((rc = sqlite3_step(select.stmt)) == SQLITE_ROW)
+        readSaveRow(select.stmt, table, unreadable, &log);
     if (rc != SQLITE_DONE) {
         why = sqlite3_errmsg(db);
         return false;
@@ -446,8 +424,10 @@ void SqlitePrefStore::Impl::checkpoint() {
 }
 
 SqlitePrefStore::SqlitePrefStore(std::string path, Log& log, SyncMode sync,
+                                 SaveValuesCheck valuesCheck,
                                  std::chrono::milliseconds lockPatience)
     : impl_(std::make_unique<Impl>(std::move(path), log, sync)) {
+    impl_->valuesCheck = std::move(valuesCheck);
     impl_->open(lockPatience);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/store/pref_store.hpp"
+#include "platform/store/save_values_check.hpp"
 #include "platform/store/store_report.hpp"
 
 namespace lf {
@@ -40,9 +41,15 @@ public:
     // A second process opening or creating the same file at the same moment is waited for.
     // Each of these is logged (but the file in use, which the caller tells as it sees fit),
     // and reported once for the player (takeReports).
+    // valuesCheck (may be empty): the game's check of the values. A file it finds Damaged is
+    // replaced, as a damaged file is, by the newest backup copy whose values are Sound (with
+    // none, it is read as it is). A copy that takes the place of a damaged, missing or empty
+    // save is the newest whose values are Sound, else the newest merely Unconfirmed; one whose
+    // values are Damaged never does.
     // lockPatience: how long to wait for another process that holds the file (one just
     // quitting lets go in a moment) before taking it as in use.
     SqlitePrefStore(std::string path, Log& log, SyncMode sync = SyncMode::Full,
+                    SaveValuesCheck valuesCheck = {},
                     std::chrono::milliseconds lockPatience = std::chrono::seconds(2));
     ~SqlitePrefStore() override;
     SqlitePrefStore(const SqlitePrefStore&) = delete;

@@ -46,6 +46,8 @@ struct SqlitePrefStore::Impl {
     sqlite3_stmt* removeAll = nullptr;
     std::string setAside;
     std::vector<StoreReport> reports;
+    SaveValuesCheck valuesCheck;
+    std::vector<std::string> unreadable;  // keys of the last load whose cell was unreadable
     // What is in memory but maybe not on disk: every change is first noted here, and every
     // change writes all of it (so a value that failed is retried at the next change).
     std::set<std::string, std::less<>> pendingKeys;
@@ -81,7 +83,10 @@ struct SqlitePrefStore::Impl {
     bool prepareWrites(int& rc);
     bool loadRows(std::string& why, int& rc);
     void damaged(const std::string& why);
-    bool restore(int generation, int rejected, const std::string& damage, bool saveThere = true);
+    bool restoreNewest(const std::string& damage, bool saveThere, int& rejected);
+    bool restore(int generation, int rejected, const std::string& damage, bool saveThere = true,
+                 SaveValues least = SaveValues::Unconfirmed, SaveValues* verdict = nullptr);
+    bool valuesDamaged();
     void startFresh(const std::string& why, int rejectedBackups = 0);
     void salvage();
     void notRead(const std::string& why, StoreFault fault);

@@ -10,6 +10,7 @@
 #include "platform/store/backup_files.hpp"
 #include "platform/store/save_file_check.hpp"
 #include "platform/store/save_file_recovery.hpp"
+#include "platform/store/save_rows.hpp"
 #include "platform/store/sqlite_pref_store.hpp"
 #include "platform/store/sqlite_store_impl.hpp"
 #include "platform/store/wal_check.hpp"
@@ -61,6 +62,12 @@ void SqlitePrefStore::Impl::open(std::chrono::milliseconds lockPatience) {
     switch (opened) {
         case Opened::Ok:
             if (noTable) builtOnDefaults = true;
+            // A copy can take the file's place only where the file may be written; once one
+            // has, what the file's own log dropped no longer matters.
+            if (mode == Mode::Writable && valuesCheck &&
+                valuesCheck(storeOf(table.entries()), unreadable) == SaveValues::Damaged &&
+                valuesDamaged())
+                return;
             if (lostCommits) {
                 log.error("store: the write-ahead log of " + path +
                           " is damaged; SQLite dropped changes written since the last checkpoint");
@@ -76,43 +83,86 @@ void SqlitePrefStore::Impl::open(std::chrono::milliseconds lockPatience) {
     }
 }
 
-// A damaged file is replaced by the newest backup copy that passes its check, the older one
-// when the newest does not; only when neither serves does the store start from the defaults.
-// Either way the damaged file is kept aside.
+// A damaged file is replaced by the newest backup copy that serves (restoreNewest); only
+// when none does does the store start from the defaults. Either way the damaged file is kept
+// aside.
 void SqlitePrefStore::Impl::damaged(const std::string& why) {
     close();
     table.clear();
     mode = Mode::NotRead;
     missingTableIsDamage = false;
     int rejected = 0;
-    for (int generation : {1, 2}) {
-        std::error_code ec;
-        if (!std::filesystem::exists(backupFileName(path, generation), ec)) continue;
-        if (restore(generation, rejected, why)) return;
-        ++rejected;
-    }
+    if (restoreNewest(why, /*saveThere=*/true, rejected)) return;
     startFresh(why, rejected);
 }
 
-// A save missing or empty (nothing to set aside) beside copies: the newest copy that passes
-// its check takes its place. False when none does: the save starts new, as a player's first.
-bool SqlitePrefStore::Impl::restoreMissing() {
+// The copy that takes the place of a lost or damaged save: the newest that passes its check
+// and, given the game's check of values, whose values are Sound; with no Sound copy, the
+// newest whose values are merely Unconfirmed (an edited balance, which the game tells) rather
+// than none. A copy whose values are Damaged never serves. rejected: how many copies newer
+// than the one restored did not serve (all of them when false is returned).
+bool SqlitePrefStore::Impl::restoreNewest(const std::string& damage, bool saveThere,
+                                          int& rejected) {
+    rejected = 0;
+    struct Passed {
+        int generation, newerRejected;
+    };
+    std::vector<Passed> unconfirmed;
+    for (int generation : {1, 2}) {
+        std::error_code ec;
+        if (!std::filesystem::exists(backupFileName(path, generation), ec)) continue;
+        SaveValues verdict = SaveValues::Sound;
+        if (restore(generation, rejected, damage, saveThere, SaveValues::Sound, &verdict))
+            return true;
+        if (verdict == SaveValues::Unconfirmed) unconfirmed.push_back({generation, rejected});
+        ++rejected;
+    }
+    for (const Passed& p : unconfirmed)
+        if (restore(p.generation, p.newerRejected, damage, saveThere, SaveValues::Unconfirmed))
+            return true;
+    return false;
+}
+
+// A file whose values the game finds damaged (a wallet row that cannot be read) is replaced
+// by the newest backup copy whose values are sound; with none it is read as it is. True when
+// a copy took its place (or the attempt was reported).
+bool SqlitePrefStore::Impl::valuesDamaged() {
+    const std::string why = "a value the game needs cannot be read";
+    close();
+    table.clear();
+    mode = Mode::NotRead;
     int rejected = 0;
     for (int generation : {1, 2}) {
         std::error_code ec;
         if (!std::filesystem::exists(backupFileName(path, generation), ec)) continue;
-        if (restore(generation, rejected, "missing or empty", /*saveThere=*/false)) return true;
+        if (restore(generation, rejected, why, /*saveThere=*/true, SaveValues::Sound)) return true;
         ++rejected;
     }
-    log.error("store: " + path + " is missing or empty and no copy beside it passes its check; " +
+    log.error("store: " + path + " holds " + why +
+              ", and no backup copy holds it sound; read "
+              "as it is");
+    std::string again;
+    if (tryOpen(path, again) != Opened::Ok) notRead(again, faultOf(lastRc, lastErrno));
+    return false;
+}
+
+// A save missing or empty (nothing to set aside) beside copies: the newest copy that serves
+// (restoreNewest) takes its place. False when none does: the save starts new, as a player's
+// first.
+bool SqlitePrefStore::Impl::restoreMissing() {
+    int rejected = 0;
+    if (restoreNewest("missing or empty", /*saveThere=*/false, rejected)) return true;
+    log.error("store: " + path + " is missing or empty and no copy beside it serves; " +
               "starting from the defaults");
     return false;
 }
 
 // True once the backup copy of generation is in place and open (or the attempt has been
-// reported); false, with nothing changed, when the copy does not pass its check.
+// reported); false, with nothing changed, when the copy does not pass its check, or the
+// game's check of its values finds them worse than least (Sound, or Unconfirmed: never
+// Damaged). verdict (may be null): the game's verdict on the copy's values, when asked.
 bool SqlitePrefStore::Impl::restore(int generation, int rejected, const std::string& damage,
-                                    bool saveThere) {
+                                    bool saveThere, SaveValues least, SaveValues* verdict) {
     const std::string backup = backupFileName(path, generation);
     StagedCopy copy = stageRestore(backup, path);
     if (copy.file.empty() && copy.sysErrno != 0) {
@@ -128,6 +178,22 @@ bool SqlitePrefStore::Impl::restore(int generation, int rejected, const std::str
         return false;
     }
     const std::string& staged = copy.file;
+    if (valuesCheck) {
+        SaveFileValues values;
+        readSaveFileValues(staged, values);
+        const SaveValues found =
+            values.ok ? valuesCheck(values.values, values.unreadable) : SaveValues::Damaged;
+        if (verdict) *verdict = found;
+        if (found == SaveValues::Damaged ||
+            (least == SaveValues::Sound && found != SaveValues::Sound)) {
+            log.error("store: the backup " + backup +
+                      (found == SaveValues::Unconfirmed
+                           ? " is passed over (its values are not confirmed)"
+                           : " cannot serve (its values do not check)"));
+            removeCopy(staged);
+            return false;
+        }
+    }
     std::string why;
     LocalDate written;
     fileWriteTime(backup, written);
