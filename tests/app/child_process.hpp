@@ -113,4 +113,24 @@ inline ChildResult runChild(const std::string& program, const std::vector<std::s
     return r;
 }
 
+// Starts a program in the background with its output thrown away; the caller ends it and
+// collects it (waitpid). Returns -1 when it could not fork.
+inline pid_t startChild(const std::string& program, const std::vector<std::string>& args) {
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        int devnull = open("/dev/null", O_RDWR);
+        if (devnull >= 0) {
+            dup2(devnull, 0);
+            dup2(devnull, 1);
+            dup2(devnull, 2);
+        }
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
 }  // namespace lf::test

@@ -28,21 +28,7 @@ using test::runChild;
 
 // The game in the background, its output dropped; the caller ends it.
 pid_t startGame(const std::vector<std::string>& args) {
-    std::vector<char*> argv{const_cast<char*>(LINGFU_EXE)};
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = fork();
-    if (pid == 0) {
-        int devnull = open("/dev/null", O_RDWR);
-        if (devnull >= 0) {
-            dup2(devnull, 0);
-            dup2(devnull, 1);
-            dup2(devnull, 2);
-        }
-        execv(LINGFU_EXE, argv.data());
-        _exit(127);
-    }
-    return pid;
+    return test::startChild(LINGFU_EXE, args);
 }
 
 // The kept run's text in the save, read by another process as a player's tool would.
