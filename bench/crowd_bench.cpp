@@ -153,8 +153,10 @@ struct Crowd {
             gm.zombieNum += 1;
         }
         addBrides(*scene, *player, brides);
-        // Brides' fire flies five seconds: their pool fills over as long again.
-        const int warmup = brides ? 2 * kWarmupFrames : kWarmupFrames;
+        // Brides' fire flies five seconds: their pool fills over as long again; the fight
+        // round the player then grows the floating numbers' pool until about 16 s in. The
+        // frames timed after that are steady play, whose pools have all their objects.
+        const int warmup = brides ? 4 * kWarmupFrames : kWarmupFrames;
         for (int i = 0; i < warmup; ++i) frame();
     }
 
