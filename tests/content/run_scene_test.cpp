@@ -146,9 +146,10 @@ TEST(RunScene, TrunksAndFencesHoldEvenTheFastestEnemies) {
                 last[i] = now;
             }
         }
-        if (!c.trunk)
+        if (!c.trunk) {
             EXPECT_GT(walkers[0]->transform().position().x, map.x + map.w - 1.f)
                 << "they did reach the fence";
+        }
     }
 }
 
