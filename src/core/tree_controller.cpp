@@ -42,9 +42,13 @@ void TreeController::onFrame() {
     // The night look comes with the darkness, halfway through the sunset.
     Globalmanager* gm = Globalmanager::instance;
     bool night = gm && gm->sceneTimeClock == 1;
-    if (gm && gm->sceneTimeManager)
-        if (auto* sky = gm->sceneTimeManager->getComponent<SceneTimeManager>())
-            night = sky->Darkness() >= 0.5f;
+    if (gm && gm->sceneTimeManager) {
+        if (gm->sceneTimeManager != skyObject_) {
+            skyObject_ = gm->sceneTimeManager;
+            sky_ = skyObject_->getComponent<SceneTimeManager>();
+        }
+        if (sky_) night = sky_->Darkness() >= 0.5f;
+    }
     std::uint8_t a = std::uint8_t(std::clamp(opacity(), 0.f, 1.f) * 255.f + 0.5f);
     if (dayLook) {
         dayLook->visible = !night || !nightLook;

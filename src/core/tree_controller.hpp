@@ -34,6 +34,9 @@ public:
 
 private:
     float opacity() const;
+    // The sky last asked about, and its clock, found once per sky object.
+    const GameObject* skyObject_ = nullptr;
+    class SceneTimeManager* sky_ = nullptr;
 };
 
 }  // namespace lf

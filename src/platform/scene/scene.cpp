@@ -20,12 +20,6 @@ void prefetchAhead(const std::vector<Behaviour*>& list, std::size_t i) {
     if (i + kBehaviourAhead < list.size()) __builtin_prefetch(list[i + kBehaviourAhead]);
     if (i + kObjectAhead < list.size()) __builtin_prefetch(&list[i + kObjectAhead]->gameObject());
 }
-
-// The same for scans over every object (the run counts its enemies each frame).
-void prefetchObject(const std::vector<std::unique_ptr<GameObject>>& objects, std::size_t i) {
-    constexpr std::size_t kAhead = 8;
-    if (i + kAhead < objects.size()) __builtin_prefetch(objects[i + kAhead].get());
-}
 }  // namespace
 
 // Managers keep one static instance each, cleared only when their scene is destroyed: two
@@ -153,12 +147,19 @@ GameObject* Scene::findWithTag(std::string_view tag) const {
 }
 
 void Scene::findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        prefetchObject(objects_, i);
-        const GameObject* o = objects_[i].get();
-        if (o && !o->destroyed_ && o->activeInHierarchy() && o->tag() == tag)
-            out.push_back(objects_[i].get());
-    }
+    // The slots note the tag each object is counted under (active and not destroyed): read
+    // them in order, only where that tag was ever counted, and stop once every counted one
+    // is found.
+    std::uint32_t tagSlot = 0;
+    while (tagSlot < tagCounts_.size() && tagCounts_[tagSlot].tag != tag) ++tagSlot;
+    if (tagSlot == tagCounts_.size()) return;
+    int left = tagCounts_[tagSlot].active;
+    const std::size_t end = std::min<std::size_t>(slots_.size(), tagCounts_[tagSlot].lastSlot + 1);
+    for (std::size_t i = tagCounts_[tagSlot].firstSlot; i < end && left > 0; ++i)
+        if (slots_[i].countedTag == tagSlot) {
+            out.push_back(slots_[i].object);
+            --left;
+        }
 }
 
 int Scene::countActiveWithTag(std::string_view tag) const {

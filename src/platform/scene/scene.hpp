@@ -13,6 +13,7 @@
 //   6. objects marked for destruction are destroyed. The caller then renders.
 #pragma once
 
+#include <algorithm>
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -96,6 +97,14 @@ public:
     void registerBehaviour(Behaviour& b);
     std::uint32_t tagSlot(std::string_view tag);
     void countTag(std::uint32_t slot, int change) { tagCounts_[slot].active += change; }
+    static constexpr std::uint32_t kUncounted = ~0u;
+    void noteCounted(std::uint32_t index, std::uint32_t tag) {
+        slots_[index].countedTag = tag;
+        if (tag == kUncounted) return;
+        TagCount& t = tagCounts_[tag];
+        t.firstSlot = std::min(t.firstSlot, index);
+        t.lastSlot = std::max(t.lastSlot, index);
+    }
     void markForDestroy(GameObject& o);
     void attachRoot(GameObject& o);
     void detachRoot(GameObject& o);
@@ -110,10 +119,15 @@ private:
     struct TagCount {
         std::string tag;
         int active = 0;  // objects active in the hierarchy and not destroyed
+        // The slots its objects were ever counted in lie between these.
+        std::uint32_t firstSlot = ~0u, lastSlot = 0;
     };
     struct Slot {
         GameObject* object = nullptr;
         std::uint32_t generation = 1;
+        // The tag entry its object is counted under while active and not destroyed, so a
+        // search by tag reads this list rather than every object.
+        std::uint32_t countedTag = kUncounted;
     };
     struct Sequence {
         std::uint64_t id;
