@@ -112,9 +112,12 @@ void PhysicsWorld::step(float dt) {
             __builtin_prefetch(&colliderOf(touching_[i + kNear]->GetFixtureA()));
             __builtin_prefetch(&colliderOf(touching_[i + kNear]->GetFixtureB()));
         }
-        if (i + kPairAhead < n)
-            tracker_.prefetch(colliderOf(touching_[i + kPairAhead]->GetFixtureA()),
-                              colliderOf(touching_[i + kPairAhead]->GetFixtureB()));
+        // The pair's slot only for pairs someone may listen to: most of a crowd's are not.
+        if (i + kPairAhead < n) {
+            const Collider2D& a = colliderOf(touching_[i + kPairAhead]->GetFixtureA());
+            const Collider2D& b = colliderOf(touching_[i + kPairAhead]->GetFixtureB());
+            if (a.hooks_ | b.hooks_) tracker_.prefetch(ContactTracker::keyOfIds(a.id_, b.id_));
+        }
         b2Contact* k = touching_[i];
         Collider2D& a = colliderOf(k->GetFixtureA());
         Collider2D& b = colliderOf(k->GetFixtureB());
