@@ -17,6 +17,7 @@
 #include "content/run_scene.hpp"
 #include "content/values/difficulty_values.hpp"
 #include "core/globalmanager.hpp"
+#include "enemies/damage_num.hpp"
 #include "enemies/enemy_bride.hpp"
 #include "enemies/enemy_ghost.hpp"
 #include "enemies/enemy_manager_pool.hpp"
@@ -126,6 +127,17 @@ struct Timings {
     }
 };
 
+// The brides' fight hits hundreds of the crowd at once, and the floating numbers' pool grows to
+// what the fight's fiercest moment shows: as a long run has had that moment already, the pool
+// is given its room (as many numbers as it keeps idle) before the warm-up.
+void holdNumbers(lf::Scene& scene, lf::ObjectPool& zombies) {
+    lf::GameObject* z = zombies.get();
+    const lf::Template* number = z->getComponent<lf::EnemyZombie>()->damageNum;
+    zombies.release(z);
+    if (!number) return;
+    for (int i = 0; i < 1024; ++i) lf::DamageNum::Spawn(scene, *number, {0.f, 0.f});
+}
+
 // The headless run scene with the crowd (and brides) placed round the player and warmed up.
 struct Crowd {
     lf::MemoryPrefStore store;
@@ -160,6 +172,7 @@ struct Crowd {
             gm.zombieNum += 1;
         }
         addBrides(*scene, *player, brides);
+        if (brides) holdNumbers(*scene, pool);
         // Brides' fire flies five seconds: their pool fills over as long again; the fight
         // round the player then grows the floating numbers' pool until about 16 s in. The
         // frames timed after that are steady play, whose pools have all their objects.

@@ -384,10 +384,10 @@ void Scene::flushDestroyed() {
     toDestroy_.clear();
     // Drop every reference to the dead objects before their memory goes; only then may
     // their slots be reused.
-    std::vector<std::unique_ptr<GameObject>> grave;
-    for (std::uint32_t index : dying_) grave.push_back(std::move(objects_[index]));
+    // (The grave is kept between flushes, so a frame in which something dies allocates nothing.)
+    for (std::uint32_t index : dying_) grave_.push_back(std::move(objects_[index]));
     compact();
-    grave.clear();
+    grave_.clear();
     for (std::uint32_t index : dying_) freeSlots_.push_back(index);
     dying_.clear();
 }

@@ -169,6 +169,7 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // indexed by slot
     std::vector<Slot> slots_;
+    std::vector<std::unique_ptr<GameObject>> grave_;  // flushDestroyed()'s, kept for its room
     std::vector<std::uint32_t> freeSlots_;
     std::vector<GameObject*> roots_;
     std::size_t liveObjects_ = 0;
