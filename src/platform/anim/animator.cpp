@@ -47,6 +47,18 @@ void Animator::route() {
             needs_.push_back({p < 0 ? kNowhere : p, k.kind == AnimCondition::Kind::IfFalse});
         }
     }
+    leavingFirst_.clear();
+    leaving_.clear();
+    for (std::size_t st = 0; st < c.states.size(); ++st) {
+        leavingFirst_.push_back(std::uint32_t(leaving_.size()));
+        const int cur = sameName_[st];
+        for (std::size_t k = 0; k < routes_.size(); ++k) {
+            const Route& r = routes_[k];
+            if (r.from == kFromAny ? r.to != cur : r.from == cur)
+                leaving_.push_back(std::uint32_t(k));
+        }
+    }
+    leavingFirst_.push_back(std::uint32_t(leaving_.size()));
 }
 
 void Animator::reset() {
@@ -157,11 +169,11 @@ bool Animator::tryTransitions() {
         settled_ = false;
     }
     if (settled_ && settledState_ == state_ && settledTime_ == time_) return false;
-    const int cur = sameName_[std::size_t(state_)];
-    for (std::size_t k = 0; k < routes_.size(); ++k) {
+    const std::size_t at = std::size_t(state_);
+    for (std::uint32_t l = leavingFirst_[at]; l < leavingFirst_[at + 1]; ++l) {
+        const std::size_t k = leaving_[l];
         const Route& r = routes_[k];
         const AnimTransition& t = controller_->transitions[k];
-        if (r.from == kFromAny ? r.to == cur : r.from != cur) continue;
         if (t.hasExitTime && normalizedTime() + 1e-6f < t.exitTime) continue;
         bool hold = true;
         for (std::uint32_t n = r.firstNeed; hold && n < r.firstNeed + r.needs; ++n) {

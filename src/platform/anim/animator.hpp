@@ -22,6 +22,13 @@ public:
 
     void setBool(std::string_view name, bool value);
     bool getBool(std::string_view name) const;
+    // A parameter's place, to read it by place in a frame's loop (-1 when there is none).
+    int parameterAt(std::string_view name) const {
+        return controller_ ? controller_->parameterIndex(name) : -1;
+    }
+    bool getBool(int place) const {
+        return place >= 0 && std::size_t(place) < values_.size() && values_[std::size_t(place)];
+    }
     void setTrigger(std::string_view name);
     void resetTrigger(std::string_view name);
 
@@ -66,6 +73,8 @@ private:
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<Route> routes_;
     std::vector<Need> needs_;
+    // Per state (by its first of a name): the routes that may leave it, in their order.
+    std::vector<std::uint32_t> leavingFirst_, leaving_;
     std::vector<int> sameName_;  // per state: the first state of its name
     std::vector<bool> values_;
     // What the last look at the transitions found nothing at: the same state, clip time and

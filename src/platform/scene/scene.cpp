@@ -147,19 +147,28 @@ GameObject* Scene::findWithTag(std::string_view tag) const {
 }
 
 void Scene::findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
-    // The slots note the tag each object is counted under (active and not destroyed): read
-    // them in order, only where that tag was ever counted, and stop once every counted one
-    // is found.
-    std::uint32_t tagSlot = 0;
-    while (tagSlot < tagCounts_.size() && tagCounts_[tagSlot].tag != tag) ++tagSlot;
-    if (tagSlot == tagCounts_.size()) return;
-    int left = tagCounts_[tagSlot].active;
-    const std::size_t end = std::min<std::size_t>(slots_.size(), tagCounts_[tagSlot].lastSlot + 1);
-    for (std::size_t i = tagCounts_[tagSlot].firstSlot; i < end && left > 0; ++i)
-        if (slots_[i].countedTag == tagSlot) {
-            out.push_back(slots_[i].object);
-            --left;
+    // Each tag keeps the slots of its counted objects (active and not destroyed) in slot
+    // order, the order of a scan over every object.
+    for (const TagCount& t : tagCounts_)
+        if (t.tag == tag) {
+            for (std::uint32_t index : t.members) out.push_back(slots_[index].object);
+            return;
         }
+}
+
+void Scene::noteCounted(std::uint32_t index, std::uint32_t tag) {
+    const std::uint32_t was = slots_[index].countedTag;
+    if (was == tag) return;
+    slots_[index].countedTag = tag;
+    if (was != kUncounted) {
+        std::vector<std::uint32_t>& m = tagCounts_[was].members;
+        auto at = std::lower_bound(m.begin(), m.end(), index);
+        if (at != m.end() && *at == index) m.erase(at);
+    }
+    if (tag != kUncounted) {
+        std::vector<std::uint32_t>& m = tagCounts_[tag].members;
+        m.insert(std::lower_bound(m.begin(), m.end(), index), index);
+    }
 }
 
 int Scene::countActiveWithTag(std::string_view tag) const {
@@ -171,7 +180,7 @@ int Scene::countActiveWithTag(std::string_view tag) const {
 std::uint32_t Scene::tagSlot(std::string_view tag) {
     for (std::size_t i = 0; i < tagCounts_.size(); ++i)
         if (tagCounts_[i].tag == tag) return std::uint32_t(i);
-    tagCounts_.push_back({std::string(tag), 0});
+    tagCounts_.push_back({std::string(tag), 0, {}});
     return std::uint32_t(tagCounts_.size() - 1);
 }
 

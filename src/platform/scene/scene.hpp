@@ -13,7 +13,6 @@
 //   6. objects marked for destruction are destroyed. The caller then renders.
 #pragma once
 
-#include <algorithm>
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -98,13 +97,7 @@ public:
     std::uint32_t tagSlot(std::string_view tag);
     void countTag(std::uint32_t slot, int change) { tagCounts_[slot].active += change; }
     static constexpr std::uint32_t kUncounted = ~0u;
-    void noteCounted(std::uint32_t index, std::uint32_t tag) {
-        slots_[index].countedTag = tag;
-        if (tag == kUncounted) return;
-        TagCount& t = tagCounts_[tag];
-        t.firstSlot = std::min(t.firstSlot, index);
-        t.lastSlot = std::max(t.lastSlot, index);
-    }
+    void noteCounted(std::uint32_t index, std::uint32_t tag);
     void markForDestroy(GameObject& o);
     void attachRoot(GameObject& o);
     void detachRoot(GameObject& o);
@@ -119,8 +112,8 @@ private:
     struct TagCount {
         std::string tag;
         int active = 0;  // objects active in the hierarchy and not destroyed
-        // The slots its objects were ever counted in lie between these.
-        std::uint32_t firstSlot = ~0u, lastSlot = 0;
+        // The slots of those objects, in order: a search by tag reads this.
+        std::vector<std::uint32_t> members;
     };
     struct Slot {
         GameObject* object = nullptr;
