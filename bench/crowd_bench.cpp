@@ -15,9 +15,14 @@
 #include "alloc_counter.hpp"
 #include "content/bride_template.hpp"
 #include "content/run_scene.hpp"
+#include "content/values/difficulty_values.hpp"
 #include "core/globalmanager.hpp"
+#include "enemies/damage_num.hpp"
 #include "enemies/enemy_bride.hpp"
+#include "enemies/enemy_ghost.hpp"
 #include "enemies/enemy_manager_pool.hpp"
+#include "enemies/enemy_stone.hpp"
+#include "enemies/enemy_witch.hpp"
 #include "enemies/enemy_zombie.hpp"
 #include "platform/audio/null_audio_device.hpp"
 #include "platform/input/input_state.hpp"
@@ -34,6 +39,9 @@
 #include "platform/store/memory_pref_store.hpp"
 #include "platform/ui/ui.hpp"
 #include "player/player_controller.hpp"
+#include "progression/custom_date.hpp"
+#include "progression/difficulty_option.hpp"
+#include "progression/hub_keys.hpp"
 
 namespace {
 
@@ -119,6 +127,17 @@ struct Timings {
     }
 };
 
+// The brides' fight hits hundreds of the crowd at once, and the floating numbers' pool grows to
+// what the fight's fiercest moment shows: as a long run has had that moment already, the pool
+// is given its room (as many numbers as it keeps idle) before the warm-up.
+void holdNumbers(lf::Scene& scene, lf::ObjectPool& zombies) {
+    lf::GameObject* z = zombies.get();
+    const lf::Template* number = z->getComponent<lf::EnemyZombie>()->damageNum;
+    zombies.release(z);
+    if (!number) return;
+    for (int i = 0; i < 1024; ++i) lf::DamageNum::Spawn(scene, *number, {0.f, 0.f});
+}
+
 // The headless run scene with the crowd (and brides) placed round the player and warmed up.
 struct Crowd {
     lf::MemoryPrefStore store;
@@ -153,8 +172,11 @@ struct Crowd {
             gm.zombieNum += 1;
         }
         addBrides(*scene, *player, brides);
-        // Brides' fire flies five seconds: their pool fills over as long again.
-        const int warmup = brides ? 2 * kWarmupFrames : kWarmupFrames;
+        if (brides) holdNumbers(*scene, pool);
+        // Brides' fire flies five seconds: their pool fills over as long again; the fight
+        // round the player then grows the floating numbers' pool until about 16 s in. The
+        // frames timed after that are steady play, whose pools have all their objects.
+        const int warmup = brides ? 4 * kWarmupFrames : kWarmupFrames;
         for (int i = 0; i < warmup; ++i) frame();
     }
 
@@ -407,6 +429,116 @@ void BM_DrawCrowd2000(benchmark::State& state) {
     state.counters["drawAllocsPerFrame"] = drawAllocs;
 }
 BENCHMARK(BM_DrawCrowd2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The worst custom preset the editor accepts: every value at the top of its range (the eternal
+// night, so ghosts come too; every kind from second 0), played as the custom difficulty. The
+// run is not waited through: as many of each walker as the run lets the preset have stand
+// round the player at once, with as many brides as may live at once, none of them able to
+// die (the preset's health is far beyond any hit). Goal: its frames' 99th percentile within a
+// 60 Hz frame, 16.7 ms.
+constexpr double kWorstPresetP99GoalMs = 16.7;
+
+struct WorstPresetCrowd {
+    lf::MemoryPrefStore store;
+    lf::NullAudioDevice audio;
+    lf::InputState input;
+    lf::Log log{false};
+    lf::Os os;
+    lf::Services services;
+    std::unique_ptr<lf::Scene> scene;
+    lf::PlayerController* player = nullptr;
+    int walkers = 0, brides = 0;
+
+    WorstPresetCrowd() {
+        lf::CustomDate worst = lf::CustomDate::resetValues();
+        const auto fields = lf::customFields();
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            worst.values[i] = fields[i].shown == lf::CustomShown::AtSecond ? 0.f : fields[i].max;
+        worst.writeWorking(store);
+        store.setInt(lf::hub_keys::kDifficulty, 4);
+        store.setInt(lf::DifficultyOption::FlagOf(4), 1);
+        services.store = &store;
+        services.audio = &audio;
+        services.input = &input;
+        services.log = &log;
+        services.os = &os;
+        services.headless = true;
+        scene = std::make_unique<lf::Scene>(services);
+        scene->build([&] { lf::buildRunScene(*scene); });
+        scene->frame(kDt);  // the run reads its difficulty
+        lf::Globalmanager& gm = *lf::Globalmanager::instance;
+        player = lf::Globalmanager::player;
+        holdStill();
+        auto& pools = *lf::EnemyManagerPool::instance;
+        struct Kind {
+            lf::ObjectPool* pool;
+            float cap;
+            float* count;
+            void (*reuse)(lf::GameObject&);
+        } kinds[] = {
+            {pools.zombiePool.get(), gm.zombieNumMax, &gm.zombieNum,
+             [](lf::GameObject& o) { o.getComponent<lf::EnemyZombie>()->ReuseStats(); }},
+            {pools.witchPool.get(), gm.witchNumMax, &gm.witchNum,
+             [](lf::GameObject& o) { o.getComponent<lf::EnemyWitch>()->ReuseStats(); }},
+            {pools.ghostPool.get(), gm.ghostNumMax, &gm.ghostNum,
+             [](lf::GameObject& o) { o.getComponent<lf::EnemyGhost>()->ReuseStats(); }},
+            {pools.stonePool.get(), gm.stoneNumMax, &gm.stoneNum,
+             [](lf::GameObject& o) { o.getComponent<lf::EnemyStone>()->ReuseStats(); }},
+        };
+        int total = 0;
+        for (const Kind& k : kinds) total += int(k.cap);
+        const std::vector<lf::Vec2> at = crowdPositions(total);
+        std::size_t next = 0;
+        for (const Kind& k : kinds)
+            for (int i = 0; i < int(k.cap); ++i) {
+                lf::GameObject* o = k.pool->get();
+                o->transform().setPosition(player->transform().position() + at[next++]);
+                k.reuse(*o);
+                *k.count += 1.f;
+                ++walkers;
+            }
+        brides = lf::difficulty_values::kMaxLiveBrides;
+        addBrides(*scene, *player, brides);
+        for (int i = 0; i < 2 * kWarmupFrames; ++i) frame();
+    }
+    // The preset's blows are 1e8 each and thousands land at once: the player must outlast them.
+    void holdStill() {
+        player->maxHealth = player->currentHealth = 1e30f;
+        player->currentExp = 0.f;
+        audio.clearEvents();
+    }
+    void frame() {
+        holdStill();
+        scene->frame(kDt);
+    }
+};
+
+void BM_RunCrowdWorstPreset(benchmark::State& state) {
+    Timings frame;
+    int walkers = 0, brides = 0, live = 0;
+    for (auto _ : state) {
+        WorstPresetCrowd crowd;
+        frame.clear();
+        frame.reserve(kTimedFrames);
+        for (int i = 0; i < kTimedFrames; ++i) {
+            crowd.holdStill();
+            frame.time([&] { crowd.scene->frame(kDt); });
+        }
+        walkers = crowd.walkers;
+        brides = crowd.brides;
+        live = crowd.scene->countActiveWithTag("Enemy");
+        state.counters["timeScale"] = crowd.scene->time().timeScale();
+    }
+    state.counters["walkersPlaced"] = walkers;
+    state.counters["bridesPlaced"] = brides;
+    state.counters["liveEnemies"] = live;
+    state.counters["frameP50ms"] = percentile(frame.wall, 50);
+    state.counters["frameP99ms"] = percentile(frame.wall, 99);
+    state.counters["frameP99GoalMs"] = kWorstPresetP99GoalMs;
+    state.counters["frameCpuP50ms"] = percentile(frame.cpu, 50);
+    state.counters["frameCpuP99ms"] = percentile(frame.cpu, 99);
+}
+BENCHMARK(BM_RunCrowdWorstPreset)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Raw Box2D alone, the figure the crowd's frame is held against.
 void BM_RawCrowd2000(benchmark::State& state) {

@@ -138,7 +138,7 @@ BENCHMARK(BM_RunAutopilot5Min)->Unit(benchmark::kMillisecond)->Iterations(1);
 // 5, on a seed the autopilot lives through with that role.
 void BM_RunAutopilot10MinRole(benchmark::State& state) {
     const int role = int(state.range(0));
-    const std::uint64_t seeds[] = {10, 1, 1, 3};  // roles 1 to 4
+    const std::uint64_t seeds[] = {1, 4, 6, 2};  // roles 1 to 4
     RunFigures f;
     for (auto _ : state) f = playRun(10.f, seeds[role - 1], false, role);
     report(state, f);

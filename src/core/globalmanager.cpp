@@ -36,6 +36,8 @@ void setText(ui::Label* label, const std::string& text) {
 std::string wholeNumber(float v) {
     double r = std::round(double(v));
     if (r == 0.0) r = 0.0;
+    // The HUD writes four of these a frame: whole numbers that fit are written directly.
+    if (std::fabs(r) < 1e15) return std::to_string(static_cast<long long>(r));
     char buf[48];
     std::snprintf(buf, sizeof buf, "%.0f", r);
     return buf;

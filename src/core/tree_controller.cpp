@@ -38,18 +38,28 @@ float TreeController::opacity() const {
     return 1.f;
 }
 
-bool TreeController::NightLooks() {
+bool TreeController::NightLooks(const GameObject*& skyObject, SceneTimeManager*& sky) {
     // The night look comes with the darkness, halfway through the sunset.
     Globalmanager* gm = Globalmanager::instance;
     bool night = gm && gm->sceneTimeClock == 1;
-    if (gm && gm->sceneTimeManager)
-        if (auto* sky = gm->sceneTimeManager->getComponent<SceneTimeManager>())
-            night = sky->Darkness() >= 0.5f;
+    if (gm && gm->sceneTimeManager) {
+        if (gm->sceneTimeManager != skyObject) {
+            skyObject = gm->sceneTimeManager;
+            sky = skyObject->getComponent<SceneTimeManager>();
+        }
+        if (sky) night = sky->Darkness() >= 0.5f;
+    }
     return night;
 }
 
+bool TreeController::NightLooks() {
+    const GameObject* skyObject = nullptr;
+    SceneTimeManager* sky = nullptr;
+    return NightLooks(skyObject, sky);
+}
+
 void TreeController::onFrame() {
-    const bool night = NightLooks();
+    const bool night = NightLooks(skyObject_, sky_);
     std::uint8_t a = std::uint8_t(std::clamp(opacity(), 0.f, 1.f) * 255.f + 0.5f);
     if (dayLook) {
         dayLook->visible = !night || !nightLook;

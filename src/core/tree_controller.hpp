@@ -11,6 +11,7 @@ namespace lf {
 
 class Animator;
 class Collider2D;
+class SceneTimeManager;
 class SpriteRenderer;
 struct AnimatorController;
 
@@ -33,9 +34,14 @@ public:
     static std::shared_ptr<const AnimatorController> treeController(float fadeSeconds);
     // Whether the trees wear their night looks now: from halfway through the sunset.
     static bool NightLooks();
+    // The same, with the sky last asked about and its clock kept by the caller, so a caller
+    // asking every frame looks the clock up once per sky object.
+    static bool NightLooks(const GameObject*& skyObject, SceneTimeManager*& sky);
 
 private:
     float opacity() const;
+    const GameObject* skyObject_ = nullptr;
+    SceneTimeManager* sky_ = nullptr;
 };
 
 }  // namespace lf

@@ -66,7 +66,7 @@ public:
         cb.onRelease = [](GameObject*& o) { o->setActive(false); };
         cb.onDestroy = [](GameObject*& o) { o->destroy(); };
         pools.push_back(
-            {&t, std::make_unique<ReusePool<GameObject*>>(std::move(cb), false, 64, 256)});
+            {&t, std::make_unique<ReusePool<GameObject*>>(std::move(cb), false, 64, 1024)});
         return *pools.back().pool;
     }
     void giveBack(DamageNum& n) {

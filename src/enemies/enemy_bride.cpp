@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
+#include "content/values/bride_values.hpp"
 #include "content/values/layers.hpp"
 #include "core/globalmanager.hpp"
 #include "enemies/enemy_attack_pool.hpp"
@@ -62,6 +64,33 @@ void EnemyBride::onFirstFrame() {
     maxHealth = health;
     writeWhole(maxHealthText, wholeNonNegative(maxHealth), shownMax_);
     ShowHealth();
+    ReserveFires();
+}
+
+int EnemyBride::FiresInFlight() const {
+    if (fireNum <= 0 || noFireTime <= 0.f) return 0;
+    // The rings thrown while the oldest still flies, and the next one.
+    return fireNum * (int(std::ceil(bride_values::kFireLifetime / noFireTime)) + 1);
+}
+
+void EnemyBride::ReserveFires() {
+    EnemyAttackPool* pools = EnemyAttackPool::instance;
+    ObjectPool* pool = pools ? pools->brideAttackPool.get() : nullptr;
+    if (!pool) return;
+    // The brides of a wave share the pool: it holds what all of them can have in flight,
+    // made now (as a bride comes) rather than one fire at a time during the fight.
+    int wanted = FiresInFlight();
+    if (Transform* parent = transform().parent())
+        for (Transform* t : parent->children())
+            if (auto* b = t->gameObject().getComponent<EnemyBride>(); b && b != this)
+                if (!t->gameObject().isDestroyed()) wanted += b->FiresInFlight();
+    if (pool->countAll() >= wanted) return;
+    std::vector<GameObject*> made;
+    made.reserve(std::size_t(wanted - pool->countAll() + pool->countInactive()));
+    // The idle ones are taken first, then new ones are made until the pool holds enough.
+    while (pool->countAll() < wanted) made.push_back(pool->get());
+    // Back in reverse, so they are taken again in the order they were made.
+    for (auto it = made.rbegin(); it != made.rend(); ++it) pool->release(*it);
 }
 
 void EnemyBride::onFrame() {
@@ -144,6 +173,7 @@ void EnemyBride::BerserkerMode() {
     noFireTime *= 0.5f;
     noFlickerTime *= 0.5f;
     isBerserker = true;
+    ReserveFires();  // her rings come twice as often now
 }
 
 void EnemyBride::onPhysicsStep() {

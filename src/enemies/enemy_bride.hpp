@@ -73,6 +73,9 @@ private:
     // the dash re-arming. Also what a bride that leaves mid-dash does on her way out.
     void FinishDash();
     void ShowHealth();
+    // Her fires that can fly at once, and the pool made to hold the whole wave's.
+    int FiresInFlight() const;
+    void ReserveFires();
     std::uint64_t dashEnd_ = 0;  // the running dash's end, so one dash has one end
     int shownHealth_ = -1;
     int shownMax_ = -1;

@@ -72,8 +72,14 @@ void HurtShader::onFrame() {
     if (!enemy_ || !sr_) return;
     const float dt = time().deltaTime();
     clock_ += dt;
-    const bool dying = anim_ ? anim_->getBool("death") : enemy_->health <= 0.f;
-    const bool hurt = anim_ && anim_->getBool("hurt");
+    // The two bools by place, looked up again only if the controller changes.
+    if (anim_ && anim_->controller() != placesOf_) {
+        placesOf_ = anim_->controller();
+        deathAt_ = anim_->parameterAt("death");
+        hurtAt_ = anim_->parameterAt("hurt");
+    }
+    const bool dying = anim_ ? anim_->getBool(deathAt_) : enemy_->health <= 0.f;
+    const bool hurt = anim_ && anim_->getBool(hurtAt_);
 
     Vec2 pos = enemy_->transform().position();
     const bool moved = (pos - lastPos_).lengthSquared() > 1e-8f;

@@ -14,6 +14,7 @@
 namespace lf {
 
 class Animator;
+struct AnimatorController;
 class Enemy;
 class SpriteRenderer;
 
@@ -58,6 +59,8 @@ private:
 
     Enemy* enemy_ = nullptr;
     Animator* anim_ = nullptr;
+    const AnimatorController* placesOf_ = nullptr;
+    int deathAt_ = -1, hurtAt_ = -1;
     SpriteRenderer* sr_ = nullptr;
     const Frame* shown_ = nullptr;
     Vec2 lastPos_;

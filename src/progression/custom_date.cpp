@@ -46,6 +46,7 @@ std::vector<CustomField> makeFields() {
         c.isInt = isInt;
         c.reset = reset;
         c.max = max;
+        c.inputMax = max;
         c.list = list;
         c.index = index;
         c.shown = shown;
@@ -72,6 +73,10 @@ std::vector<CustomField> makeFields() {
             add(std::string(k.field) + kSuffixes[i], std::string("Z_") + k.key + kSuffixes[i],
                 isInt, k.reset[i], max, k.list, i, shown);
             if (i == 0) f.back().minExclusive = true;
+            if (i == 8) {
+                const int kind = int(&k - kKinds);
+                f.back().inputMax = kind < 4 ? dv::kRunMaxCount[kind] : dv::kRunMaxBridesPerWave;
+            }
         }
     return f;
 }
@@ -126,7 +131,7 @@ std::optional<float> parseCustomInput(const CustomField& f, std::string_view tex
     } else if (!parseFloatStrict(text, v)) {
         return std::nullopt;
     }
-    if (!customAccepts(f, v)) return std::nullopt;
+    if (!customAccepts(f, v) || v > f.inputMax) return std::nullopt;
     return v;
 }
 

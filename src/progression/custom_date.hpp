@@ -33,7 +33,8 @@ struct CustomField {
     float reset = 0.f;  // also the default when the key is absent and the editor's start value
     float min = 0.f;
     bool minExclusive = false;  // base health must be above 0
-    float max = 0.f;
+    float max = 0.f;            // what a stored record or working value may hold
+    float inputMax = 0.f;       // what the editor takes typed in (the run plays no more)
     CustomList list = CustomList::Other;
     int index = 0;  // position in its list
     CustomShown shown = CustomShown::Whole;
@@ -50,7 +51,7 @@ int customFieldIndex(std::string_view name);  // -1 when unknown
 // Whether v may be stored in the field (range, whole number for ints).
 bool customAccepts(const CustomField& f, float v);
 // Typed-in text to a value: refused (nullopt) when it does not parse as the field's type,
-// is not finite, is too long or lies outside the range.
+// is not finite, is too long or lies outside the range (up to the input's own maximum).
 std::optional<float> parseCustomInput(const CustomField& f, std::string_view text);
 // The label text of a value.
 std::string customShownText(const CustomField& f, float v);

@@ -1,5 +1,6 @@
 #include "progression/run_difficulty.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "content/values/difficulty_values.hpp"
@@ -61,10 +62,15 @@ void applyCustom(Globalmanager& gm, const PrefStore& store) {
     };
     // The ten values of a kind follow its base value in record order.
     int at = customFieldIndex("zombieBaseHealth");
+    int kind = 0;
     for (const KindFields& k : kinds) {
         float* order[10] = {k.baseHealth, k.baseAttack, k.baseSpeed, k.baseExp, k.growHealth,
                             k.growAttack, k.growSpeed,  k.growExp,   k.numMax,  k.node};
         for (float* f : order) *f = c.values[std::size_t(at++)];
+        // The most of a kind the run can hold and still keep its frames.
+        *k.numMax =
+            std::min(*k.numMax, kind < 4 ? dv::kRunMaxCount[kind] : dv::kRunMaxBridesPerWave);
+        ++kind;
     }
     // The mode label names the custom run, not the stage panel's mode it overrides.
     if (gm.gameModeText)

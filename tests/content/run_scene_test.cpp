@@ -5,10 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "content/run_hud.hpp"
 #include "content/run_menus.hpp"
+#include "content/values/enemy_values.hpp"
+#include "content/values/run_layout.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
+#include "enemies/enemy_manager_pool.hpp"
+#include "enemies/enemy_zombie.hpp"
 #include "harness/scene_harness.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/ui/selectable.hpp"
@@ -169,6 +176,84 @@ TEST(RunScene, EscAndTheArrowsServeThePauseMenuAndItsPanels) {
     EXPECT_FALSE(ui->focusShown()) << "no ring in play";
     tapKey(h, Key::Pause);
     EXPECT_TRUE(menu.pauseShowing()) << "and Esc pauses again";
+}
+
+}  // namespace
+}  // namespace lf
+
+namespace lf {
+namespace {
+
+// The fastest enemy a run can hold, in the real run scene: walking at a player behind a tree's
+// trunk it never passes through the trunk, and walking at a player beyond the fence it never
+// leaves the map, though no time-of-impact pass guards either.
+TEST(RunScene, TrunksAndFencesHoldEvenTheFastestEnemies) {
+    struct Case {
+        const char* what;
+        bool trunk;
+    } cases[] = {{"trunk", true}, {"fence", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::SceneHarness h(13);
+        h.build(buildRunScene);
+        h.step();
+        Globalmanager& gm = *Globalmanager::instance;
+        gm.zombieNumMax = gm.witchNumMax = gm.ghostNumMax = gm.stoneNumMax = 0.f;
+        gm.brideGeneratingNode = 1e9f;
+        PlayerController& p = *Globalmanager::player;
+        p.maxHealth = p.currentHealth = 1e9f;
+        const Vec2 lift{0.f, enemy_values::kBodyLift};
+        GameObject* trunk = nullptr;
+        if (GameObject* trees = h.scene().find("Trees"))
+            for (Transform* t : trees->transform().children())
+                for (Transform* ch : t->children())
+                    if (!trunk && ch->gameObject().name() == "trunk") trunk = &ch->gameObject();
+        ASSERT_NE(trunk, nullptr);
+        const Vec2 trunkAt = trunk->transform().position() + Vec2{0.f, 0.15f};
+        const Rect map = run_layout::kMap;
+        // Behind the trunk, or beyond the right fence; the walkers start across from it.
+        const Vec2 playerAt =
+            c.trunk ? trunkAt + Vec2{0.f, 2.5f} - lift : Vec2{map.x + map.w + 5.f, 0.f};
+        std::vector<EnemyZombie*> walkers;
+        for (int i = 0; i < (c.trunk ? 1 : 8); ++i) {
+            GameObject* z = EnemyManagerPool::instance->zombiePool->get();
+            ASSERT_NE(z, nullptr);
+            Vec2 at = c.trunk ? trunkAt - Vec2{0.f, 2.5f} - lift
+                              : Vec2{map.x + map.w - 3.f, -2.f + float(i) * 0.6f};
+            z->transform().setPosition(at);
+            walkers.push_back(z->getComponent<EnemyZombie>());
+        }
+        h.step();
+        for (EnemyZombie* z : walkers) z->speed = 1e6f;  // any preset's speed, and more
+        std::vector<Vec2> last;
+        for (EnemyZombie* z : walkers) last.push_back(z->transform().position() + lift);
+        for (int step = 0; step < 150; ++step) {
+            p.transform().setPosition(playerAt);
+            p.currentHealth = 1e9f;
+            h.step(1, 0.02f);
+            for (std::size_t i = 0; i < walkers.size(); ++i) {
+                const Vec2 now = walkers[i]->transform().position() + lift;
+                if (c.trunk) {
+                    // The nearest the step's path came to the trunk's centre.
+                    Vec2 d = now - last[i];
+                    float t = d.length() > 0.f ? std::clamp(((trunkAt - last[i]).x * d.x +
+                                                             (trunkAt - last[i]).y * d.y) /
+                                                                (d.x * d.x + d.y * d.y),
+                                                            0.f, 1.f)
+                                               : 0.f;
+                    ASSERT_GT(Vec2::distance(last[i] + d * t, trunkAt), 0.05f)
+                        << "through the trunk at step " << step;
+                } else {
+                    ASSERT_LT(now.x, map.x + map.w + 0.5f) << "through the fence at step " << step;
+                }
+                last[i] = now;
+            }
+        }
+        if (!c.trunk) {
+            EXPECT_GT(walkers[0]->transform().position().x, map.x + map.w - 1.f)
+                << "they did reach the fence";
+        }
+    }
 }
 
 }  // namespace

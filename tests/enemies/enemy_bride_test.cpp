@@ -13,6 +13,7 @@
 #include "enemies/boss_point.hpp"
 #include "enemies/enemy_bride_attack.hpp"
 #include "enemies/enemy_ghost.hpp"
+#include "enemies/enemy_zombie.hpp"
 #include "enemy_world.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "shell/audio_manager.hpp"
@@ -189,6 +190,46 @@ TEST(EnemyBride, ADashHasOneEndSoAGhostHidingAfterItKeepsItsHide) {
     g.EnemyHide();
     d.w.h.stepSeconds(0.6f, 0.02f);
     EXPECT_FALSE(enemiesCollide(d.w)) << "a stale end of the dash cut the ghost's hide short";
+}
+
+// Zombies standing in pairs on one spot while she dashes stay there, a few of them or a crowd
+// of them alike; after her dash each pair is pushed apart again.
+TEST(EnemyBride, TheCrowdPassesThroughItselfWhileSheDashesAndPushesAgainAfter) {
+    for (int pairs : {2, PhysicsWorld::kRefilterMax}) {
+        SCOPED_TRACE(pairs);
+        DashWorld d(1.f, 1.f);
+        std::vector<GameObject*> made;
+        auto spot = [](int i) { return Vec2{float(i % 16) * 3.f, 30.f + float(i / 16) * 3.f}; };
+        for (int i = 0; i < 2 * pairs; ++i)
+            made.push_back(&d.w.scene().instantiate(enemyTemplates().zombie, spot(i / 2)));
+        d.w.h.step(1, 0.02f);  // their first frames
+        std::vector<EnemyZombie*> crowd;
+        for (GameObject* o : made) {
+            crowd.push_back(o->getComponent<EnemyZombie>());
+            crowd.back()->speed = 0.f;  // standing where they are put
+        }
+        auto gaps = [&] {
+            std::pair<float, float> g{1e9f, 0.f};  // narrowest, widest
+            for (int i = 0; i < pairs; ++i) {
+                float gap = Vec2::distance(crowd[std::size_t(2 * i)]->transform().position(),
+                                           crowd[std::size_t(2 * i + 1)]->transform().position());
+                g = {std::min(g.first, gap), std::max(g.second, gap)};
+            }
+            return g;
+        };
+        ASSERT_TRUE(d.untilDashing());
+        for (int i = 0; i < 2 * pairs; ++i)
+            crowd[std::size_t(i)]->transform().setPosition(spot(i / 2) +
+                                                           Vec2{i % 2 ? 0.02f : 0.f, 0.f});
+        d.w.h.stepSeconds(0.2f, 0.02f);
+        ASSERT_TRUE(d.b.isDashing);
+        EXPECT_EQ(d.w.scene().physics().switchesContactsOff(), pairs > 2)
+            << "a crowd keeps its contacts, a few enemies are refiltered";
+        EXPECT_LT(gaps().second, 0.05f) << "while she dashes, enemies pass through each other";
+        while (d.b.isDashing) d.w.h.step(1, 0.02f);
+        d.w.h.stepSeconds(0.5f, 0.02f);
+        EXPECT_GT(gaps().first, 0.3f) << "after her dash they push each other apart";
+    }
 }
 
 TEST(EnemyBride, TheCrowdCollidesAgainHoweverADashingBrideLeaves) {

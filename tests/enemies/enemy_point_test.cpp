@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/values/difficulty_values.hpp"
 #include "enemies/boss_point.hpp"
 #include "enemies/enemy_ghost.hpp"
 #include "enemies/enemy_zombie.hpp"
@@ -177,6 +178,32 @@ TEST(BossPoint, EveryWaveBringsTheNextWholeNumberOfBrides) {
             EXPECT_LE(std::fabs(d.x), 1.f);
             EXPECT_LE(std::fabs(d.y), 1.f);
         }
+    }
+}
+
+// Waves of brides gather while nobody kills them: in a custom run no wave brings one beyond
+// the most alive at once, in any other run every wave comes whole.
+TEST(BossPoint, ACustomRunsWavesStopAtTheMostBridesAlive) {
+    static const Template bride{"Bride", [](GameObject& o) { o.setTag("Boss"); }};
+    const int most = difficulty_values::kMaxLiveBrides;
+    for (int difficulty : {difficulty_values::kCustom, 3}) {
+        SCOPED_TRACE(difficulty);
+        BossPoint* boss = nullptr;
+        EnemyWorld w({200.f, 200.f}, [&](Scene& s) {
+            boss = &buildBossPoint(s, {5.f, 5.f});
+            boss->boss = {&bride};
+            boss->brideTime = 1.f;
+        });
+        w.gm->difficultyNum = difficulty;
+        w.gm->brideNum = 3.f;
+        w.gm->brideTime1 = w.gm->brideGeneratingNode;
+        w.h.stepSeconds(4.1f);  // four waves of three
+        const int custom = difficulty == difficulty_values::kCustom;
+        EXPECT_EQ(int(boss->transform().childCount()), custom ? most : 12);
+        if (!custom) continue;
+        boss->transform().child(0)->gameObject().destroy();
+        w.h.stepSeconds(1.05f);
+        EXPECT_EQ(int(boss->transform().childCount()), most) << "one killed, one comes";
     }
 }
 

@@ -2,6 +2,7 @@
 // layer matrix changed while things touch, and colliders that go away mid-contact.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,67 @@ TEST(PhysicsEvents, IgnoringALayerPairMidContactGivesExitAndStopsPushingThenEnte
     h.scene().physics().setLayerCollision(6, 7, true);
     push(5);
     EXPECT_EQ(aura.rec->count("sensorEnter player"), 2);
+}
+
+// A layer switched off against itself, with a few bodies on it (refiltered) and with a crowd
+// (its contacts kept and disabled): either way the overlapping pairs pass through each other
+// while it is off, push apart once it is back on, and a listening pair is told afresh.
+TEST(PhysicsEvents, ALayerSwitchedOffAgainstItselfPassesThroughItselfSmallOrCrowded) {
+    for (int pairs : {2, PhysicsWorld::kRefilterMax}) {
+        SCOPED_TRACE(pairs);
+        test::SceneHarness h;
+        std::vector<Body> left, right;
+        auto spot = [](int i) { return Vec2{float(i % 16) * 3.f, float(i / 16) * 3.f}; };
+        h.build([&](Scene& s) {
+            for (int i = 0; i < pairs; ++i) {
+                left.push_back(makeBody(s, "l", spot(i), 7, false, 0.3f));
+                right.push_back(makeBody(s, "r", spot(i) + Vec2{1.f, 0.f}, 7, false, 0.3f));
+            }
+        });
+        PhysicsWorld& physics = h.scene().physics();
+        auto press = [&](int frames) {  // each pair walks into one another
+            for (int f = 0; f < frames; ++f) {
+                for (int i = 0; i < pairs; ++i) {
+                    Vec2 mid = spot(i) + Vec2{0.5f, 0.f};
+                    for (Body* b : {&left[std::size_t(i)], &right[std::size_t(i)]}) {
+                        Vec2 d = mid - b->object->transform().position();
+                        b->rb->setVelocity(d.length() > 0.02f ? d.normalized() * 2.f : Vec2{});
+                    }
+                }
+                h.step();
+            }
+        };
+        auto widestGap = [&] {
+            float gap = 0.f;
+            for (int i = 0; i < pairs; ++i)
+                gap = std::max(
+                    gap, Vec2::distance(left[std::size_t(i)].object->transform().position(),
+                                        right[std::size_t(i)].object->transform().position()));
+            return gap;
+        };
+        auto narrowestGap = [&] {
+            float gap = 1e9f;
+            for (int i = 0; i < pairs; ++i)
+                gap = std::min(
+                    gap, Vec2::distance(left[std::size_t(i)].object->transform().position(),
+                                        right[std::size_t(i)].object->transform().position()));
+            return gap;
+        };
+        press(40);
+        ASSERT_GT(narrowestGap(), 0.5f) << "two radii of 0.3 hold each other off";
+        ASSERT_EQ(left[0].rec->count("contactEnter r"), 1);
+
+        physics.setLayerCollision(7, 7, false);
+        EXPECT_EQ(physics.switchesContactsOff(), pairs > PhysicsWorld::kRefilterMax / 2);
+        press(40);
+        EXPECT_LT(widestGap(), 0.1f) << "switched off, each pair walks into one spot";
+
+        physics.setLayerCollision(7, 7, true);
+        EXPECT_FALSE(physics.switchesContactsOff());
+        press(40);
+        EXPECT_GT(narrowestGap(), 0.5f) << "back on, the pairs push apart again";
+        EXPECT_EQ(left[0].rec->count("contactEnter r"), 2);
+    }
 }
 
 TEST(PhysicsEvents, AColliderSwitchedOffDeactivatedOrDestroyedReportsExit) {

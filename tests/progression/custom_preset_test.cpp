@@ -93,10 +93,16 @@ TEST(CustomDate, TypedNumbersOutsideTheFieldAreRefused) {
     const CustomField& num = customFields()[std::size_t(customFieldIndex("zombieNum"))];
     for (const char* t : {"inf", "nan", "-inf", "1e39", "0x10", " 5", "5 ", "", "0", "1e7"})
         EXPECT_FALSE(parseCustomInput(health, t)) << t;
-    for (const char* t : {"2.5", "-1", "1001", "99999999999"})
+    for (const char* t : {"2.5", "-1", "201", "1000", "99999999999"})
         EXPECT_FALSE(parseCustomInput(num, t)) << t;
     EXPECT_EQ(parseCustomInput(health, "0.5"), 0.5f);
-    EXPECT_EQ(parseCustomInput(num, "1000"), 1000.f);
+    // Counts go up to what a run holds of the kind (a stored record may hold more: the run
+    // plays it at this), brides up to a wave's most.
+    EXPECT_EQ(parseCustomInput(num, "200"), 200.f);
+    const CustomField& brides = customFields()[std::size_t(customFieldIndex("brideNum"))];
+    EXPECT_EQ(parseCustomInput(brides, "8"), 8.f);
+    EXPECT_FALSE(parseCustomInput(brides, "9"));
+    EXPECT_TRUE(customAccepts(num, 1000.f));
 }
 
 TEST(CustomDate, NamesAreTrimmedCappedAndNeverBlank) {

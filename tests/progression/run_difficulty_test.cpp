@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/run_menus.hpp"
+#include "content/values/difficulty_values.hpp"
 #include "core/death_menu_control.hpp"
 #include "core/run_core_fixture.hpp"
 #include "enemies/enemy.hpp"
@@ -104,7 +105,7 @@ TEST(RunDifficulty, ACustomPresetShapesTheRunAndPaysNoCopper) {
     set("enemyNightAttack", 0.5f);
     set("witchBaseAttack", 33);
     set("witchGrowSpeed", 0.4f);
-    set("witchNum", 77);
+    set("witchNum", 27);
     set("witchGeneratingNode", 12);
     set("brideNum", 3);
     set("brideGrowExp", 9);
@@ -118,7 +119,7 @@ TEST(RunDifficulty, ACustomPresetShapesTheRunAndPaysNoCopper) {
     EXPECT_FLOAT_EQ(gm.goodsGeneratingTime, 15.f);
     EXPECT_FLOAT_EQ(gm.witchBaseAttack, 33.f);
     EXPECT_FLOAT_EQ(gm.witchGrowSpeed, 0.4f);
-    EXPECT_FLOAT_EQ(gm.witchNumMax, 77.f);
+    EXPECT_FLOAT_EQ(gm.witchNumMax, 27.f);
     EXPECT_FLOAT_EQ(gm.witchGeneratingNode, 12.f);
     EXPECT_FLOAT_EQ(gm.zombieBaseHealth, 30.f);  // the preset's own values, not the scene's
     EXPECT_FLOAT_EQ(gm.brideNum, 3.f);
@@ -191,6 +192,27 @@ TEST(RunDifficulty, ACustomRunTakesResetValuesForStoredValuesTheEditorRefuses) {
     EXPECT_FLOAT_EQ(run.gm->difficulty.health, 0.f);
     EXPECT_EQ(run.gm->sceneTimeSetting, 0);
     EXPECT_FLOAT_EQ(run.gm->stoneNumMax, 10.f);
+}
+
+// A preset stored before the editor's counts were held to what a run can bear keeps its
+// numbers, and the run plays them at the most it holds; below that they are played as they are.
+TEST(RunDifficulty, ACustomRunHoldsEachKindToTheMostItCanBear) {
+    RunCore run;
+    unlockAll(run.h.store);
+    run.h.store.setInt("Difficulty", 4);
+    run.h.store.setInt("Z_ZombieNum", 1000);
+    run.h.store.setInt("Z_WitchNum", 1000);
+    run.h.store.setInt("Z_GhostNum", 12);
+    run.h.store.setInt("Z_StoneNum", 31);
+    run.h.store.setInt("Z_BrideNum", 1000);
+    run.start();
+    EXPECT_FLOAT_EQ(run.gm->zombieNumMax, difficulty_values::kRunMaxCount[0]);
+    EXPECT_FLOAT_EQ(run.gm->witchNumMax, difficulty_values::kRunMaxCount[1]);
+    EXPECT_FLOAT_EQ(run.gm->ghostNumMax, 12.f);
+    EXPECT_FLOAT_EQ(run.gm->stoneNumMax, difficulty_values::kRunMaxCount[3]);
+    EXPECT_FLOAT_EQ(run.gm->brideNum, difficulty_values::kRunMaxBridesPerWave);
+    EXPECT_EQ(CustomDate::fromWorking(run.h.store).value("zombieNum"), 1000.f)
+        << "the stored preset keeps its number";
 }
 
 TEST(RunDifficulty, TwentyMinutesOnADifficultyUnlockTheNext) {

@@ -33,12 +33,27 @@ constexpr int kMaxNameChars = 10;
 constexpr int kMaxPresetBytes = 16 * 1024;
 constexpr int kMaxPresetDepth = 4;
 
-// Upper ends of the editor's ranges: far beyond any playable run, low enough that no
-// product in the run overflows or stalls it.
+// Upper ends of the editor's ranges and of the preset records it reads: far beyond any
+// playable run, low enough that no product in the run overflows.
 constexpr float kMaxModifier = 100.f;  // +10000%
 constexpr float kMaxDefend = 10000.f;
 constexpr float kMaxStat = 1000000.f;  // base and growth values
 constexpr float kMaxCount = 1000.f;    // enemies of one kind (the pools keep 1000 idle)
 constexpr float kMaxSecond = 86400.f;  // spawn start and pickup interval
+
+// What keeps the worst preset playable (the crowd bench's worst-preset case holds its frames'
+// 99th percentile within 16.7 ms): the counts. The crowd's cost is the pile round the player,
+// which the enemies' switch-offs (a ghost's hide, a bride's dash) let fall in on itself and
+// the witches' and ghosts' wide areas sweep; speed needs no bound, as no body moves more
+// than the physics world's step travel whatever its speed, nor health, time or rates: at
+// worst they keep the largest crowd alive and there from the first second. A custom run
+// holds at most this many walkers of each kind (zombie, witch, ghost, stone) and brings at
+// most this many brides a wave, whatever the preset asks; the editor takes no more, and a
+// preset stored under the wider range before keeps its number, which the run plays at these.
+constexpr float kRunMaxCount[4] = {200.f, 30.f, 30.f, 30.f};
+constexpr float kRunMaxBridesPerWave = 8.f;
+// In a custom run no wave brings a bride beyond this many alive at once (a preset's brides
+// may be past killing, and would gather wave after wave).
+constexpr int kMaxLiveBrides = 8;
 
 }  // namespace lf::difficulty_values

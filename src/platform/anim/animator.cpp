@@ -28,10 +28,45 @@ void Animator::setController(std::shared_ptr<const AnimatorController> c) {
     reset();
 }
 
+void Animator::route() {
+    routes_.clear();
+    needs_.clear();
+    sameName_.clear();
+    if (!controller_) return;
+    const AnimatorController& c = *controller_;
+    for (const AnimState& st : c.states) sameName_.push_back(c.stateIndex(st.name));
+    auto state = [&c](const std::string& name) {
+        const int i = c.stateIndex(name);
+        return i < 0 ? kNowhere : i;
+    };
+    for (const AnimTransition& t : c.transitions) {
+        routes_.push_back({t.from.empty() ? kFromAny : state(t.from), state(t.to),
+                           std::uint32_t(needs_.size()), std::uint32_t(t.conditions.size())});
+        for (const AnimCondition& k : t.conditions) {
+            const int p = c.parameterIndex(k.parameter);
+            needs_.push_back({p < 0 ? kNowhere : p, k.kind == AnimCondition::Kind::IfFalse});
+        }
+    }
+    leavingFirst_.clear();
+    leaving_.clear();
+    for (std::size_t st = 0; st < c.states.size(); ++st) {
+        leavingFirst_.push_back(std::uint32_t(leaving_.size()));
+        const int cur = sameName_[st];
+        for (std::size_t k = 0; k < routes_.size(); ++k) {
+            const Route& r = routes_[k];
+            if (r.from == kFromAny ? r.to != cur : r.from == cur)
+                leaving_.push_back(std::uint32_t(k));
+        }
+    }
+    leavingFirst_.push_back(std::uint32_t(leaving_.size()));
+}
+
 void Animator::reset() {
+    settled_ = false;
     values_.clear();
     state_ = -1;
     time_ = 0.f;
+    route();
     if (!controller_ || controller_->states.empty()) return;
     for (auto& p : controller_->parameters) values_.push_back(p.defaultValue);
     int first =
@@ -47,7 +82,10 @@ void Animator::onActiveChanged(bool active) {
 void Animator::setBool(std::string_view name, bool value) {
     if (!controller_) return;
     int i = controller_->parameterIndex(name);
-    if (i >= 0) values_[i] = value;
+    if (i >= 0 && values_[i] != value) {
+        values_[i] = value;
+        settled_ = false;
+    }
 }
 
 bool Animator::getBool(std::string_view name) const {
@@ -124,29 +162,35 @@ void Animator::advance(float dt) {
     if (state_ == before) tryTransitions();
 }
 
-bool Animator::conditionsHold(const AnimTransition& t) const {
-    for (auto& c : t.conditions) {
-        int i = controller_->parameterIndex(c.parameter);
-        if (i < 0) return false;
-        bool v = values_[i];
-        if (c.kind == AnimCondition::Kind::IfFalse ? v : !v) return false;
-    }
-    return true;
-}
-
 bool Animator::tryTransitions() {
-    const std::string& cur = controller_->states[state_].name;
-    for (auto& t : controller_->transitions) {
-        if (t.from.empty() ? t.to == cur : t.from != cur) continue;
+    if (routes_.size() != controller_->transitions.size() ||
+        sameName_.size() != controller_->states.size()) {
+        route();  // the controller grew since the reset
+        settled_ = false;
+    }
+    if (settled_ && settledState_ == state_ && settledTime_ == time_) return false;
+    const std::size_t at = std::size_t(state_);
+    for (std::uint32_t l = leavingFirst_[at]; l < leavingFirst_[at + 1]; ++l) {
+        const std::size_t k = leaving_[l];
+        const Route& r = routes_[k];
+        const AnimTransition& t = controller_->transitions[k];
         if (t.hasExitTime && normalizedTime() + 1e-6f < t.exitTime) continue;
-        if (!conditionsHold(t)) continue;
-        int target = controller_->stateIndex(t.to);
+        bool hold = true;
+        for (std::uint32_t n = r.firstNeed; hold && n < r.firstNeed + r.needs; ++n) {
+            const Need& need = needs_[n];
+            hold = need.parameter >= 0 && values_[std::size_t(need.parameter)] != need.whenFalse;
+        }
+        if (!hold) continue;
+        const int target = r.to;
         if (target < 0) continue;
         for (auto& c : t.conditions)
             if (c.kind == AnimCondition::Kind::Trigger) resetTrigger(c.parameter);
         enter(target);
         return true;
     }
+    settled_ = true;
+    settledState_ = state_;
+    settledTime_ = time_;
     return false;
 }
 

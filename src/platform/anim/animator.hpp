@@ -3,6 +3,7 @@
 // when their conditions hold. Reactivating the object starts again from the defaults.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +22,13 @@ public:
 
     void setBool(std::string_view name, bool value);
     bool getBool(std::string_view name) const;
+    // A parameter's place, to read it by place in a frame's loop (-1 when there is none).
+    int parameterAt(std::string_view name) const {
+        return controller_ ? controller_->parameterIndex(name) : -1;
+    }
+    bool getBool(int place) const {
+        return place >= 0 && std::size_t(place) < values_.size() && values_[std::size_t(place)];
+    }
     void setTrigger(std::string_view name);
     void resetTrigger(std::string_view name);
 
@@ -46,11 +54,34 @@ private:
     void reset();
     void enter(int state);
     bool tryTransitions();
-    bool conditionsHold(const AnimTransition& t) const;
     void fireEvents(float from, float to, bool includeFrom);
 
+    // The controller's transitions with their names looked up once, at each reset: checked
+    // twice a frame by every animator of a crowd, they compare numbers, not names.
+    struct Route {
+        int from;  // kFromAny, the first state of that name, or kNowhere
+        int to;    // the first state of that name, or kNowhere
+        std::uint32_t firstNeed, needs;
+    };
+    struct Need {
+        int parameter;  // kNowhere when the controller has none of that name
+        bool whenFalse;
+    };
+    static constexpr int kFromAny = -1, kNowhere = -2;
+    void route();
+
     std::shared_ptr<const AnimatorController> controller_;
+    std::vector<Route> routes_;
+    std::vector<Need> needs_;
+    // Per state (by its first of a name): the routes that may leave it, in their order.
+    std::vector<std::uint32_t> leavingFirst_, leaving_;
+    std::vector<int> sameName_;  // per state: the first state of its name
     std::vector<bool> values_;
+    // What the last look at the transitions found nothing at: the same state, clip time and
+    // parameters find nothing again.
+    bool settled_ = false;
+    float settledTime_ = 0.f;
+    int settledState_ = -1;
     int state_ = -1;
     float time_ = 0.f;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigidbody2d.hpp"
@@ -63,7 +64,11 @@ void Collider2D::onLayerChanged() {
     layer_ = LayerMatrix::clampLayer(gameObject().layer());
     if (!inWorld_ || old == layer_) return;
     world_->moveLayer(old, layer_);
-    if (fixture_) fixture_->Refilter();
+    if (fixture_) {
+        b2Filter f = fixture_->GetFilterData();
+        f.categoryBits = std::uint16_t(layer_);
+        fixture_->SetFilterData(f);  // refilters its contacts
+    }
 }
 
 void Collider2D::onDetach() {
@@ -167,7 +172,8 @@ void Collider2D::buildFixture() {
         def.shape = &box;
     }
     def.isSensor = sensor_;
-    def.density = sensor_ ? 0.f : 1.f;  // sensor areas add no mass
+    def.filter.categoryBits = std::uint16_t(layer_);  // the world's filter reads it
+    def.density = sensor_ ? 0.f : 1.f;                // sensor areas add no mass
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     fixture_ = body->CreateFixture(&def);
     if (rigidbody_) rigidbody_->applyMass();

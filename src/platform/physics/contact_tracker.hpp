@@ -26,8 +26,11 @@ public:
     void drop(Collider2D& c, const std::vector<std::uint64_t>& likely);
 
     static std::uint64_t keyOf(const Collider2D& a, const Collider2D& b);
-    // Asks the memory for where the pair of a and b would be found, ahead of touch().
-    void prefetch(const Collider2D& a, const Collider2D& b) const { index_.prefetch(keyOf(a, b)); }
+    static std::uint64_t keyOfIds(std::uint32_t a, std::uint32_t b) {
+        return a < b ? (std::uint64_t{a} << 32) | b : (std::uint64_t{b} << 32) | a;
+    }
+    // Asks the memory for where the pair with this key would be found, ahead of touch().
+    void prefetch(std::uint64_t key) const { index_.prefetch(key); }
 
     std::size_t pairCount() const { return pairs_.size(); }
 

@@ -24,12 +24,33 @@ void prefetchAhead(const std::vector<T*>& list, std::size_t i, Second second) {
 }
 }  // namespace
 
+// A fixture's layer rides in its filter data (the filter below is ours, so Box2D's own
+// category rules never read it): the checks below need no trip to the collider.
+int layerOf(const b2Fixture* f) {
+    return f->GetFilterData().categoryBits;
+}
+
 // Asked by Box2D about new fixture pairs, and about pairs refiltered after a change.
 class PhysicsWorld::LayerFilter final : public b2ContactFilter {
 public:
     explicit LayerFilter(const LayerMatrix& m) : matrix_(m) {}
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        return matrix_.collides(colliderOf(a).layer(), colliderOf(b).layer());
+        return matrix_.collides(layerOf(a), layerOf(b));
+    }
+
+private:
+    const LayerMatrix& matrix_;
+};
+
+// Installed while some pair is switched off but still paired by Box2D: each touching solid
+// contact of such a pair is disabled for the step before the solver sees it (Box2D enables
+// every contact afresh as it updates it, so switching the pair back on needs nothing).
+class PhysicsWorld::SwitchedOff final : public b2ContactListener {
+public:
+    explicit SwitchedOff(const LayerMatrix& m) : matrix_(m) {}
+    void PreSolve(b2Contact* c, const b2Manifold*) override {
+        if (!matrix_.collides(layerOf(c->GetFixtureA()), layerOf(c->GetFixtureB())))
+            c->SetEnabled(false);
     }
 
 private:
@@ -38,12 +59,21 @@ private:
 
 PhysicsWorld::PhysicsWorld(Scene& scene)
     : scene_(scene),
-      filter_(std::make_unique<LayerFilter>(matrix_)),
+      filter_(std::make_unique<LayerFilter>(paired_)),
+      switchedOff_(std::make_unique<SwitchedOff>(matrix_)),
       world_(std::make_unique<b2World>(b2Vec2(0.f, 0.f))) {
     world_->SetContactFilter(filter_.get());
+    // No listener until a pair needs one: Box2D calls it for every touching contact.
+    world_->SetContactListener(nullptr);
     // A sleeping body is not paired with a static collider moved onto it; the crowd moves
     // all the time anyway, so sleeping would save little.
     world_->SetAllowSleeping(false);
+    // No time-of-impact pass: it walks every contact once per impact it finds, so a crowd
+    // pressed against the trunks and fences paid for it many times a step (and a fast crowd
+    // stalled the game). Bodies never pass an obstacle between two steps instead: each moves
+    // at most kMaxStepTravel a step (Rigidbody2D), less than the thinnest obstacle and body
+    // measure together, and sensors were never swept anyway.
+    world_->SetContinuousPhysics(false);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -82,9 +112,12 @@ void PhysicsWorld::step(float dt) {
             __builtin_prefetch(&colliderOf(touching_[i + kNear]->GetFixtureA()));
             __builtin_prefetch(&colliderOf(touching_[i + kNear]->GetFixtureB()));
         }
-        if (i + kPairAhead < n)
-            tracker_.prefetch(colliderOf(touching_[i + kPairAhead]->GetFixtureA()),
-                              colliderOf(touching_[i + kPairAhead]->GetFixtureB()));
+        // The pair's slot only for pairs someone may listen to: most of a crowd's are not.
+        if (i + kPairAhead < n) {
+            const Collider2D& a = colliderOf(touching_[i + kPairAhead]->GetFixtureA());
+            const Collider2D& b = colliderOf(touching_[i + kPairAhead]->GetFixtureB());
+            if (a.hooks_ | b.hooks_) tracker_.prefetch(ContactTracker::keyOfIds(a.id_, b.id_));
+        }
         b2Contact* k = touching_[i];
         Collider2D& a = colliderOf(k->GetFixtureA());
         Collider2D& b = colliderOf(k->GetFixtureB());
@@ -103,11 +136,22 @@ void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
     if (!matrix_.set(a, b, collide)) return;
     a = LayerMatrix::clampLayer(a);
     b = LayerMatrix::clampLayer(b);
-    // Every affected contact has a fixture on each layer, so refiltering the smaller side
-    // drops them all, and its proxies touched again find the re-allowed pairs.
     const int pick = layerCounts_[a] <= layerCounts_[b] ? a : b;
-    for (Collider2D* c : colliders_)
-        if (c->layer() == pick && c->fixture_) c->fixture_->Refilter();
+    if (collide == paired_.collides(a, b)) {
+        // Back on after a switch that kept the contacts: they push again as they are updated.
+        if (collide) --softPairs_;
+    } else if (!collide && layerCounts_[pick] > kRefilterMax) {
+        // Both sides large: refiltering would touch every fixture and drop every contact,
+        // which Box2D then finds and builds again when the pair comes back on.
+        ++softPairs_;
+    } else {
+        // Every affected contact has a fixture on each layer, so refiltering the smaller side
+        // drops them all, and its proxies touched again find the re-allowed pairs.
+        paired_.set(a, b, collide);
+        for (Collider2D* c : colliders_)
+            if (c->layer() == pick && c->fixture_) c->fixture_->Refilter();
+    }
+    world_->SetContactListener(softPairs_ > 0 ? switchedOff_.get() : nullptr);
 }
 
 void PhysicsWorld::addBody(Rigidbody2D& b) {

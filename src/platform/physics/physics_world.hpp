@@ -23,6 +23,11 @@ class PhysicsWorld {
 public:
     static constexpr int kVelocityIterations = 8;
     static constexpr int kPositionIterations = 3;
+    // The farthest any body moves in one step (velocity and movePosition alike are held to
+    // it): under the radius of a tree's trunk (0.22) and the slightest body (0.26) together,
+    // so a body is always caught by the discrete contact before it can pass through either;
+    // 20 units a second at the game's 50 steps a second, twice the fastest dash.
+    static constexpr float kMaxStepTravel = 0.4f;
 
     explicit PhysicsWorld(Scene& scene);
     ~PhysicsWorld();
@@ -35,8 +40,14 @@ public:
 
     // The layer collision matrix (layers 0..31), symmetric. A change applies to pairs
     // already touching: an ignored pair stops pushing and reports exit at the next step;
-    // re-allowed, it is found again and reports enter.
+    // re-allowed, it is found again and reports enter. A pair with few colliders on one side
+    // is refiltered there; a pair with many on both (the crowd with itself) keeps Box2D's
+    // contacts and has them switched off as they are solved, so no fixture is touched.
     void setLayerCollision(int a, int b, bool collide);
+    // Above this many colliders on the smaller side a switched-off pair keeps its contacts.
+    static constexpr int kRefilterMax = 64;
+    // The pairs switched off whose contacts Box2D still keeps (for tests).
+    bool switchesContactsOff() const { return softPairs_ > 0; }
     void ignoreLayerCollision(int a, int b, bool ignore = true) {
         setLayerCollision(a, b, !ignore);
     }
@@ -56,6 +67,7 @@ private:
     friend class Collider2D;
     friend class Rigidbody2D;
     class LayerFilter;
+    class SwitchedOff;
 
     void addBody(Rigidbody2D& b);
     void removeBody(Rigidbody2D& b);
@@ -70,7 +82,12 @@ private:
 
     Scene& scene_;
     LayerMatrix matrix_;
+    // What Box2D's filter lets pair: the matrix, except pairs switched off while both sides
+    // were large, which SwitchedOff disables contact by contact instead.
+    LayerMatrix paired_;
+    int softPairs_ = 0;
     std::unique_ptr<LayerFilter> filter_;
+    std::unique_ptr<SwitchedOff> switchedOff_;
     std::unique_ptr<b2World> world_;
     ContactTracker tracker_;
     std::vector<Rigidbody2D*> bodies_;

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/physics_world.hpp"
@@ -145,6 +146,9 @@ void Rigidbody2D::prepareStep(float dt) {
         v.y += (moveTarget_.y - p.y) / dt;
         hasMove_ = false;
     }
+    // No continuous collision: a body held to a short step never passes an obstacle.
+    const float most = PhysicsWorld::kMaxStepTravel / dt;
+    if (const float len2 = v.LengthSquared(); len2 > most * most) v *= most / std::sqrt(len2);
     body_->SetLinearVelocity(v);
 }
 

@@ -24,7 +24,10 @@ void GameObject::setTag(std::string t) {
     if (counted_) scene_->countTag(tagSlot_, -1);
     tag_ = std::move(t);
     tagSlot_ = scene_->tagSlot(tag_);
-    if (counted_) scene_->countTag(tagSlot_, 1);
+    if (counted_) {
+        scene_->countTag(tagSlot_, 1);
+        scene_->noteCounted(index_, tagSlot_);
+    }
 }
 
 void GameObject::recount() {
@@ -32,6 +35,7 @@ void GameObject::recount() {
     if (now == counted_) return;
     counted_ = now;
     scene_->countTag(tagSlot_, now ? 1 : -1);
+    scene_->noteCounted(index_, now ? tagSlot_ : Scene::kUncounted);
 }
 
 GameObject::~GameObject() = default;

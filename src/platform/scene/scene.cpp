@@ -20,12 +20,6 @@ void prefetchAhead(const std::vector<Behaviour*>& list, std::size_t i) {
     if (i + kBehaviourAhead < list.size()) __builtin_prefetch(list[i + kBehaviourAhead]);
     if (i + kObjectAhead < list.size()) __builtin_prefetch(&list[i + kObjectAhead]->gameObject());
 }
-
-// The same for scans over every object (the run counts its enemies each frame).
-void prefetchObject(const std::vector<std::unique_ptr<GameObject>>& objects, std::size_t i) {
-    constexpr std::size_t kAhead = 8;
-    if (i + kAhead < objects.size()) __builtin_prefetch(objects[i + kAhead].get());
-}
 }  // namespace
 
 // Managers keep one static instance each, cleared only when their scene is destroyed: two
@@ -153,11 +147,27 @@ GameObject* Scene::findWithTag(std::string_view tag) const {
 }
 
 void Scene::findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        prefetchObject(objects_, i);
-        const GameObject* o = objects_[i].get();
-        if (o && !o->destroyed_ && o->activeInHierarchy() && o->tag() == tag)
-            out.push_back(objects_[i].get());
+    // Each tag keeps the slots of its counted objects (active and not destroyed) in slot
+    // order, the order of a scan over every object.
+    for (const TagCount& t : tagCounts_)
+        if (t.tag == tag) {
+            for (std::uint32_t index : t.members) out.push_back(slots_[index].object);
+            return;
+        }
+}
+
+void Scene::noteCounted(std::uint32_t index, std::uint32_t tag) {
+    const std::uint32_t was = slots_[index].countedTag;
+    if (was == tag) return;
+    slots_[index].countedTag = tag;
+    if (was != kUncounted) {
+        std::vector<std::uint32_t>& m = tagCounts_[was].members;
+        auto at = std::lower_bound(m.begin(), m.end(), index);
+        if (at != m.end() && *at == index) m.erase(at);
+    }
+    if (tag != kUncounted) {
+        std::vector<std::uint32_t>& m = tagCounts_[tag].members;
+        m.insert(std::lower_bound(m.begin(), m.end(), index), index);
     }
 }
 
@@ -170,7 +180,7 @@ int Scene::countActiveWithTag(std::string_view tag) const {
 std::uint32_t Scene::tagSlot(std::string_view tag) {
     for (std::size_t i = 0; i < tagCounts_.size(); ++i)
         if (tagCounts_[i].tag == tag) return std::uint32_t(i);
-    tagCounts_.push_back({std::string(tag), 0});
+    tagCounts_.push_back({std::string(tag), 0, {}});
     return std::uint32_t(tagCounts_.size() - 1);
 }
 
@@ -383,10 +393,10 @@ void Scene::flushDestroyed() {
     toDestroy_.clear();
     // Drop every reference to the dead objects before their memory goes; only then may
     // their slots be reused.
-    std::vector<std::unique_ptr<GameObject>> grave;
-    for (std::uint32_t index : dying_) grave.push_back(std::move(objects_[index]));
+    // (The grave is kept between flushes, so a frame in which something dies allocates nothing.)
+    for (std::uint32_t index : dying_) grave_.push_back(std::move(objects_[index]));
     compact();
-    grave.clear();
+    grave_.clear();
     for (std::uint32_t index : dying_) freeSlots_.push_back(index);
     dying_.clear();
 }

@@ -96,6 +96,8 @@ public:
     void registerBehaviour(Behaviour& b);
     std::uint32_t tagSlot(std::string_view tag);
     void countTag(std::uint32_t slot, int change) { tagCounts_[slot].active += change; }
+    static constexpr std::uint32_t kUncounted = ~0u;
+    void noteCounted(std::uint32_t index, std::uint32_t tag);
     void markForDestroy(GameObject& o);
     void attachRoot(GameObject& o);
     void detachRoot(GameObject& o);
@@ -110,10 +112,15 @@ private:
     struct TagCount {
         std::string tag;
         int active = 0;  // objects active in the hierarchy and not destroyed
+        // The slots of those objects, in order: a search by tag reads this.
+        std::vector<std::uint32_t> members;
     };
     struct Slot {
         GameObject* object = nullptr;
         std::uint32_t generation = 1;
+        // The tag entry its object is counted under while active and not destroyed, so a
+        // search by tag reads this list rather than every object.
+        std::uint32_t countedTag = kUncounted;
     };
     struct Sequence {
         std::uint64_t id;
@@ -155,6 +162,7 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // indexed by slot
     std::vector<Slot> slots_;
+    std::vector<std::unique_ptr<GameObject>> grave_;  // flushDestroyed()'s, kept for its room
     std::vector<std::uint32_t> freeSlots_;
     std::vector<GameObject*> roots_;
     std::size_t liveObjects_ = 0;

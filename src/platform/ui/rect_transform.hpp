@@ -9,10 +9,34 @@
 // pop-in effects) and the z rotation (Images turn about their pivot, e.g. a compass needle).
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "platform/scene/component.hpp"
 #include "platform/scene/math.hpp"
 
+namespace lf {
+class FloatingJoystick;
+}
+
 namespace lf::ui {
+
+class Button;
+class ScrollView;
+class Selectable;
+class UiElement;
+
+// The interface parts of an object as the layout pass found them, kept on its RectTransform
+// and found again only when the object's components change (they are only ever added), so
+// laying out the same interface each frame does not search every component anew.
+struct LayoutParts {
+    std::size_t components = ~std::size_t{0};  // the count they were found at
+    Button* button = nullptr;
+    Selectable* selectable = nullptr;
+    ScrollView* scroll = nullptr;
+    FloatingJoystick* stick = nullptr;  // only when no widget is on the object
+    std::vector<UiElement*> elements;   // graphics first, then the rest, each in order
+};
 
 enum class Anchor {
     TopLeft,
@@ -64,8 +88,10 @@ public:
         pass_ = pass;
     }
     std::uint64_t layoutPass() const { return pass_; }
+    LayoutParts& layoutParts() { return parts_; }
 
 private:
+    LayoutParts parts_;
     Rect laidOut_{};
     float screenScale_ = 1.f;
     std::uint64_t pass_ = 0;

@@ -118,9 +118,41 @@ bool UiSystem::worldFrame(Canvas& c, Frame& out) {
     return true;
 }
 
+namespace {
+
+void findParts(const GameObject& o, LayoutParts& p) {
+    p.components = o.components().size();
+    p.button = nullptr;
+    p.selectable = nullptr;
+    p.scroll = nullptr;
+    p.stick = nullptr;
+    p.elements.clear();
+    std::size_t graphics = 0;
+    for (auto& c : o.components()) {
+        Component* comp = c.get();
+        if (auto* e = dynamic_cast<UiElement*>(comp)) {
+            if (dynamic_cast<Graphic*>(e))
+                p.elements.insert(p.elements.begin() + std::ptrdiff_t(graphics++), e);
+            else
+                p.elements.push_back(e);
+            if (!p.selectable) p.selectable = dynamic_cast<Selectable*>(e);
+            if (!p.scroll) p.scroll = dynamic_cast<ScrollView*>(e);
+            if (!p.button) p.button = dynamic_cast<Button*>(e);
+        } else if (!p.stick) {
+            p.stick = dynamic_cast<FloatingJoystick*>(comp);
+        }
+    }
+}
+
+}  // namespace
+
 void UiSystem::layoutObject(GameObject& o, const Frame& parent, bool canvasRoot) {
     if (!o.activeSelf() || o.isDestroyed()) return;
-    RectTransform* rt = canvasRoot ? nullptr : o.getComponent<RectTransform>();
+    RectTransform* own = o.getComponent<RectTransform>();
+    // The parts of an object without a RectTransform are found each time, in a spare record.
+    LayoutParts& parts = own ? own->layoutParts() : spareParts_;
+    if (!own || parts.components != o.components().size()) findParts(o, parts);
+    RectTransform* rt = canvasRoot ? nullptr : own;
     float ps = parent.scale;
     Vec2 parentSize{parent.canvas.w / ps, parent.canvas.h / ps};
     Rect local = rt ? rt->rectIn(parentSize) : Rect{0.f, 0.f, parentSize.x, parentSize.y};
@@ -132,8 +164,7 @@ void UiSystem::layoutObject(GameObject& o, const Frame& parent, bool canvasRoot)
     Vec2 pivot = rt ? rt->pivot : Vec2{0.5f, 0.5f};
     float s = canvasRoot ? 1.f : std::fabs(o.transform().localScale().x);
     // A held button sinks a little under the finger.
-    if (Button* b = canvasRoot ? nullptr : o.getComponent<Button>(); b && b->isPressed())
-        s *= 0.96f;
+    if (Button* b = canvasRoot ? nullptr : parts.button; b && b->isPressed()) s *= 0.96f;
     Vec2 pv{local.x + local.w * pivot.x, local.y + local.h * pivot.y};
     Rect scaled{pv.x - (pv.x - local.x) * s, pv.y - (pv.y - local.y) * s, local.w * s, local.h * s};
     Rect canvasRect{parent.canvas.x + scaled.x * ps, parent.canvas.y + scaled.y * ps, scaled.w * ps,
@@ -168,27 +199,11 @@ void UiSystem::layoutObject(GameObject& o, const Frame& parent, bool canvasRoot)
 
     // The object's widgets: graphics paint first, then what draws over them (a toggle's
     // tick, a slider's handle), then a joystick.
-    elements_.clear();
-    std::size_t graphics = 0;
-    Selectable* selectable = nullptr;
-    ScrollView* scroll = nullptr;
-    FloatingJoystick* stick = nullptr;
-    for (auto& c : o.components()) {
-        Component* comp = c.get();
-        if (auto* e = dynamic_cast<UiElement*>(comp)) {
-            if (dynamic_cast<Graphic*>(e))
-                elements_.insert(elements_.begin() + std::ptrdiff_t(graphics++), e);
-            else
-                elements_.push_back(e);
-            if (!selectable) selectable = dynamic_cast<Selectable*>(e);
-            if (!scroll) scroll = dynamic_cast<ScrollView*>(e);
-        } else if (!stick) {
-            stick = dynamic_cast<FloatingJoystick*>(comp);
-        }
-    }
+    ScrollView* scroll = parts.scroll;
+    FloatingJoystick* stick = parts.stick;
     Color tint = parent.tint;
-    if (selectable) tint = mul(tint, selectable->stateTint());
-    for (UiElement* e : elements_) {
+    if (parts.selectable) tint = mul(tint, parts.selectable->stateTint());
+    for (UiElement* e : parts.elements) {
         nodes_.push_back({&o, e, nullptr, canvasRect, screen, total * px, rotation, pivotScreen,
                           tint, parent.clip});
         if (e == dropdown_ && dropdown_->isExpanded())

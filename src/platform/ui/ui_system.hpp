@@ -11,6 +11,7 @@
 #include "platform/input/input_state.hpp"
 #include "platform/scene/handle.hpp"
 #include "platform/scene/math.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui_element.hpp"
 #include "platform/ui/ui_painter.hpp"
 
@@ -201,7 +202,7 @@ private:
     std::vector<GameObject*> stack_;
     std::vector<ScrollView*> scrolls_;
     std::vector<ScrollFrame> scrollStack_;
-    std::vector<UiElement*> elements_;
+    LayoutParts spareParts_;  // the parts of an object that has no RectTransform
     InputState* input_ = nullptr;
     double focusTime_ = 0.0;
     ObjectRef focusedObject_;
