@@ -157,11 +157,17 @@ struct Crowd {
         services.log = &log;
         services.os = &os;
         services.headless = true;
+        // The player only stands in the crowd: with auto-attack it would soon cut it down.
+        store.setInt("C_AutoAttack", 0);
         scene = std::make_unique<lf::Scene>(services);
         scene->build([&] { lf::buildRunScene(*scene); });
         scene->frame(kDt);
         lf::Globalmanager& gm = *lf::Globalmanager::instance;
         gm.zombieNumMax = float(kCrowd) + 1.f;
+        // The bench's own crowd whatever the run's tuning: as sturdy and slow as it was first
+        // measured, so the figures of one change compare with those of the last.
+        gm.zombieBaseHealth = 30.f;
+        gm.zombieBaseSpeed = 1.f;
         player = lf::Globalmanager::player;
         player->maxHealth = player->currentHealth = 1e9f;
         auto& pool = *lf::EnemyManagerPool::instance->zombiePool;
