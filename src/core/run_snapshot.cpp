@@ -1,7 +1,8 @@
 #include "core/run_snapshot.hpp"
 
-#include <bit>
 #include <cmath>
+
+#include "platform/os/bit_cast.hpp"
 
 namespace lf {
 
@@ -60,7 +61,7 @@ struct Writer {
         for (int i = 0; i < 4; ++i) u8(std::uint8_t(v >> (8 * i)));
     }
     void i32(std::int32_t v) { u32(std::uint32_t(v)); }
-    void f32(float v) { u32(std::bit_cast<std::uint32_t>(v)); }
+    void f32(float v) { u32(bitCast<std::uint32_t>(v)); }
     void flags(bool a, bool b, bool c, bool d) {
         u8(std::uint8_t((a ? 1 : 0) | (b ? 2 : 0) | (c ? 4 : 0) | (d ? 8 : 0)));
     }
@@ -89,7 +90,7 @@ struct Reader {
         return v;
     }
     void i32(std::int32_t& v) { v = std::int32_t(u32()); }
-    void f32(float& v) { v = std::bit_cast<float>(u32()); }
+    void f32(float& v) { v = bitCast<float>(u32()); }
     void flags(bool& a, bool& b, bool& c, bool& d) {
         std::uint8_t v = 0;
         u8(v);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "art/app_icon.hpp"
+#include "platform/os/number_parse.hpp"
 
 namespace lf {
 
@@ -25,7 +26,7 @@ bool isOption(const std::string& s) {
 }
 
 bool parseFloat(const std::string& s, float& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    auto [p, ec] = floatFromChars(s.data(), s.data() + s.size(), out);
     return ec == std::errc{} && p == s.data() + s.size() && !s.empty() && std::isfinite(out);
 }
 

@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <bit>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -11,6 +10,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/os/bit_cast.hpp"
 #include "platform/os/log.hpp"
 #include "platform/store/save_file_check.hpp"
 #include "platform/store/sqlite_store_impl.hpp"
@@ -166,8 +166,8 @@ bool SqlitePrefStore::Impl::loadRows(std::string& why, int& rc) {
                 break;
             case int(PrefType::Float):
                 if (sqlite3_column_type(select.stmt, 2) == SQLITE_INTEGER)
-                    table.set(key, std::bit_cast<float>(
-                                       std::int32_t(sqlite3_column_int(select.stmt, 2))));
+                    table.set(key,
+                              bitCast<float>(std::int32_t(sqlite3_column_int(select.stmt, 2))));
                 else if (sqlite3_column_type(select.stmt, 3) == SQLITE_NULL)
                     table.set(key, std::nanf(""));
                 else
@@ -222,7 +222,7 @@ bool SqlitePrefStore::Impl::writeRow(std::string_view key, const PrefValue& valu
     if (auto* i = std::get_if<std::int32_t>(&value)) sqlite3_bind_int(upsert, 3, *i);
     if (auto* f = std::get_if<float>(&value)) {
         // The bits keep -0 and NaN, which SQLite's REAL does not; the number is for readers.
-        sqlite3_bind_int(upsert, 3, std::bit_cast<std::int32_t>(*f));
+        sqlite3_bind_int(upsert, 3, bitCast<std::int32_t>(*f));
         if (!std::isnan(*f)) sqlite3_bind_double(upsert, 4, double(*f));
     }
     if (auto* s = std::get_if<std::string>(&value))
