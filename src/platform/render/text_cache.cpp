@@ -11,7 +11,12 @@
 namespace lf {
 
 namespace {
+#if defined(__EMSCRIPTEN__)
+// The cut of the same font that the page fetches beside it (web/pre.js).
+constexpr const char* kSystemFont = "/fonts/lingfu.ttf";
+#else
 constexpr const char* kSystemFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+#endif
 constexpr int kMaxFontPx = 512;
 
 // Adds the time until it goes out of scope to a running total.

@@ -13,6 +13,7 @@
 #include "platform/os/bit_cast.hpp"
 #include "platform/os/log.hpp"
 #include "platform/store/save_file_check.hpp"
+#include "platform/store/save_sync.hpp"
 #include "platform/store/sqlite_store_impl.hpp"
 #include "platform/store/store_schema.hpp"
 
@@ -302,6 +303,7 @@ bool SqlitePrefStore::Impl::commit(std::string_view key, const char* what) {
         pendingKeys.clear();
         pendingClear = false;
         ++changes;
+        saveCommitted();
         if (failing) {
             log.info("store: writes to " + path + " work again");
             report(StoreReport::Kind::Written);
