@@ -97,7 +97,10 @@ build_web_deps() {
     -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_JXL=OFF
 
   # SQLite's sources build its one-file amalgamation with its own tools (natively), which
-  # is then compiled for the browser.
+  # is then compiled for the browser. One page is one process: exclusive locking keeps the
+  # write-ahead log's index in the heap, as the page's file system cannot share a mapping
+  # with the file behind it (a -shm file would go to IndexedDB stale, and a reload would
+  # not see the log's commits).
   echo "lingfu: building sqlite for the browser"
   local sqlite
   sqlite=$(web_src_dir sqlite3)
@@ -107,7 +110,7 @@ build_web_deps() {
     { tail -40 "$WEB_DEPS/build/sqlite.log"; return 1; }
   (cd "$WEB_DEPS/build/sqlite" &&
     emcc -O2 -c sqlite3.c -o sqlite3.o -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION \
-      -DSQLITE_DQS=0 >>"$WEB_DEPS/build/sqlite.log" 2>&1 &&
+      -DSQLITE_DQS=0 -DSQLITE_DEFAULT_LOCKING_MODE=1 >>"$WEB_DEPS/build/sqlite.log" 2>&1 &&
     emar rcs libsqlite3.a sqlite3.o) || { tail -40 "$WEB_DEPS/build/sqlite.log"; return 1; }
   mkdir -p "$WEB_DEPS/prefix/include" "$WEB_DEPS/prefix/lib"
   cp "$WEB_DEPS/build/sqlite/sqlite3.h" "$WEB_DEPS/prefix/include/"

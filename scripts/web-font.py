@@ -45,6 +45,9 @@ def main():
     sub = subset.Subsetter(options)
     sub.populate(text=''.join(sorted(chars)))
     sub.subset(loaded)
+    notdef = loaded['glyf']['.notdef']
+    if notdef.numberOfContours <= 0:
+        sys.exit('lingfu: the font has no box for a missing character (.notdef is empty)')
     subset.save_font(loaded, out, options)
     kept = len(loaded.getBestCmap())
     print(f'lingfu: cut the font to {kept} characters ({pathlib.Path(out).stat().st_size} bytes)')
