@@ -58,6 +58,8 @@ std::string usageText() {
            "  --write-icon FILE.png  paint the game's icon into FILE.png and quit\n"
            "  --icon-size N          its size in pixels, 16 to 1024 (default 256)\n"
            "  --startup-report       print where start-up's time goes (first frame, start bar)\n"
+           "  --state-lines          print a JSON line whenever the screen's state changes\n"
+           "                         (scene, copper, where the next buttons are)\n"
            "  --cache-dir DIR        keep the made sounds and sprites in DIR between starts\n"
            "  --no-cache             make them afresh and keep them nowhere\n"
            "  --help, --version\n";
@@ -167,6 +169,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             }
         } else if (a == "--startup-report") {
             c.startupReport = true;
+        } else if (a == "--state-lines") {
+            c.stateLines = true;
         } else if (a == "--no-cache") {
             c.cacheDir = std::string();
         } else if (a == "--cache-dir") {
