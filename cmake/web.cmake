@@ -6,6 +6,9 @@
 # catch them); Emscripten leaves them off unless asked.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# libc++ 13 has only the experimental coroutine library (lf::coro takes it), and clang 14
+# warns at every coroutine that its names are going away.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 # SDL_image built for the page reads PNG with its own stb_image and writes it with miniz, yet
 # its package file asks for libpng all the same: an empty stand-in answers it.

@@ -14,6 +14,7 @@
 #include "content/start_scene.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
+#include "core/run_keeper.hpp"
 #include "platform/json/json_array.hpp"
 #include "platform/json/json_object.hpp"
 #include "platform/render/render_backend.hpp"
@@ -75,6 +76,13 @@ bool StateLines::frame(Scene& scene, Services& services, long frameIndex) {
         addTap(taps, scene, window, "back", run_menus::kSettlementBack);
         addTap(taps, scene, window, "pause", run_menus::kPauseButton);
         addTap(taps, scene, window, "pauseBack", run_menus::kPauseBack);
+        addTap(taps, scene, window, "continue", run_menus::kContinue);
+        addTap(taps, scene, window, "options", run_menus::kOpenOption);
+        addTap(taps, scene, window, "autoAttack", run_menus::kAutoAttack);
+        addTap(taps, scene, window, "optionsClose", run_menus::kCloseOption);
+        if (Globalmanager* gm = Globalmanager::instance) line.setBool("auto", gm->isAutoAttack);
+        line.setBool("paused", MenuControl2::instance->pauseShowing());
+        line.setBool("kept", services.store && !services.store->getString(kKeptRunKey, "").empty());
     } else if (MenuControl1::instance) {
         line.setString("scene", "menu");
         addTap(taps, scene, window, "start", main_menu::kStart);

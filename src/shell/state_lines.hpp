@@ -1,8 +1,9 @@
 // --state-lines: one JSON line on stdout ("lingfu-state {...}") whenever what the screen
 // offers changes, and ten times a second in a run: the scene (start, menu, hub, run), the copper
-// and ingots held, in a run the player's place, level and nearest enemy, and where the buttons a
-// player taps next sit on screen, as fractions of the window (so a page can be driven by
-// touch at any size). The browser test drives the page by them.
+// and ingots held, in a run whether it is paused and kept and attacks by itself, the player's
+// place, level and nearest enemy, and where the buttons a player taps next sit on screen, as
+// fractions of the window (so a page can be driven by touch at any size). The browser test drives
+// the page by them.
 #pragma once
 
 #include <iosfwd>

@@ -5,7 +5,8 @@
 //   purchase  one ingot changed for copper in the hub's shop, the tab closed at once: kept
 //   run       start scene -> main menu -> hub -> a run; a joystick drag moves the player; a tap
 //             on a level-up card picks it; the run's settlement credited, the tab closed at
-//             once: the copper is there in a new tab, and again after a reload
+//             once: the copper is there in a new tab, and again after a reload; the page
+//             hidden pauses the run and keeps it
 //   page      the portrait hint; screenshots of the run and the hub; offline, the page still
 //             starts from the service worker's copy; the console shows no error
 // Prints one line per check and "N passed, N failed"; exits 1 on any failure.
@@ -160,8 +161,28 @@ try {
   s = await game.waitFor((x) => x.scene === 'run' && x.player, 'the player');
   await page.screenshot(path.join(shots, 'run-landscape.png'));
 
-  // The player stands and lets the role's skills fight until the first level-up (seed 1: at
-  // level 2, about half a minute in).
+  // The page hidden (another tab in front), as a phone's app sent away: the run pauses and is
+  // kept, as on the desktop; shown again, it waits in its pause menu and goes on from there.
+  const other = await browser.newPage({ width: W, height: H, scale: 3 });
+  await browser.send('Target.activateTarget', { targetId: other.targetId });
+  await sleep(800);
+  const hidden = await page.eval('document.visibilityState');
+  await browser.send('Target.activateTarget', { targetId: page.targetId });
+  await other.close();
+  s = await game.waitFor((x) => x.scene === 'run' && x.paused, 'the paused run', 10000);
+  check(hidden === 'hidden' && s.paused && s.kept, 'a hidden page pauses the run and keeps it',
+        `page ${hidden}, paused ${s.paused}, kept ${s.kept}`);
+  // From the pause menu, the run's options: attacking by itself, as a player who would rather
+  // steer.
+  if (!s.auto) {
+    await game.tapUntil('options', (x) => x.taps.autoAttack, 'the run options');
+    s = await game.tapUntil('autoAttack', (x) => x.auto, 'attacking by itself');
+    await game.tapUntil('optionsClose', (x) => !x.taps.autoAttack, 'the pause menu');
+  }
+  check(s.auto, 'the run options turn attacking by itself on');
+  s = await game.tapUntil('continue', (x) => !x.paused, 'the run going on');
+
+  // The player stands and fights by itself until the first level-up.
   s = await game.waitFor((x) => x.taps.card0 || x.taps.back, 'a level-up card', 90000);
   if (!s.taps.card0) throw new Error(`the player fell at level ${s.level} before a level-up`);
   const level = s.level;
