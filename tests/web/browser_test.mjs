@@ -113,7 +113,12 @@ try {
   let { page, game } = await open(browser, url);
   let s = await game.waitFor((x) => x.scene === 'start', 'the start scene');
   check(true, 'the start scene is drawn');
+  const canvas = await page.eval("[document.getElementById('canvas').width, document.getElementById('canvas').height]");
+  check(canvas[0] === W * 3 && canvas[1] === H * 3, 'the canvas is drawn at the device pixel ratio',
+        `${canvas[0]}x${canvas[1]} for ${W}x${H} CSS pixels at 3`);
   s = await game.toMenu();
+  const full = await page.eval('!!document.fullscreenElement');
+  check(full, 'the first tap asks for the whole screen');
   const ingots0 = s.ingots;
   s = await game.tapUntil('gift', (x) => x.taps.giftGet, 'the gift panel');
   s = await game.tapUntil('giftGet', (x) => x.ingots > ingots0, 'the ingots of the gift');
