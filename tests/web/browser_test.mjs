@@ -206,8 +206,10 @@ try {
   check(after[0] - before[0] > 1, 'a joystick drag to the right moves the player right',
         `${before} -> ${after}`);
 
-  // The idle player falls within a minute or so; the settlement credits the copper.
+  // The standing player falls within a minute or so; the settlement credits the copper.
   s = await game.waitFor((x) => x.taps.back, 'the settlement', 180000);
+  // The settlement counts up before it credits the copper.
+  s = await game.waitFor((x) => x.copper > copper1, 'the settlement credited', 30000).catch(() => s);
   const copperRun = s.copper;
   check(copperRun > copper1, 'the settlement credits copper', `${copper1} -> ${copperRun}`);
   await closeTab(page);
