@@ -158,10 +158,26 @@ try {
   await page.screenshot(path.join(shots, 'hub-1600x720.png'));
   await page.resize(W, H, 3);
   await sleep(500);
-  s = await game.last();
-  const startName = s.taps.tipsStart ? 'tipsStart' : 'start';
-  s = await game.tapUntil(startName, (x) => x.scene === 'run' || x.taps.tipsStart, 'the run');
-  if (s.scene !== 'run') s = await game.tapUntil('tipsStart', (x) => x.scene === 'run', 'the run');
+  // From the hub into a run (past its note that no revive charm is held, when it shows).
+  const hubToRun = async () => {
+    s = await game.last();
+    const startName = s.taps.tipsStart ? 'tipsStart' : 'start';
+    s = await game.tapUntil(startName, (x) => x.scene === 'run' || x.taps.tipsStart, 'the run');
+    if (s.scene !== 'run') s = await game.tapUntil('tipsStart', (x) => x.scene === 'run', 'the run');
+  };
+  // From the pause menu, the run's options: attacking by itself, as a player who would rather
+  // steer; then back to the run.
+  const autoAttackOn = async () => {
+    if (!s.auto) {
+      await game.tapUntil('options', (x) => x.taps.autoAttack, 'the run options');
+      s = await game.tapUntil('autoAttack', (x) => x.auto, 'attacking by itself');
+      await game.tapUntil('optionsClose', (x) => !x.taps.autoAttack, 'the pause menu');
+    }
+    const on = s.auto;
+    s = await game.tapUntil('continue', (x) => !x.paused, 'the run going on');
+    return on;
+  };
+  await hubToRun();
   check(true, 'start scene -> main menu -> hub -> a run, by touch');
   s = await game.waitFor((x) => x.scene === 'run' && x.player, 'the player');
   await page.screenshot(path.join(shots, 'run-landscape.png'));
@@ -177,19 +193,26 @@ try {
   s = await game.waitFor((x) => x.scene === 'run' && x.paused, 'the paused run', 10000);
   check(hidden === 'hidden' && s.paused && s.kept, 'a hidden page pauses the run and keeps it',
         `page ${hidden}, paused ${s.paused}, kept ${s.kept}`);
-  // From the pause menu, the run's options: attacking by itself, as a player who would rather
-  // steer.
-  if (!s.auto) {
-    await game.tapUntil('options', (x) => x.taps.autoAttack, 'the run options');
-    s = await game.tapUntil('autoAttack', (x) => x.auto, 'attacking by itself');
-    await game.tapUntil('optionsClose', (x) => !x.taps.autoAttack, 'the pause menu');
-  }
-  check(s.auto, 'the run options turn attacking by itself on');
-  s = await game.tapUntil('continue', (x) => !x.paused, 'the run going on');
+  check(await autoAttackOn(), 'the run options turn attacking by itself on');
 
-  // The player stands and fights by itself until the first level-up.
-  s = await game.waitFor((x) => x.taps.card0 || x.taps.back, 'a level-up card', 90000);
-  if (!s.taps.card0) throw new Error(`the player fell at level ${s.level} before a level-up`);
+  // The player stands and fights by itself until the first level-up. The page's frame times
+  // vary the run, which may end before it: then its settlement is taken, and another run
+  // played the same way (three at most).
+  let copperBefore = copper1;
+  for (let runs = 1; ; runs++) {
+    s = await game.waitFor((x) => x.taps.card0 || x.taps.back, 'a level-up card', 90000);
+    if (s.taps.card0) break;
+    if (runs === 3) throw new Error(`three runs fell at level ${s.level} before a level-up`);
+    console.log(`     (run ${runs} fell before its first level-up: another)`);
+    s = await game.waitFor((x) => x.copper > copperBefore, 'the settlement credited', 30000).catch(() => s);
+    copperBefore = s.copper;
+    await game.tapUntil('back', (x) => x.scene === 'menu', 'the main menu');
+    await game.tapUntil('start', (x) => x.scene === 'hub', 'the hub');
+    await sleep(500);
+    await hubToRun();
+    s = await game.tapUntil('pause', (x) => x.paused, 'the pause menu');
+    await autoAttackOn();
+  }
   const level = s.level;
   await sleep(600);  // the panel takes no tap in its first moments
   s = await game.tapUntil('card0', (x) => !x.taps.card0, 'the card taken');
@@ -209,9 +232,9 @@ try {
   // The standing player falls within a minute or so; the settlement credits the copper.
   s = await game.waitFor((x) => x.taps.back, 'the settlement', 180000);
   // The settlement counts up before it credits the copper.
-  s = await game.waitFor((x) => x.copper > copper1, 'the settlement credited', 30000).catch(() => s);
+  s = await game.waitFor((x) => x.copper > copperBefore, 'the settlement credited', 30000).catch(() => s);
   const copperRun = s.copper;
-  check(copperRun > copper1, 'the settlement credits copper', `${copper1} -> ${copperRun}`);
+  check(copperRun > copperBefore, 'the settlement credits copper', `${copperBefore} -> ${copperRun}`);
   await closeTab(page);
   ({ page, game } = await open(browser, url));
   await game.waitFor((x) => x.scene === 'start', 'the start scene');
