@@ -5,6 +5,8 @@
 #include <mutex>
 #include <system_error>
 
+#include "platform/os/threads.hpp"
+
 namespace lf::art {
 
 namespace {
@@ -40,7 +42,7 @@ void preloadArt(AssetCache* cache) {
     };
     std::future<PreloadedSounds> sounds;
     try {
-        sounds = std::async(std::launch::async, makeSounds);
+        sounds = std::async(concurrentLaunch(), makeSounds);
     } catch (const std::system_error&) {
         sounds = std::async(std::launch::deferred, makeSounds);
     }

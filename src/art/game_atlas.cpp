@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "art/sprite_registry.hpp"
+#include "platform/os/threads.hpp"
 
 namespace lf::art {
 
@@ -19,7 +20,8 @@ std::vector<Image> paintAll(const std::vector<SpriteRecipe>& recipes) {
         for (std::size_t i = next++; i < recipes.size(); i = next++)
             images[i] = renderSprite(recipes[i]);
     };
-    unsigned extra = std::min(std::max(std::thread::hardware_concurrency(), 1u) - 1, 7u);
+    unsigned extra =
+        kThreads ? std::min(std::max(std::thread::hardware_concurrency(), 1u) - 1, 7u) : 0;
     std::vector<std::thread> helpers;
     for (unsigned t = 0; t < extra; ++t) {
         try {

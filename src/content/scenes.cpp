@@ -13,6 +13,7 @@
 #include "shell/command_line.hpp"
 #include "shell/rss_log.hpp"
 #include "shell/run_autopilot.hpp"
+#include "shell/state_lines.hpp"
 
 namespace lf {
 
@@ -44,7 +45,26 @@ SceneFactory makeSceneFactory() {
     };
 }
 
+namespace {
+
+FrameHook makeToolHook(const CommandLine& cl, std::function<void()>* atEnd, int* exitStatus);
+
+}  // namespace
+
 FrameHook makeFrameHook(const CommandLine& cl, std::function<void()>* atEnd, int* exitStatus) {
+    FrameHook tools = makeToolHook(cl, atEnd, exitStatus);
+    if (!cl.stateLines) return tools;
+    auto state = std::make_shared<StateLines>(std::cout);
+    return [state, tools](Scene& scene, Services& services, long frameIndex) {
+        bool more = !tools || tools(scene, services, frameIndex);
+        state->frame(scene, services, frameIndex);
+        return more;
+    };
+}
+
+namespace {
+
+FrameHook makeToolHook(const CommandLine& cl, std::function<void()>* atEnd, int* exitStatus) {
     auto rss = cl.rssLog ? std::make_shared<RssLog>(std::cerr) : nullptr;
     auto minuteNow = [] {
         Globalmanager* gm = Globalmanager::instance;
@@ -93,5 +113,7 @@ FrameHook makeFrameHook(const CommandLine& cl, std::function<void()>* atEnd, int
         return more;
     };
 }
+
+}  // namespace
 
 }  // namespace lf

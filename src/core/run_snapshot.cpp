@@ -1,9 +1,9 @@
 #include "core/run_snapshot.hpp"
 
-#include <bit>
 #include <cmath>
 
 #include "core/run_bounds.hpp"
+#include "platform/os/bit_cast.hpp"
 
 namespace lf {
 
@@ -65,7 +65,7 @@ struct Writer {
         for (int i = 0; i < 4; ++i) u8(std::uint8_t(v >> (8 * i)));
     }
     void i32(std::int32_t v) { u32(std::uint32_t(v)); }
-    void f32(float v) { u32(std::bit_cast<std::uint32_t>(v)); }
+    void f32(float v) { u32(bitCast<std::uint32_t>(v)); }
     void u64(std::uint64_t v) {
         u32(std::uint32_t(v));
         u32(std::uint32_t(v >> 32));
@@ -98,7 +98,7 @@ struct Reader {
         return v;
     }
     void i32(std::int32_t& v) { v = std::int32_t(u32()); }
-    void f32(float& v) { v = std::bit_cast<float>(u32()); }
+    void f32(float& v) { v = bitCast<float>(u32()); }
     void u64(std::uint64_t& v) {
         const std::uint64_t low = u32();
         v = low | std::uint64_t(u32()) << 32;

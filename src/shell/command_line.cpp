@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "art/app_icon.hpp"
+#include "platform/os/number_parse.hpp"
 
 namespace lf {
 
@@ -31,7 +32,7 @@ bool isOption(const std::string& s) {
 }
 
 bool parseFloat(const std::string& s, float& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    auto [p, ec] = floatFromChars(s.data(), s.data() + s.size(), out);
     return ec == std::errc{} && p == s.data() + s.size() && !s.empty() && std::isfinite(out);
 }
 
@@ -66,6 +67,8 @@ std::string usageText() {
            "  --write-icon FILE.png  paint the game's icon into FILE.png and quit\n"
            "  --icon-size N          its size in pixels, 16 to 1024 (default 256)\n"
            "  --startup-report       print where start-up's time goes (first frame, start bar)\n"
+           "  --state-lines          print a JSON line whenever the screen's state changes\n"
+           "                         (scene, copper, where the next buttons are)\n"
            "  --cache-dir DIR        keep the made sounds and sprites in DIR between starts\n"
            "  --no-cache             make them afresh and keep them nowhere\n"
            "  --help, --version\n";
@@ -191,6 +194,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             }
         } else if (a == "--startup-report") {
             c.startupReport = true;
+        } else if (a == "--state-lines") {
+            c.stateLines = true;
         } else if (a == "--no-cache") {
             c.cacheDir = std::string();
         } else if (a == "--cache-dir") {

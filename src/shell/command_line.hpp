@@ -42,6 +42,7 @@ struct CommandLine {
     std::string iconPath;  // --write-icon: the PNG to paint the game's icon into
     int iconSize = 256;
     bool startupReport = false;  // print where start-up's time goes
+    bool stateLines = false;     // a JSON line whenever the screen's state changes (StateLines)
     // Where made art is kept between starts: unset, the player's cache folder; empty (from
     // --no-cache), nowhere.
     std::optional<std::string> cacheDir;

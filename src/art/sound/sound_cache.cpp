@@ -10,6 +10,7 @@
 #include "platform/os/asset_cache.hpp"
 #include "platform/os/byte_io.hpp"
 #include "platform/os/hash64.hpp"
+#include "platform/os/threads.hpp"
 
 namespace lf::sound {
 
@@ -76,7 +77,7 @@ std::vector<Pcm> synthesiseSoundBank() {
     // remaining threads.
     for (const SoundRecipe& r : recipes) {
         try {
-            jobs.push_back(std::async(std::launch::async, r.make));
+            jobs.push_back(std::async(concurrentLaunch(), r.make));
         } catch (const std::system_error&) {
             jobs.push_back(std::async(std::launch::deferred, r.make));  // no thread to spare
         }

@@ -3,6 +3,8 @@
 #include <exception>
 #include <system_error>
 
+#include "platform/os/threads.hpp"
+
 namespace lf {
 
 WarmUp::WarmUp(Work work, const std::string& cacheDir) : cache_(cacheDir, &log_) {
@@ -16,6 +18,10 @@ WarmUp::WarmUp(Work work, const std::string& cacheDir) : cache_(cacheDir, &log_)
             failure_ = "unknown exception";
         }
     };
+    if (!kThreads) {
+        deferred_ = std::move(run);  // made as the loop awaits it
+        return;
+    }
     try {
         thread_ = std::thread(std::move(run));
     } catch (const std::system_error&) {
@@ -28,8 +34,15 @@ WarmUp::~WarmUp() {
 }
 
 void WarmUp::await(Log& log) {
-    if (!thread_.joinable()) return;
-    thread_.join();
+    if (deferred_) {
+        std::function<void()> run = std::move(deferred_);
+        deferred_ = nullptr;
+        run();
+    } else if (thread_.joinable()) {
+        thread_.join();
+    } else {
+        return;
+    }
     for (const std::string& line : log_.lines()) log.info(line);
     if (!failure_.empty()) log.error("app: making the art beforehand failed: " + failure_);
 }

@@ -1,7 +1,7 @@
 // Work the game starts on a thread of its own as the window loop begins, so that it runs
 // while the window and its renderer open (which mostly wait on the system): the game loads
 // or makes its art there. The loop awaits it before building the first scene, which is what
-// hands its results over to the scenes' thread.
+// hands its results over to the scenes' thread. A build without threads does the work there.
 #pragma once
 
 #include <functional>
@@ -33,6 +33,7 @@ private:
     AssetCache cache_;
     std::string failure_;
     std::thread thread_;
+    std::function<void()> deferred_;  // a build without threads runs the work in await()
 };
 
 }  // namespace lf

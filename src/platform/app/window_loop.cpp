@@ -2,7 +2,8 @@
 // opens), keyboard, gamepads, mouse, touch and IME text, a frame clock paced to the scene's
 // target frame rate, and the saved data flushed whenever the game may be about to vanish.
 // The window opens at the size and fullscreen asked for or remembered, carries the game's
-// icon, and switches fullscreen on F11 and Alt+Return.
+// icon, and switches fullscreen on F11 and Alt+Return. The loop is a coroutine (LoopTask): a
+// desktop runs it straight through, a browser page resumes it once a frame.
 #include <SDL.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 
 #include "platform/app/app_loop.hpp"
 #include "platform/app/frame_pacer.hpp"
+#include "platform/app/loop_task.hpp"
 #include "platform/app/renderer_choice.hpp"
 #include "platform/app/scene_host.hpp"
 #include "platform/app/sdl_event_input.hpp"
@@ -31,6 +33,7 @@
 #include "platform/store/pinned_pref_store.hpp"
 #include "platform/store/save_notes.hpp"
 #include "platform/store/save_path.hpp"
+#include "platform/store/save_sync.hpp"
 #include "platform/store/sqlite_pref_store.hpp"
 
 namespace lf {
@@ -175,13 +178,14 @@ void setIcon(SDL_Window* window, const AppConfig& config) {
 
 void flushStore(PrefStore& store, Log& log) {
     if (!store.flush()) log.error("app: the saved data could not all be written; retrying later");
+    saveCommitted();  // and the backups beside it, where the folder lives in memory
 }
 
 // The run between opening the store and flushing it for the last time.
 // `front` is what the scenes read and write (the save itself, or the pins in front of it).
-int runInWindow(const AppConfig& config, const SceneFactory& factory, const FrameHook& hook,
-                SqlitePrefStore& store, PrefStore& front, Log& log, StartupTimeline& startup,
-                AssetCache& cache, WarmUp& warmUp) {
+LoopTask runInWindow(const AppConfig& config, const SceneFactory& factory, const FrameHook& hook,
+                     SqlitePrefStore& store, PrefStore& front, Log& log, StartupTimeline& startup,
+                     AssetCache& cache, WarmUp& warmUp) {
     SaveNotes notes;
     relayStoreReports(&store, notes, config);
     int status = 0;
@@ -195,7 +199,7 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
                                  (placement.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
         if (!window) {
             log.error(std::string("app: cannot create the window: ") + SDL_GetError());
-            return 1;
+            co_return 1;
         }
         setIcon(window.get(), config);
         SdlWindowControl windowControl(window.get(),
@@ -203,7 +207,7 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
         startup.phase("window");
         std::unique_ptr<SDL_Renderer, RendererDeleter> sdlRenderer(
             createWindowRenderer(window.get(), log));
-        if (!sdlRenderer) return 1;
+        if (!sdlRenderer) co_return 1;
         startup.phase("renderer");
 
         std::optional<long> frames = config.frames;
@@ -239,7 +243,7 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
         SceneHost host(services, factory, log, &seeds);
         warmUp.await(log);
         startup.phase("waiting for art");
-        if (!host.load(config.firstScene)) return 1;
+        if (!host.load(config.firstScene)) co_return 1;
         startup.phase("scene built");
 
         FramePacer pacer;
@@ -278,6 +282,15 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
                 pausedAudio = true;
             }
         };
+        auto enterForeground = [&] {
+            background = false;
+            if (pausedAudio) audio.resumeAll();
+            pausedAudio = false;
+            pacer.restart();
+        };
+        // A browser's hidden page is a phone's app in the background: the run pauses and
+        // keeps itself, the save is written, the sound stops.
+        PageVisibility page([&](bool hidden) { hidden ? enterBackground() : enterForeground(); });
         auto onEvent = [&](const SDL_Event& e) {
             switch (e.type) {
                 case SDL_QUIT:
@@ -294,10 +307,7 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
                     enterBackground();
                     break;
                 case SDL_APP_DIDENTERFOREGROUND:
-                    background = false;
-                    if (pausedAudio) audio.resumeAll();
-                    pausedAudio = false;
-                    pacer.restart();
+                    enterForeground();
                     break;
                 case SDL_KEYDOWN:
                     if (SdlEventInput::isFullscreenToggle(e)) {
@@ -334,7 +344,10 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
             if (quit) break;
             if (background) {
                 // Nothing is drawn while the system has the game in the background.
-                if (SDL_WaitEventTimeout(&e, 250)) onEvent(e);
+                if (kFrameCallback)
+                    co_await frameEnd();
+                else if (SDL_WaitEventTimeout(&e, 250))
+                    onEvent(e);
                 continue;
             }
             Scene& scene = *host.scene();
@@ -355,9 +368,10 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
             events.syncTextInput();
             if (host.scenesBuilt() != built) {
                 pacer.restart();  // the new scene's first frame is not charged with its build
-            } else if (!screenshot) {
+            } else if (!screenshot && !kFrameCallback) {
                 pacer.waitForNext(host.scene()->time().targetFrameRate);
             }
+            co_await frameEnd();  // a browser paces the frames itself
         }
 
         keepWindow(true);
@@ -368,18 +382,18 @@ int runInWindow(const AppConfig& config, const SceneFactory& factory, const Fram
             status = 1;
         }
     }  // the scene goes first, then the devices and the window it used
-    return status;
+    co_return status;
 }
 
-}  // namespace
-
-int runWindow(const AppConfig& config, const SceneFactory& factory, const FrameHook& hook) {
+// What lives from the start to the end: a coroutine too, holding its own copies of what it
+// was given, since in a browser it outlives the call that started it.
+LoopTask runSession(AppConfig config, SceneFactory factory, FrameHook hook) {
     Log log;
     StartupTimeline startup(config.startupReport ? &log : nullptr);
     AssetCache cache(config.cacheDir.value_or(defaultCacheDir()), &log);
     WarmUp warmUp(config.warmUp, cache.dir());
     SdlSession sdl(log);
-    if (!sdl.ok) return 1;
+    if (!sdl.ok) co_return 1;
     startup.phase("video");
     SqlitePrefStore store(config.savePath.empty() ? defaultSavePath() : config.savePath, log,
                           SyncMode::Full, config.saveValuesCheck);
@@ -389,14 +403,21 @@ int runWindow(const AppConfig& config, const SceneFactory& factory, const FrameH
     startup.phase("store");
     PinnedPrefStore pinned(store, &log);
     for (const auto& [key, value] : config.pinnedInts) pinned.pinInt(key, value);
-    int status = runInWindow(config, factory, hook, store,
+    int status =
+        co_await runInWindow(config, factory, hook, store,
                              config.pinnedInts.empty() ? static_cast<PrefStore&>(store) : pinned,
                              log, startup, cache, warmUp);
     if (!store.flush()) {
         log.error("app: the saved data could not all be written");
         if (status == 0) status = 1;
     }
-    return status;
+    co_return status;
+}
+
+}  // namespace
+
+int runWindow(const AppConfig& config, const SceneFactory& factory, const FrameHook& hook) {
+    return runLoopTask(runSession(config, factory, hook));
 }
 
 }  // namespace lf

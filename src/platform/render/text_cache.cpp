@@ -11,7 +11,12 @@
 namespace lf {
 
 namespace {
+#if defined(__EMSCRIPTEN__)
+// The cut of the same font that the page fetches beside it (web/pre.js).
+constexpr const char* kSystemFont = "/fonts/lingfu.ttf";
+#else
 constexpr const char* kSystemFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+#endif
 constexpr int kMaxFontPx = 512;
 
 // Adds the time until it goes out of scope to a running total.
@@ -53,7 +58,7 @@ TTF_Font* TextCache::font(int px) {
     if (fontFailed_) return nullptr;
     px = px < 1 ? 1 : (px > kMaxFontPx ? kMaxFontPx : px);
     if (auto it = fonts_.find(px); it != fonts_.end()) return it->second;
-    Stopwatch watch(fontOpenMs_);
+    Stopwatch watch{fontOpenMs_};
     if (!initialised_) {
         if (TTF_Init() != 0) {
             fontFailed_ = true;
@@ -96,7 +101,7 @@ TextCache::Line TextCache::line(std::string_view utf8, int px) {
     }
     TTF_Font* f = font(px);
     if (!f) return {};
-    Stopwatch watch(lineRenderMs_);
+    Stopwatch watch{lineRenderMs_};
     SDL_Surface* s = TTF_RenderUTF8_Blended(f, key.c_str() + key.find('\x1f') + 1,
                                             SDL_Color{255, 255, 255, 255});
     if (!s) return {};

@@ -13,7 +13,6 @@
 //   6. objects marked for destruction are destroyed. The caller then renders.
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,6 +24,7 @@
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene_context.hpp"
 #include "platform/services.hpp"
+#include "platform/time/coroutine.hpp"
 #include "platform/time/time.hpp"
 
 namespace lf {

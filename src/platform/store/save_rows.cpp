@@ -2,9 +2,9 @@
 
 #include <sqlite3.h>
 
-#include <bit>
 #include <cmath>
 
+#include "platform/os/bit_cast.hpp"
 #include "platform/os/log.hpp"
 #include "platform/store/pref_table.hpp"
 #include "platform/store/store_schema.hpp"
@@ -23,7 +23,7 @@ void readSaveRow(sqlite3_stmt* row, PrefTable& table, std::vector<std::string>& 
             break;
         case int(PrefType::Float):
             if (ivalue == SQLITE_INTEGER) {
-                table.set(key, std::bit_cast<float>(std::int32_t(sqlite3_column_int(row, 2))));
+                table.set(key, bitCast<float>(std::int32_t(sqlite3_column_int(row, 2))));
             } else if (fvalue == SQLITE_NULL) {
                 unreadable.push_back(key);
                 table.set(key, std::nanf(""));

@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <bit>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -15,9 +14,11 @@
 #include <thread>
 #include <utility>
 
+#include "platform/os/bit_cast.hpp"
 #include "platform/os/log.hpp"
 #include "platform/store/save_file_check.hpp"
 #include "platform/store/save_rows.hpp"
+#include "platform/store/save_sync.hpp"
 #include "platform/store/sqlite_store_impl.hpp"
 #include "platform/store/store_schema.hpp"
 
@@ -308,7 +309,7 @@ bool SqlitePrefStore::Impl::writeRow(std::string_view key, const PrefValue& valu
     if (auto* i = std::get_if<std::int32_t>(&value)) sqlite3_bind_int(upsert, 3, *i);
     if (auto* f = std::get_if<float>(&value)) {
         // The bits keep -0 and NaN, which SQLite's REAL does not; the number is for readers.
-        sqlite3_bind_int(upsert, 3, std::bit_cast<std::int32_t>(*f));
+        sqlite3_bind_int(upsert, 3, bitCast<std::int32_t>(*f));
         if (!std::isnan(*f)) sqlite3_bind_double(upsert, 4, double(*f));
     }
     if (auto* s = std::get_if<std::string>(&value))
@@ -396,6 +397,7 @@ bool SqlitePrefStore::Impl::commit(std::string_view key, const char* what) {
         pendingKeys.clear();
         pendingClear = false;
         ++changes;
+        saveCommitted();
         if (failing) {
             log.info("store: writes to " + path + " work again");
             report(StoreReport::Kind::Written);

@@ -11,11 +11,11 @@
 // The body runs at once up to its first wait; the scene resumes it on the frame loop.
 #pragma once
 
-#include <coroutine>
 #include <cstddef>
 #include <exception>
 #include <utility>
 
+#include "platform/time/coroutine.hpp"
 #include "platform/time/sequence_frames.hpp"
 
 namespace lf {
@@ -28,10 +28,10 @@ public:
         std::exception_ptr error;
 
         TimedSequence get_return_object() {
-            return TimedSequence{std::coroutine_handle<promise_type>::from_promise(*this)};
+            return TimedSequence{coro::coroutine_handle<promise_type>::from_promise(*this)};
         }
-        std::suspend_never initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_never initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
 
@@ -40,7 +40,7 @@ public:
             sequence_frames::release(frame, bytes);
         }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     TimedSequence() = default;
     explicit TimedSequence(Handle h) : handle_(h) {}

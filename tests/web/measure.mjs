@@ -1,0 +1,57 @@
+// Measures the page in headless Chromium (not part of CI): start-up with a cold and a warm
+// browser cache (first frame and the start bar full, in ms since the page began loading),
+// and a run's frame times as the game's own summary gives them (--summary --minutes M, the
+// player left standing, seed 1).
+//   node measure.mjs DIST_DIR [MINUTES]
+import { spawn } from 'node:child_process';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { launch } from './chromium.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const dist = path.resolve(process.argv[2] || path.join(here, '../../build-web/dist'));
+const minutes = process.argv[3] || '1';
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+const server = spawn('/usr/bin/python3', [path.join(here, '../../scripts/web-serve.py'), dist, '0'],
+                     { stdio: ['ignore', 'pipe', 'inherit'] });
+const url = await new Promise((resolve) => {
+  let text = '';
+  server.stdout.on('data', (d) => {
+    text += d;
+    const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(text);
+    if (m) resolve(m[0]);
+  });
+});
+const browser = await launch();
+try {
+  for (const visit of ['cold', 'warm', 'warm']) {
+    const page = await browser.newPage({ width: 800, height: 360, scale: 3 });
+    await page.goto(url + '?args=--startup-report');
+    let m = {};
+    for (let i = 0; i < 100 && !m['start bar full']; i++) {
+      await sleep(100);
+      m = await page.eval('Module.moments');
+    }
+    const nav = await page.eval("JSON.stringify(performance.getEntriesByType('resource').map(e => [e.name.split('/').pop(), Math.round(e.transferSize)]))");
+    console.log(`${visit} cache: first frame ${Math.round(m['first frame'])} ms, start bar full ` +
+                `${Math.round(m['start bar full'])} ms after the page began; fetched ${nav}`);
+    await page.close();
+  }
+  const page = await browser.newPage({ width: 800, height: 360, scale: 3 });
+  await page.goto(url + `?args=${encodeURIComponent(`--summary --minutes ${minutes} --seed 1`)}`);
+  let summary;
+  for (let i = 0; i < 20 * 60 * Number(minutes) + 600 && !summary; i++) {
+    await sleep(100);
+    summary = (await page.eval('Module.lines')).find((l) => l.startsWith('{"ended"'));
+  }
+  const s = JSON.parse(summary);
+  console.log(`browser run: ended by ${s.ended} at ${s.minute}:${s.second}, ${s.frames} frames, ` +
+              `frame ms p50 ${s.frameMs.p50.toFixed(2)} p99 ${s.frameMs.p99.toFixed(2)} max ${s.frameMs.max.toFixed(2)}`);
+  const heap = await page.eval('HEAP8.length');
+  console.log(`wasm heap ${(heap / 1048576).toFixed(0)} MiB`);
+  await page.close();
+} finally {
+  await browser.close();
+  server.kill();
+}
