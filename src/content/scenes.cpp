@@ -8,12 +8,12 @@
 #include "content/main_menu_scene.hpp"
 #include "content/run_scene.hpp"
 #include "content/start_scene.hpp"
+#include "content/state_lines.hpp"
 #include "core/globalmanager.hpp"
 #include "shell/campaign_autopilot.hpp"
 #include "shell/command_line.hpp"
 #include "shell/rss_log.hpp"
 #include "shell/run_autopilot.hpp"
-#include "shell/state_lines.hpp"
 
 namespace lf {
 

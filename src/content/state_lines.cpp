@@ -1,4 +1,4 @@
-#include "shell/state_lines.hpp"
+#include "content/state_lines.hpp"
 
 #include <cmath>
 #include <ostream>
