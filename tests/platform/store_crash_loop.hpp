@@ -167,7 +167,10 @@ inline int killWhileRestoring(int rounds, std::uint32_t seed) {
     const std::string copy = test::readBytes(backupFileName(path, 1));
     std::mt19937 rng(seed);
     int midRestore = 0;
-    for (int round = 0; round < rounds; ++round) {
+    // How long a whole start with its restore takes here, once unkilled: the kills are spread
+    // over twice that, so as many land mid-restore on a fast machine as on a slow one.
+    std::uint32_t spanMicros = 15000;
+    for (int round = -1; round < rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         // A damaged save; what earlier rounds set aside is cleared away.
         for (const auto& e : std::filesystem::directory_iterator(dir.path()))
@@ -184,9 +187,18 @@ inline int killWhileRestoring(int rounds, std::uint32_t seed) {
             SqlitePrefStore store(path, log);
             _exit(store.getInt("CopperCoin") == 500 ? 0 : 7);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(rng() % 15000));
-        kill(child, SIGKILL);
         int status = 0;
+        if (round < 0) {
+            const auto started = std::chrono::steady_clock::now();
+            waitpid(child, &status, 0);
+            const auto took = std::chrono::duration_cast<std::chrono::microseconds>(
+                std::chrono::steady_clock::now() - started);
+            spanMicros = std::uint32_t(std::clamp<long long>(2 * took.count(), 200, 200000));
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ADD_FAILURE() << "not restored";
+            continue;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(rng() % spanMicros));
+        kill(child, SIGKILL);
         waitpid(child, &status, 0);
         if (WIFEXITED(status) && WEXITSTATUS(status) != 0) ADD_FAILURE() << "not restored";
         if (std::filesystem::exists(path + ".restore")) ++midRestore;
