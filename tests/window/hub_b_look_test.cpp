@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "art/sprite_bank.hpp"
 #include "art/ui/palette.hpp"
 #include "content/hub_b_panels.hpp"
 #include "look_shot.hpp"
@@ -99,7 +98,6 @@ protected:
     }
     void TearDown() override {
         scene.reset();
-        art::SpriteBank::forgetAll();
         backend = nullptr;
         canvas.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

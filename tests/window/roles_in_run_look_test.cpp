@@ -10,7 +10,6 @@
 #include <string>
 
 #include "art/sound/sound_bank.hpp"
-#include "art/sprite_bank.hpp"
 #include "content/run_scene.hpp"
 #include "core/globalmanager.hpp"
 #include "look_shot.hpp"
@@ -114,7 +113,6 @@ TEST(RolesInRunLook, EachRolePlaysAndCallsItsSkillInItsOwnColours) {
             s.build([] {});
         }
         Globalmanager::player = nullptr;
-        art::SpriteBank::forgetAll();
         offscreen.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
