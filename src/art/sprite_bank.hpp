@@ -34,7 +34,8 @@ class SpriteBank {
 public:
     // The bank of the services' backend (headless when there is none, or the run is headless).
     static SpriteBank& of(const Services& services);
-    // Drops the cached banks (the backend that owns the textures is going away).
+    // Drops the cached banks (the backends that own their textures are going away); what
+    // owns those backends holds a SpriteBankScope rather than calling this.
     static void forgetAll();
 
     // The sprite, its page uploaded first if none of its sprites was asked for before.
@@ -68,6 +69,16 @@ private:
     // Hears of the first upload only: the start's own; cleared after it.
     mutable StartupTimeline* timeline_ = nullptr;
     bool drawn_ = false;
+};
+
+// The banks' lifetime: every bank is forgotten when the scope ends. The app's state holds one
+// for the window's backend, the test programs one per test.
+class SpriteBankScope {
+public:
+    SpriteBankScope() = default;
+    ~SpriteBankScope() { SpriteBank::forgetAll(); }
+    SpriteBankScope(const SpriteBankScope&) = delete;
+    SpriteBankScope& operator=(const SpriteBankScope&) = delete;
 };
 
 }  // namespace art

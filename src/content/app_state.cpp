@@ -1,5 +1,6 @@
 #include "content/app_state.hpp"
 
+#include "art/sprite_bank.hpp"
 #include "art/ui/ui_kit.hpp"
 #include "platform/ads/offline_rewarded_video.hpp"
 #include "platform/services.hpp"
@@ -11,6 +12,8 @@ namespace lf {
 namespace {
 
 struct AppState {
+    // Its banks' textures belong to the window's backend, which goes after the app's state.
+    art::SpriteBankScope sprites;
     std::unique_ptr<WalletGuardStore> store;
     ads::OfflineRewardedVideo ads;
     std::unique_ptr<AdvertRewards> rewards;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "art/ui/ui_kit.hpp"
-#include "content/hub_b_panels.hpp"
 #include "content/hub_panels.hpp"
+#include "content/hub_stage_and_reward_panels.hpp"
 #include "content/values/difficulty_values.hpp"
 #include "content/values/enemy_names.hpp"
 #include "platform/scene/game_object.hpp"
@@ -24,7 +24,7 @@
 #include "progression/hub_audio.hpp"
 #include "progression/re_game_mode_name.hpp"
 
-namespace lf::hub_b {
+namespace lf::stage_and_reward {
 
 using namespace ui;
 
@@ -228,4 +228,4 @@ GameObject& buildCustomEditor(GameObject& parent, DifficultyOption& difficulty) 
     return root;
 }
 
-}  // namespace lf::hub_b
+}  // namespace lf::stage_and_reward

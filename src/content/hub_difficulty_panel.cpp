@@ -4,8 +4,8 @@
 #include <tuple>
 
 #include "art/ui/ui_kit.hpp"
-#include "content/hub_b_panels.hpp"
 #include "content/hub_panels.hpp"
+#include "content/hub_stage_and_reward_panels.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/button.hpp"
@@ -161,7 +161,7 @@ GameObject& buildDifficultyPanel(Scene& /*scene*/, GameObject& canvas) {
     buildStage(panel);
     DifficultyOption* level = nullptr;
     buildLevel(panel, level);
-    GameObject& editor = hub_b::buildCustomEditor(root, *level);
+    GameObject& editor = stage_and_reward::buildCustomEditor(root, *level);
     level->customizePanel = &editor;
     return root;
 }

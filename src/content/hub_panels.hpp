@@ -26,7 +26,8 @@ class Scene;
 // ---- Panels built by their own files --------------------------------------------------
 // buildDifficultyPanel (stage, mode, difficulty and the custom editor), buildTaskPanel,
 // buildPrizePanel, buildAchievementPanel and buildGiftPanel are declared in
-// content/hub_b_panels.hpp; the hub's own (talents, shop, treasures) in content/hub_scene.hpp.
+// content/hub_stage_and_reward_panels.hpp; the hub's own (talents, shop, treasures) in
+// content/hub_scene.hpp.
 
 // ---- The shared frame -------------------------------------------------------------------
 // A hub overlay: root `name` under canvas (stretched over the window, dim backdrop), child

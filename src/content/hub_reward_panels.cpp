@@ -2,9 +2,9 @@
 #include <string>
 
 #include "art/ui/ui_kit.hpp"
-#include "content/hub_b_panels.hpp"
 #include "content/hub_catalogues.hpp"
 #include "content/hub_panels.hpp"
+#include "content/hub_stage_and_reward_panels.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/button.hpp"

@@ -4,9 +4,9 @@
 
 #include "art/ui/ui_kit.hpp"
 #include "art/ui_sprite.hpp"
-#include "content/hub_b_panels.hpp"
 #include "content/hub_items.hpp"
 #include "content/hub_panels.hpp"
+#include "content/hub_stage_and_reward_panels.hpp"
 #include "content/scene_managers.hpp"
 #include "content/treasure_catalogue.hpp"
 #include "content/values/hub_layout.hpp"

@@ -6,7 +6,7 @@
 #include "art/ui/ui_kit.hpp"
 #include "content/continue_offer_panel.hpp"
 #include "content/handbook_panel.hpp"
-#include "content/hub_b_panels.hpp"
+#include "content/hub_stage_and_reward_panels.hpp"
 #include "content/menu_backdrop.hpp"
 #include "content/options_panel.hpp"
 #include "content/scene_managers.hpp"

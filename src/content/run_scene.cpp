@@ -7,7 +7,7 @@
 #include "content/bag_panel.hpp"
 #include "content/developer_panel.hpp"
 #include "content/enemy_wiring.hpp"
-#include "content/hub_b_panels.hpp"
+#include "content/hub_stage_and_reward_panels.hpp"
 #include "content/pickup_templates.hpp"
 #include "content/player_attack_templates.hpp"
 #include "content/role_menu.hpp"

@@ -1,6 +1,7 @@
 // The frame rate the game asks of the window: targetFrameRate at start, applied to the scene
-// at creation; SetFrameRate changes it for this scene and every later one. The player's
-// frame-rate cap (a comfort setting) holds it down to at most the cap, at once.
+// at creation; SetFrameRate changes it for this scene and every later one (no screen of the
+// game asks for another rate today; the tests do). The player's frame-rate cap (a comfort
+// setting) holds it down to at most the cap, at once.
 #pragma once
 
 #include "platform/scene/scene_instance.hpp"
@@ -16,7 +17,6 @@ public:
     static void SetFrameRate(int frameRate);
     // At most cap frames a second from now on in this scene (0 or less: no cap).
     void SetFrameCap(int cap);
-    int frameCap() const { return cap_; }
 
 private:
     void applyRate();

@@ -177,7 +177,6 @@ TEST_F(ArtCacheTest, TheStartSceneUploadsItsOwnSmallPageOnly) {
         EXPECT_NE(role->texture, dusk->texture);
         EXPECT_EQ(bank.uploadedPages(), 2u);
     }
-    art::SpriteBank::forgetAll();
 }
 
 // Bytes that pass the checksum are still checked for sense before anything is built on them.

@@ -1,6 +1,6 @@
 // Role 1 in play: the swing's timing and its live area, what a hit deals with and without the
-// treasure weapon, recoil and life steal, the dash through enemies, the passive and the
-// thunder token's speed-up.
+// treasure weapon, recoil and life steal, the dash through enemies and the thunder token's
+// speed-up (the passive of every fifth level: role_passive_test.cpp).
 #include "player/player_role01.hpp"
 
 #include <gtest/gtest.h>
@@ -117,18 +117,9 @@ TEST(Role1, TheDashPassesThroughEnemiesAndShowsItsImage) {
     EXPECT_TRUE(p.isDash);
 }
 
-TEST(Role1, EveryFifthLevelAddsSpellPowerAndTheThunderTokenSpeedsUpWithSwings) {
+TEST(Role1, TheThunderTokenSpeedsUpWithSwings) {
     Role1 r;
     Player_role01& p = *r.p;
-    const float magic = p.magicPower;
-    for (int i = 0; i < 5; ++i) {
-        p.currentExp = p.maxExp;
-        p.LevelSystem();
-    }
-    r.h.step();
-    EXPECT_EQ(p.level, 6);
-    EXPECT_FLOAT_EQ(p.magicPower, magic + p.magicAttack);
-
     SkillUseControl::instance->lightningLevel = 5;
     SkillIconControl::instance->skillTime7 = 10.f;
     const float timer = SkillUseControl::instance->lightningTimer;

@@ -1,6 +1,6 @@
 // Role 2 in play: the heavier hit with its life steal, the skill's boosts added and taken
-// back with its spirit image, the swing and the skill side by side, and regeneration every
-// fifth level.
+// back with its spirit image, the swing and the skill side by side (regeneration every fifth
+// level: role_passive_test.cpp).
 #include "player/player_role02.hpp"
 
 #include <gtest/gtest.h>
@@ -68,17 +68,6 @@ TEST(Role2, HerSpiritTurnsWithHerAndIsNotTurnedBackAgain) {
     EXPECT_EQ(w.p->x_direction, -1);
     EXPECT_EQ(w.p->ghost->transform().localScale().x, w.p->ghost->transform().localScale().y)
         << "a child mirrored with its parent would face backwards";
-}
-
-TEST(Role2, EveryFifthLevelAddsRegeneration) {
-    World w(1);
-    Player_role02& p = *w.p;
-    const float recover = p.lifeRecover;
-    while (p.level < 10) {
-        p.currentExp = p.maxExp;
-        w.h.step();
-    }
-    EXPECT_NEAR(p.lifeRecover, recover + 0.4f, 1e-6f);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Role 4 in play: every third hit doubled (every fourth with the treasure weapon), counted
 // by hits not swings; the lightning burst and its power by level; standing still through the
-// skill with the swing held back; no passive step.
+// skill with the swing held back (no passive step: role_passive_test.cpp).
 #include "player/player_role04.hpp"
 
 #include <gtest/gtest.h>
@@ -64,19 +64,6 @@ TEST(Role4, TheBurstHitsEveryoneInReachForLevelTimesFivePlusFiftyAndThenGoes) {
     EXPECT_FALSE(p.skilling);
     EXPECT_EQ(w.h.scene().find("Player04_skill"), nullptr) << "its clip ends in DestroyObj";
     EXPECT_TRUE(p.attacking || !p.isAttack) << "the held press swings once the skill is over";
-}
-
-TEST(Role4, LevelsUpWithoutAPassiveStep) {
-    World w(3);
-    Player_role04& p = *w.p;
-    const float magic = p.magicPower, recover = p.lifeRecover;
-    while (p.level < 5) {
-        p.currentExp = p.maxExp;
-        w.h.step();
-    }
-    EXPECT_TRUE(p.isPassiveSkill) << "raised by the level rule, never taken";
-    EXPECT_FLOAT_EQ(p.magicPower, magic);
-    EXPECT_FLOAT_EQ(p.lifeRecover, recover);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "hub_b_world.hpp"
+#include "hub_stage_and_reward_world.hpp"
 #include "platform/ui/dropdown.hpp"
 #include "platform/ui/input_field.hpp"
 #include "progression/custom_date.hpp"

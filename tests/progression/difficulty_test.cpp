@@ -3,7 +3,7 @@
 // difficulty entries with their locks, and the custom slot kept apart from the game mode.
 #include <gtest/gtest.h>
 
-#include "hub_b_world.hpp"
+#include "hub_stage_and_reward_world.hpp"
 #include "progression/difficulty_option.hpp"
 
 namespace lf {

@@ -2,7 +2,7 @@
 // thresholds and claims, and the one-off gift.
 #include <gtest/gtest.h>
 
-#include "hub_b_world.hpp"
+#include "hub_stage_and_reward_world.hpp"
 #include "progression/achievement.hpp"
 #include "progression/prize_list.hpp"
 #include "progression/prize_panel.hpp"

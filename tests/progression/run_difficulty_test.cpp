@@ -13,7 +13,7 @@
 #include "core/death_menu_control.hpp"
 #include "core/run_core_fixture.hpp"
 #include "enemies/enemy.hpp"
-#include "hub_b_world.hpp"
+#include "hub_stage_and_reward_world.hpp"
 #include "platform/ui/label.hpp"
 #include "progression/custom_date.hpp"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/run_core_fixture.hpp"
-#include "hub_b_world.hpp"
+#include "hub_stage_and_reward_world.hpp"
 #include "progression/task_day.hpp"
 #include "progression/task_panel.hpp"
 #include "progression/task_system.hpp"

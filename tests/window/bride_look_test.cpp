@@ -113,7 +113,6 @@ TEST(BrideLook, TwoBridesWithTheirBarsRingAndDashBesideTheFourRoles) {
     }
     Globalmanager::player = nullptr;
     Globalmanager::instance = nullptr;
-    art::SpriteBank::forgetAll();
     offscreen.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "art/sprite_bank.hpp"
 #include "content/hub_panels.hpp"
 #include "content/hub_scene.hpp"
 #include "look_shot.hpp"
@@ -178,7 +177,6 @@ TEST(HubLook, EveryPanelIsDrawnWithReadableText) {
             }
             s.build([] {});
         }
-        art::SpriteBank::forgetAll();
         offscreen.reset();
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

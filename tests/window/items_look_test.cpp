@@ -78,7 +78,6 @@ struct RunLook {
     }
     ~RunLook() {
         scene.reset();
-        art::SpriteBank::forgetAll();
         backend = nullptr;
         canvas.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "art/sound/sound_bank.hpp"
-#include "art/sprite_bank.hpp"
 #include "content/level_up_panel.hpp"
 #include "content/run_hud.hpp"
 #include "content/run_menus.hpp"
@@ -92,7 +91,6 @@ protected:
     }
     void TearDown() override {
         scene.reset();
-        art::SpriteBank::forgetAll();
         backend = nullptr;
         canvas.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "art/sound/sound_bank.hpp"
-#include "art/sprite_bank.hpp"
 #include "content/scenes.hpp"
 #include "look_shot.hpp"
 #include "platform/app/scene_host.hpp"
@@ -63,7 +62,6 @@ struct LookHost {
     }
     void close() {
         host.reset();
-        art::SpriteBank::forgetAll();
         backend = nullptr;
         canvas.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

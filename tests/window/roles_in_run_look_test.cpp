@@ -6,28 +6,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
-#include "art/sound/sound_bank.hpp"
-#include "art/sprite_bank.hpp"
-#include "content/run_scene.hpp"
 #include "core/globalmanager.hpp"
-#include "look_shot.hpp"
-#include "platform/audio/null_audio_device.hpp"
+#include "look_host.hpp"
 #include "platform/input/input_state.hpp"
-#include "platform/os/log.hpp"
 #include "platform/render/camera2d.hpp"
 #include "platform/render/png_file.hpp"
 #include "platform/render/scene_renderer.hpp"
 #include "platform/render/sdl_render_backend.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
-#include "platform/store/memory_pref_store.hpp"
 #include "platform/ui/ui.hpp"
 #include "player/keyboard_control.hpp"
 #include "player/player_controller.hpp"
 #include "shell/run_autopilot.hpp"
+#include "shell/scene_numbers.hpp"
 
 namespace lf {
 namespace {
@@ -49,28 +43,17 @@ TEST(RolesInRunLook, EachRolePlaysAndCallsItsSkillInItsOwnColours) {
     };
     for (const Robe& robe : robes) {
         SCOPED_TRACE(robe.role);
-        Log log{false};
-        auto offscreen = std::make_unique<test::OffscreenBackend>(log, robe.width, 1080);
-        SdlRenderBackend* backend = offscreen->backend();
-        ASSERT_NE(backend, nullptr) << SDL_GetError();
-        MemoryPrefStore store;
-        store.setInt("Role", robe.role);
-        store.setInt("Role" + std::to_string(robe.role + 1), 1);
-        store.setInt("Treasure", 999);
-        NullAudioDevice audio;
-        for (const SoundRecipe& r : soundRecipes())
-            audio.loadClip(std::string(r.name), std::vector<std::int16_t>(800), 8000);
-        InputState input;
-        Services sv;
-        sv.store = &store;
-        sv.audio = &audio;
-        sv.input = &input;
-        sv.render = backend;
-        sv.log = &log;
-        sv.seed = 15;
+        test::LookHost look;
+        look.store.setInt("Role", robe.role);
+        look.store.setInt("Role" + std::to_string(robe.role + 1), 1);
+        look.store.setInt("Treasure", 999);
+        ASSERT_TRUE(look.open(robe.width, 15)) << SDL_GetError();
+        ASSERT_TRUE(look.host->load(scene_number::kRun));
         {
-            Scene s(sv);
-            s.build([&] { buildRunScene(s); });
+            Scene& s = look.scene();
+            Services& sv = look.host->services();
+            SdlRenderBackend* backend = look.backend;
+            InputState& input = look.input;
             s.time().maximumDeltaTime = 0.25f;
             AutopilotOptions o;
             o.bot = "kite";
@@ -111,12 +94,9 @@ TEST(RolesInRunLook, EachRolePlaysAndCallsItsSkillInItsOwnColours) {
             }
             EXPECT_GT(seen, 150);
             robePixels(name + "_skill.png");
-            s.build([] {});
         }
+        look.close();
         Globalmanager::player = nullptr;
-        art::SpriteBank::forgetAll();
-        offscreen.reset();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 }
 

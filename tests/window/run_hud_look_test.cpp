@@ -97,7 +97,6 @@ protected:
     }
     void TearDown() override {
         scene.reset();
-        art::SpriteBank::forgetAll();
         backend = nullptr;
         canvas.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

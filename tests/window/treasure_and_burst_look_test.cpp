@@ -126,7 +126,6 @@ TEST(TreasureAndBurstLook, TheBurstRingsThePlayerAndEachTreasureHasItsPicture) {
         s.build([] {});
     }
     Globalmanager::instance = nullptr;
-    art::SpriteBank::forgetAll();
     offscreen.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

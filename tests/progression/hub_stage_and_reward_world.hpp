@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "art/sound/sound_bank.hpp"
-#include "content/hub_b_panels.hpp"
+#include "content/hub_stage_and_reward_panels.hpp"
 #include "harness/scene_harness.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/ui/canvas.hpp"

@@ -24,18 +24,18 @@ GameObject& buildGiftPanel(Scene& scene, GameObject& canvas);
 TaskSystem& buildTaskTracker(Scene& scene);
 
 // Paths inside the roots, for tests and the harness.
-namespace hub_b_paths {
+namespace stage_and_reward_paths {
 constexpr const char* kStage = "面板/stage";         // GameModePanel
 constexpr const char* kLevel = "面板/level";         // DifficultyOption
 constexpr const char* kCustom = "custom";            // CustomPanel (under the difficulty root)
 constexpr const char* kNaming = "custom/naming";     // ReGameModeName's window
 constexpr const char* kPrizeResult = "面板/result";  // the prize pop-up
-}  // namespace hub_b_paths
+}  // namespace stage_and_reward_paths
 
-namespace hub_b {
+namespace stage_and_reward {
 // The custom editor (CustomPanel with its naming window) as a hidden overlay "custom" under
 // parent; its close button runs the difficulty panel's CloseCustomizeDifficulty.
 GameObject& buildCustomEditor(GameObject& parent, DifficultyOption& difficulty);
-}  // namespace hub_b
+}  // namespace stage_and_reward
 
 }  // namespace lf

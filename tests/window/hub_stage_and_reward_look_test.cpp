@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "art/sprite_bank.hpp"
 #include "art/ui/palette.hpp"
-#include "content/hub_b_panels.hpp"
+#include "content/hub_stage_and_reward_panels.hpp"
 #include "look_shot.hpp"
 #include "platform/audio/null_audio_device.hpp"
 #include "platform/input/input_state.hpp"
@@ -39,7 +38,7 @@ struct Size {
     const char* tag;
 };
 
-class HubBLook : public ::testing::TestWithParam<Size> {
+class HubStageAndRewardLook : public ::testing::TestWithParam<Size> {
 protected:
     Log log{false};
     MemoryPrefStore store;
@@ -99,7 +98,6 @@ protected:
     }
     void TearDown() override {
         scene.reset();
-        art::SpriteBank::forgetAll();
         backend = nullptr;
         canvas.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -120,7 +118,8 @@ protected:
         backend->beginFrame({30, 40, 38, 255});
         ui::drawAll(*scene, *backend);
         backend->endFrame();
-        std::string png = test::outPath("hub_b_" + name + "_" + GetParam().tag + ".png");
+        std::string png =
+            test::outPath("hub_stage_and_reward_" + name + "_" + GetParam().tag + ".png");
         test::Shot shot;
         EXPECT_TRUE(backend->saveScreenshot(png));
         EXPECT_TRUE(loadPngRgba(png, shot.w, shot.h, shot.px));
@@ -158,7 +157,7 @@ protected:
     }
 };
 
-TEST_P(HubBLook, EveryPanelFitsItsText) {
+TEST_P(HubStageAndRewardLook, EveryPanelFitsItsText) {
     at("HubCanvas/difficulty")->setActive(true);
     test::Shot levels = shoot("HubCanvas/difficulty", "difficulty");
     // Purgatory is locked: its name reads as clearly as an open entry's, its seal hangs under
@@ -229,7 +228,7 @@ TEST_P(HubBLook, EveryPanelFitsItsText) {
     shoot("TaskCanvas", "task_tips");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HubBLook,
+INSTANTIATE_TEST_SUITE_P(Screens, HubStageAndRewardLook,
                          ::testing::Values(Size{1920, 1080, "1920x1080"},
                                            Size{2400, 1080, "2400x1080"}),
                          [](const ::testing::TestParamInfo<Size>& p) {
