@@ -21,6 +21,7 @@
 #include "enemies/enemy_bride.hpp"
 #include "enemies/enemy_ghost.hpp"
 #include "enemies/enemy_manager_pool.hpp"
+#include "enemies/enemy_point.hpp"
 #include "enemies/enemy_stone.hpp"
 #include "enemies/enemy_witch.hpp"
 #include "enemies/enemy_zombie.hpp"
@@ -51,6 +52,8 @@ constexpr int kWarmupFrames = 300;  // the crowd reaches the player and the pool
 constexpr int kTimedFrames = 600;
 constexpr float kRingInner = 4.f;  // the crowd starts on a ring around the player
 constexpr float kSpacing = 0.62f;
+// The spawn points' base zombie interval, seconds, the crowd was first measured with.
+constexpr float kZombieRefillTime = 4.f;
 
 double percentile(std::vector<double> v, double p) {
     std::sort(v.begin(), v.end());
@@ -149,6 +152,7 @@ struct Crowd {
     std::unique_ptr<lf::Scene> scene;
     lf::PlayerController* player = nullptr;
     int brides = 0;
+    int heldPoints = 0;  // spawn points whose interval the bench holds
 
     explicit Crowd(int brideCount) : brides(brideCount) {
         services.store = &store;
@@ -168,6 +172,17 @@ struct Crowd {
         // measured, so the figures of one change compare with those of the last.
         gm.zombieBaseHealth = 30.f;
         gm.zombieBaseSpeed = 1.f;
+        // And refilled as often: the player's fire thins the crowd and the spawn points bring
+        // new zombies in, drawing from the scene's random source as they do, so their interval
+        // decides the whole fight that follows, down to which frames have brides dashing
+        // together through a crowd pressed into itself (the frames that make the 99th
+        // percentile).
+        if (lf::GameObject* points = scene->find("EnemyPoints"))
+            for (lf::Transform* t : points->transform().children())
+                if (auto* p = t->gameObject().getComponent<lf::EnemyPoint>()) {
+                    p->zombieTime = kZombieRefillTime;
+                    ++heldPoints;
+                }
         player = lf::Globalmanager::player;
         player->maxHealth = player->currentHealth = 1e9f;
         auto& pool = *lf::EnemyManagerPool::instance->zombiePool;
@@ -335,6 +350,10 @@ void crowdRun(benchmark::State& state, int brides) {
     double allocsPerFrame = 0;
     for (auto _ : state) {
         Crowd crowd(brides);
+        if (crowd.heldPoints == 0) {
+            state.SkipWithError("the run scene has no spawn points to hold");
+            return;
+        }
         // The timings are stored in room taken before counting, so only the game's own
         // allocations show.
         frame.clear();
