@@ -141,26 +141,37 @@ void holdNumbers(lf::Scene& scene, lf::ObjectPool& zombies) {
     for (int i = 0; i < 1024; ++i) lf::DamageNum::Spawn(scene, *number, {0.f, 0.f});
 }
 
-// The headless run scene with the crowd (and brides) placed round the player and warmed up.
-struct Crowd {
+// What a headless run scene is given: a store in memory, the recording audio device, no
+// input, a quiet log.
+struct HeadlessRig {
     lf::MemoryPrefStore store;
     lf::NullAudioDevice audio;
     lf::InputState input;
     lf::Log log{false};
     lf::Os os;
     lf::Services services;
-    std::unique_ptr<lf::Scene> scene;
-    lf::PlayerController* player = nullptr;
-    int brides = 0;
-    int heldPoints = 0;  // spawn points whose interval the bench holds
-
-    explicit Crowd(int brideCount) : brides(brideCount) {
+    HeadlessRig() {
         services.store = &store;
         services.audio = &audio;
         services.input = &input;
         services.log = &log;
         services.os = &os;
         services.headless = true;
+    }
+};
+
+// The headless run scene with the crowd (and brides) placed round the player and warmed up.
+struct Crowd {
+    HeadlessRig rig;
+    lf::MemoryPrefStore& store = rig.store;
+    lf::NullAudioDevice& audio = rig.audio;
+    lf::Services& services = rig.services;
+    std::unique_ptr<lf::Scene> scene;
+    lf::PlayerController* player = nullptr;
+    int brides = 0;
+    int heldPoints = 0;  // spawn points whose interval the bench holds
+
+    explicit Crowd(int brideCount) : brides(brideCount) {
         // The player only stands in the crowd: with auto-attack it would soon cut it down.
         store.setInt("C_AutoAttack", 0);
         scene = std::make_unique<lf::Scene>(services);
@@ -464,12 +475,10 @@ BENCHMARK(BM_DrawCrowd2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 constexpr double kWorstPresetP99GoalMs = 16.7;
 
 struct WorstPresetCrowd {
-    lf::MemoryPrefStore store;
-    lf::NullAudioDevice audio;
-    lf::InputState input;
-    lf::Log log{false};
-    lf::Os os;
-    lf::Services services;
+    HeadlessRig rig;
+    lf::MemoryPrefStore& store = rig.store;
+    lf::NullAudioDevice& audio = rig.audio;
+    lf::Services& services = rig.services;
     std::unique_ptr<lf::Scene> scene;
     lf::PlayerController* player = nullptr;
     int walkers = 0, brides = 0;
@@ -482,12 +491,6 @@ struct WorstPresetCrowd {
         worst.writeWorking(store);
         store.setInt(lf::hub_keys::kDifficulty, 4);
         store.setInt(lf::DifficultyOption::FlagOf(4), 1);
-        services.store = &store;
-        services.audio = &audio;
-        services.input = &input;
-        services.log = &log;
-        services.os = &os;
-        services.headless = true;
         scene = std::make_unique<lf::Scene>(services);
         scene->build([&] { lf::buildRunScene(*scene); });
         scene->frame(kDt);  // the run reads its difficulty
