@@ -41,7 +41,6 @@ Module.preRun.push(function () {
 (function () {
   var known = {};    // path -> size as last written, for the files IndexedDB holds
   var since = 0;     // when the previous write began
-  var pending = 0, waiters = [];
 
   function walk(dir, out) {
     FS.readdir(dir).forEach(function (name) {
@@ -51,13 +50,6 @@ Module.preRun.push(function () {
       if (FS.isDir(stat.mode)) walk(path, out);
     });
     return out;
-  }
-
-  function settled() {
-    if (--pending > 0) return;
-    var done = waiters;
-    waiters = [];
-    done.forEach(function (f) { f(); });
   }
 
   function write() {
@@ -87,13 +79,10 @@ Module.preRun.push(function () {
       delete known[path];
     });
     since = began;
-    pending++;
-    tx.oncomplete = settled;
     tx.onabort = tx.onerror = function () {
       console.warn('lingfu: the saved game could not be written to the browser: ' +
                    (tx.error && tx.error.message));
       known = {};  // all of it again next time
-      settled();
     };
     if (tx.commit) tx.commit();
   }
@@ -105,13 +94,6 @@ Module.preRun.push(function () {
       console.warn('lingfu: the saved game could not be written to the browser: ' + e);
       known = {};
     }
-  };
-  // Resolves once everything written so far is in IndexedDB.
-  Module.lingfuSaveSynced = function () {
-    return new Promise(function (resolve) {
-      if (pending === 0) resolve();
-      else waiters.push(resolve);
-    });
   };
   // What the start read back counts as written.
   Module.lingfuSaveRead = function () {

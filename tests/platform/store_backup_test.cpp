@@ -42,6 +42,15 @@ void garble(const std::string& file) {
     test::writeBytes(file, bytes);
 }
 
+// A sound file whose table of values is gone under another name (the values are still in it).
+void renameTheTable(const std::string& file) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "ALTER TABLE prefs RENAME TO old", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+}
+
 // The header stays sound; the second page (the table's root) does not.
 void overwriteSecondPage(const std::string& file) {
     std::string bytes = test::readBytes(file);
@@ -299,12 +308,7 @@ TEST(SaveRestoreDetail, AMissingEmptyOrTablelessSaveTakesTheNewestSoundCopy) {
              Log quiet(false);
              SqlitePrefStore store(p, quiet);
              store.setInt("GoldIngot", 1);
-             sqlite3* db = nullptr;
-             ASSERT_EQ(sqlite3_open(p.c_str(), &db), SQLITE_OK);
-             EXPECT_EQ(
-                 sqlite3_exec(db, "ALTER TABLE prefs RENAME TO old", nullptr, nullptr, nullptr),
-                 SQLITE_OK);
-             sqlite3_close(db);
+             renameTheTable(p);
          },
          true},
     };
@@ -487,16 +491,7 @@ TEST(SaveRestoreValues, ALostSaveTakesTheNewestCopyWhoseValuesServe) {
     } losses[] = {
         {"missing", [](const std::string& p) { fs::remove(p); }, false},
         {"empty", [](const std::string& p) { test::writeBytes(p, ""); }, false},
-        {"table-less",
-         [](const std::string& p) {
-             sqlite3* db = nullptr;
-             ASSERT_EQ(sqlite3_open(p.c_str(), &db), SQLITE_OK);
-             EXPECT_EQ(
-                 sqlite3_exec(db, "ALTER TABLE prefs RENAME TO old", nullptr, nullptr, nullptr),
-                 SQLITE_OK);
-             sqlite3_close(db);
-         },
-         true},
+        {"table-less", [](const std::string& p) { renameTheTable(p); }, true},
     };
     struct Copies {
         const char* what;

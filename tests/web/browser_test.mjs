@@ -11,11 +11,10 @@
 //             starts from the service worker's copy; the console shows no error
 // Prints one line per check and "N passed, N failed"; exits 1 on any failure.
 //   node browser_test.mjs DIST_DIR [SHOTS_DIR]
-import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { launch } from './chromium.mjs';
+import { launch, serve } from './chromium.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const dist = path.resolve(process.argv[2] || path.join(here, '../../build-web/dist'));
@@ -31,19 +30,6 @@ function check(ok, what, detail = '') {
   return ok;
 }
 
-function serve() {
-  const server = spawn('/usr/bin/python3', [path.join(here, '../../scripts/web-serve.py'), dist, '0'],
-                       { stdio: ['ignore', 'pipe', 'inherit'] });
-  return new Promise((resolve, reject) => {
-    let text = '';
-    server.stdout.on('data', (d) => {
-      text += d;
-      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(text);
-      if (m) resolve({ server, url: m[0] });
-    });
-    server.on('exit', (code) => reject(new Error('the server stopped: ' + code)));
-  });
-}
 
 // The page as a phone in landscape: 800x360 CSS pixels at 3 device pixels each (2400x1080).
 const W = 800, H = 360;
@@ -106,7 +92,7 @@ async function closeTab(page) {
   await page.close();
 }
 
-const { server, url } = await serve();
+const { server, url } = await serve(dist);
 const browser = await launch();
 try {
   // ---- claim ---------------------------------------------------------------------------
@@ -133,10 +119,6 @@ try {
   if (s.taps.giftClose) await game.tap(s, 'giftClose');
   s = await game.tapUntil('start', (x) => x.scene === 'hub', 'the hub');
   await sleep(500);
-  s = await game.last();
-  if (s.taps.tipsStart) {
-    // The hub may first say that no revive charm is held: it is answered later.
-  }
   s = await game.tapUntil('shop', (x) => x.taps.buy0, 'the shop');
   const copper0 = s.copper;
   s = await game.tapUntil('buy0', (x) => x.copper > copper0, 'the copper bought');
@@ -237,7 +219,6 @@ try {
   check(copperRun > copperBefore, 'the settlement credits copper', `${copperBefore} -> ${copperRun}`);
   await closeTab(page);
   ({ page, game } = await open(browser, url));
-  await game.waitFor((x) => x.scene === 'start', 'the start scene');
   s = await game.waitFor((x) => x.scene === 'start', 'the start scene');
   check(s.copper === copperRun, "a run's settlement survives closing the tab right after it",
         `${copperRun}, then ${s.copper}`);

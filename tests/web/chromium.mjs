@@ -4,7 +4,24 @@ import { spawn, execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import WebSocket from 'ws';
+
+// Serves the page's folder with scripts/web-serve.py on a free port of 127.0.0.1; resolves
+// with the server and its address once it listens.
+export function serve(dist) {
+  const script = path.join(path.dirname(fileURLToPath(import.meta.url)), '../../scripts/web-serve.py');
+  const server = spawn('/usr/bin/python3', [script, dist, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  return new Promise((resolve, reject) => {
+    let text = '';
+    server.stdout.on('data', (d) => {
+      text += d;
+      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(text);
+      if (m) resolve({ server, url: m[0] });
+    });
+    server.on('exit', (code) => reject(new Error('the server stopped: ' + code)));
+  });
+}
 
 export function findChromium() {
   for (const name of ['chromium', 'chromium-browser']) {
@@ -150,8 +167,9 @@ class Page {
     });
   }
 
-  async goto(url) {
-    const loaded = new Promise((resolve) => {
+  // Resolves at the page's next load event.
+  nextLoad() {
+    return new Promise((resolve) => {
       const l = (method) => {
         if (method === 'Page.loadEventFired') {
           this.listeners = this.listeners.filter((x) => x !== l);
@@ -160,20 +178,16 @@ class Page {
       };
       this.listeners.push(l);
     });
+  }
+
+  async goto(url) {
+    const loaded = this.nextLoad();
     await this.send('Page.navigate', { url });
     await loaded;
   }
 
   async reload() {
-    const loaded = new Promise((resolve) => {
-      const l = (method) => {
-        if (method === 'Page.loadEventFired') {
-          this.listeners = this.listeners.filter((x) => x !== l);
-          resolve();
-        }
-      };
-      this.listeners.push(l);
-    });
+    const loaded = this.nextLoad();
     await this.send('Page.reload', { ignoreCache: false });
     await loaded;
   }

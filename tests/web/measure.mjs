@@ -3,26 +3,16 @@
 // and a run's frame times as the game's own summary gives them (--summary --minutes M, the
 // player left standing, seed 1).
 //   node measure.mjs DIST_DIR [MINUTES]
-import { spawn } from 'node:child_process';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { launch } from './chromium.mjs';
+import { launch, serve } from './chromium.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const dist = path.resolve(process.argv[2] || path.join(here, '../../build-web/dist'));
 const minutes = process.argv[3] || '1';
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-const server = spawn('/usr/bin/python3', [path.join(here, '../../scripts/web-serve.py'), dist, '0'],
-                     { stdio: ['ignore', 'pipe', 'inherit'] });
-const url = await new Promise((resolve) => {
-  let text = '';
-  server.stdout.on('data', (d) => {
-    text += d;
-    const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(text);
-    if (m) resolve(m[0]);
-  });
-});
+const { server, url } = await serve(dist);
 const browser = await launch();
 try {
   for (const visit of ['cold', 'warm', 'warm']) {
