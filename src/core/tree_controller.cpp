@@ -52,12 +52,6 @@ bool TreeController::NightLooks(const GameObject*& skyObject, SceneTimeManager*&
     return night;
 }
 
-bool TreeController::NightLooks() {
-    const GameObject* skyObject = nullptr;
-    SceneTimeManager* sky = nullptr;
-    return NightLooks(skyObject, sky);
-}
-
 void TreeController::onFrame() {
     const bool night = NightLooks(skyObject_, sky_);
     std::uint8_t a = std::uint8_t(std::clamp(opacity(), 0.f, 1.f) * 255.f + 0.5f);

@@ -32,10 +32,9 @@ public:
 
     // States solid and seeThrough (fadeSeconds to turn), driven by tree_in and tree_out.
     static std::shared_ptr<const AnimatorController> treeController(float fadeSeconds);
-    // Whether the trees wear their night looks now: from halfway through the sunset.
-    static bool NightLooks();
-    // The same, with the sky last asked about and its clock kept by the caller, so a caller
-    // asking every frame looks the clock up once per sky object.
+    // Whether the trees wear their night looks now: from halfway through the sunset. The sky
+    // last asked about and its clock are kept by the caller, so a caller asking every frame
+    // looks the clock up once per sky object.
     static bool NightLooks(const GameObject*& skyObject, SceneTimeManager*& sky);
 
 private:

@@ -12,8 +12,14 @@
 
 namespace lf {
 
+void WoodLook::onFirstFrame() {
+    fading_.clear();
+    for (std::size_t i = 0; i < trees.size(); ++i)
+        if (trees[i].fades) fading_.push_back(i);
+}
+
 void WoodLook::onFrame() {
-    const int night = TreeController::NightLooks() ? 1 : 0;
+    const int night = TreeController::NightLooks(skyObject_, sky_) ? 1 : 0;
     if (night != shown_) {
         shown_ = night;
         for (Tree& t : trees) {
@@ -29,8 +35,8 @@ void WoodLook::onFrame() {
     if (p->coll) body += p->coll->shape().offset, radius = p->coll->shape().radius;
     const float step =
         fadeSeconds > 0.f ? time().deltaTime() * (1.f - seeThroughAlpha) / fadeSeconds : 1.f;
-    for (Tree& t : trees) {
-        if (!t.fades) continue;
+    for (std::size_t i : fading_) {
+        Tree& t = trees[i];
         const float x = t.at.x + crown.x, y = t.at.y + crown.y;
         const bool behind = body.x + radius > x && body.x - radius < x + crown.w &&
                             body.y + radius > y && body.y - radius < y + crown.h;

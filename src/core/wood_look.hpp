@@ -10,6 +10,7 @@
 
 namespace lf {
 
+class SceneTimeManager;
 class SpriteRenderer;
 
 class WoodLook : public Behaviour {
@@ -28,10 +29,14 @@ public:
     float seeThroughAlpha = 0.45f;
     float fadeSeconds = 0.3f;
 
+    void onFirstFrame() override;
     void onFrame() override;
 
 private:
-    int shown_ = -1;  // 0 day, 1 night, -1 not yet
+    int shown_ = -1;                   // 0 day, 1 night, -1 not yet
+    std::vector<std::size_t> fading_;  // the trees whose crowns fade, by place in trees
+    const GameObject* skyObject_ = nullptr;
+    SceneTimeManager* sky_ = nullptr;
 };
 
 }  // namespace lf
