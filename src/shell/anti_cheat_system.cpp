@@ -1,13 +1,13 @@
 #include "shell/anti_cheat_system.hpp"
 
 #include <cmath>
-#include <random>
 #include <variant>
 
 #include "core/item_keys.hpp"
 #include "core/run_keeper.hpp"
 #include "core/run_snapshot.hpp"
 #include "core/saved_data.hpp"
+#include "platform/os/entropy.hpp"
 #include "platform/os/log.hpp"
 #include "shell/build_settings.hpp"
 
@@ -67,12 +67,11 @@ std::string AntiCheatSystem::LegacyChecksum(std::int32_t balance) {
 }
 
 std::string AntiCheatSystem::MakeSalt() {
-    std::random_device entropy;
     constexpr char kHex[] = "0123456789abcdef";
     std::string salt;
-    for (int i = 0; i < 4; ++i) {
-        const std::uint32_t w = entropy();
-        for (int b = 0; b < 8; ++b) salt += kHex[(w >> (4 * b)) & 0xF];
+    for (int i = 0; i < 2; ++i) {
+        const std::uint64_t w = entropySeed();
+        for (int b = 0; b < 16; ++b) salt += kHex[(w >> (4 * b)) & 0xF];
     }
     return salt;
 }
@@ -154,11 +153,11 @@ PrefBatch AntiCheatSystem::MigrationStep(const PrefStore& store) {
     PrefBatch b;
     const WalletState state = Verify(store);
     std::optional<std::string> salt = storedSalt(store);
-    // A confirmed old balance gets a salt of its own; so does a save with no balance yet. An
-    // unconfirmed one keeps what it has: under a new salt its old checksum still matches
-    // nothing.
+    // Every wallet but a damaged one gets a salt of its own. A confirmed old balance is signed
+    // under it; an unconfirmed one keeps what it has: under a new salt its old checksum still
+    // matches nothing.
     const bool resign = state == WalletState::Unsigned || state == WalletState::Legacy;
-    if (!salt && (resign || state == WalletState::Sound || state == WalletState::Edited)) {
+    if (!salt && state != WalletState::Damaged) {
         salt = MakeSalt();
         b.writes.push_back({kCopperCoinSalt, *salt});
     }

@@ -34,10 +34,6 @@ bool InputState::anyAppEvent() const {
     return std::find(appEvents_.begin(), appEvents_.end(), true) != appEvents_.end();
 }
 
-bool InputState::anyKeyPressed() const {
-    return std::find(pressed_.begin(), pressed_.end(), true) != pressed_.end();
-}
-
 void InputState::dropPlayerInput() {
     pressed_.fill(false);
     wheel_ = 0.f;

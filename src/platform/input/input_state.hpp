@@ -48,8 +48,6 @@ public:
 
     bool keyHeld(Key k) const { return held_[idx(k)]; }
     bool keyPressed(Key k) const { return pressed_[idx(k)]; }  // went down this frame
-    // Whether any key went down this frame.
-    bool anyKeyPressed() const;
     // The interface used this frame's key presses: nothing after it hears them (the keys
     // stay held).
     void consumeKeyPresses() { pressed_.fill(false); }

@@ -1,6 +1,7 @@
 // Small value types shared by every module: 2D vectors and colours.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -66,6 +67,13 @@ struct Rect {
         return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h;
     }
 };
+
+// What two rects share (empty, at the nearer corner, when they do not meet).
+inline Rect intersect(Rect a, Rect b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
 
 constexpr float kDegToRad = 3.14159265358979323846f / 180.f;
 

@@ -68,11 +68,12 @@ struct SqlitePrefStore::Impl {
     // The session's values started from the defaults (a new, emptied or fresh file), not from
     // the player's file nor a copy of it. Its copies must not push out sound ones it did not
     // make, unless the player wiped the saved data (playerReset). ownCopies: how many of the
-    // generations beside the file this session wrote.
+    // generations beside the file this session wrote; keptCopies: a sound copy it did not
+    // make was found, so it writes none.
     bool builtOnDefaults = false;
     bool playerReset = false;
     int ownCopies = 0;
-    bool toldKeptCopies = false;
+    bool keptCopies = false;
 
     void open(std::chrono::milliseconds lockPatience);
     Opened tryOpen(const std::string& file, std::string& why);

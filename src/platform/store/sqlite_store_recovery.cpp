@@ -333,15 +333,16 @@ bool SqlitePrefStore::writeBackup() {
     // emptied, or set aside with no copy put in its place) must not push sound copies it did
     // not make out of the backups: they may be all that is left of the player's progress.
     if (m.builtOnDefaults && !m.playerReset) {
+        // Found once, the kept copy stays the session's answer: no backup is written after it.
+        if (m.keptCopies) return false;
         for (int generation = m.ownCopies + 1; generation <= 2; ++generation) {
             const std::string copy = backupFileName(m.path, generation);
             std::error_code ec;
             if (!std::filesystem::exists(copy, ec) || !checkSaveFile(copy).ok) continue;
-            if (!m.toldKeptCopies)
-                m.log.error("store: " + m.path +
-                            " started from the defaults; its backups were made before and are "
-                            "kept as they are");
-            m.toldKeptCopies = true;
+            m.log.error("store: " + m.path +
+                        " started from the defaults; its backups were made before and are "
+                        "kept as they are");
+            m.keptCopies = true;
             return false;
         }
     }

@@ -27,12 +27,6 @@ constexpr float kScrollMargin = 16.f;
 constexpr Key kRingKeys[] = {Key::Up,      Key::Down,   Key::Left, Key::Right,
                              Key::Confirm, Key::Cancel, Key::Pause};
 
-Rect intersect(Rect a, Rect b) {
-    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
-}
-
 Vec2 centreOf(Rect r) {
     return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
 }
@@ -94,6 +88,12 @@ bool UiSystem::reachable(const Node& n) {
     return handlerAt(centreOf(r), &hit) == n.element;
 }
 
+// A panel's full-window backdrop: what lies under it is out of the keys' reach.
+bool UiSystem::isBackdrop(const Node& n) const {
+    return n.element && n.clip < 0 && n.element->blocksPointer() &&
+           !dynamic_cast<Selectable*>(n.element) && coversWindow(n.screen, window_);
+}
+
 bool UiSystem::collectRing() {
     ring_.clear();
     int top = -1;
@@ -104,8 +104,7 @@ bool UiSystem::collectRing() {
             ringPanel_ = {};
             return false;
         }
-        if (n.element && n.clip < 0 && n.element->blocksPointer() &&
-            !dynamic_cast<Selectable*>(n.element) && coversWindow(n.screen, window_)) {
+        if (isBackdrop(n)) {
             top = int(i);
             break;
         }
@@ -314,9 +313,7 @@ void UiSystem::drawFocus() {
     if (!n) return;
     // Not under a panel that opened since the focus was placed.
     for (const Node* m = &nodes_.back(); m > n; --m)
-        if (m->element && m->clip < 0 && m->element->blocksPointer() &&
-            !dynamic_cast<Selectable*>(m->element) && coversWindow(m->screen, window_))
-            return;
+        if (isBackdrop(*m)) return;
     const FocusLook& look = focusLook();
     float k = n->scale;
     float gap = look.gap * k;

@@ -16,16 +16,6 @@
 
 namespace lf::ui {
 
-namespace {
-
-Rect intersect(Rect a, Rect b) {
-    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
-}
-
-}  // namespace
-
 void UiSystem::sortCanvases() {
     sorted_.clear();
     for (Canvas* c : canvases_) {

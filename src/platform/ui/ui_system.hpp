@@ -186,7 +186,7 @@ private:
     void setKeyFocus(Selectable* s);
     void chooseFocus();
     void moveFocus(Key k);
-    void revealFocus();
+    bool isBackdrop(const Node& n) const;
     bool panelKeeps(Key k) const;
     bool cancelPanel();
     void routeWheel(InputState& input);
