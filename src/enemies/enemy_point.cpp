@@ -1,5 +1,6 @@
 #include "enemies/enemy_point.hpp"
 
+#include "core/enemy_kinds.hpp"
 #include "core/globalmanager.hpp"
 #include "enemies/enemy_ghost.hpp"
 #include "enemies/enemy_manager_pool.hpp"
@@ -18,19 +19,21 @@ ObjectPool* poolOf(std::unique_ptr<ObjectPool> EnemyManagerPool::*which) {
     EnemyManagerPool* m = EnemyManagerPool::instance;
     return m ? (m->*which).get() : nullptr;
 }
+
+// The kind's spawn start has come and fewer than its cap are alive.
+bool mayMake(const Globalmanager& gm, EnemyKind kind) {
+    const EnemyKindFields& k = enemyKind(kind);
+    return gm.*k.time2 >= gm.*k.generatingNode && gm.*k.num < gm.*k.numMax;
+}
 }  // namespace
 
 void EnemyPoint::onFrame() {
     Globalmanager* gm = Globalmanager::instance;
     if (!gm) return;
-    if (gm->zombieTime2 >= gm->zombieGeneratingNode && gm->zombieNum < gm->zombieNumMax)
-        GenerateZombie();
-    if (gm->witchTime2 >= gm->witchGeneratingNode && gm->witchNum < gm->witchNumMax)
-        GenerateWitch();
-    if (gm->ghostTime2 >= gm->ghostGeneratingNode && IsNight() && gm->ghostNum < gm->ghostNumMax)
-        GenerateGhost();
-    if (gm->stoneTime2 >= gm->stoneGeneratingNode && gm->stoneNum < gm->stoneNumMax)
-        GenerateStone();
+    if (mayMake(*gm, EnemyKind::Zombie)) GenerateZombie();
+    if (mayMake(*gm, EnemyKind::Witch)) GenerateWitch();
+    if (mayMake(*gm, EnemyKind::Ghost) && IsNight()) GenerateGhost();
+    if (mayMake(*gm, EnemyKind::Stone)) GenerateStone();
 }
 
 bool EnemyPoint::IsNight() {

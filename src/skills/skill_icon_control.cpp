@@ -4,6 +4,7 @@
 
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
+#include "skills/skill_fields.hpp"
 
 namespace lf {
 
@@ -49,24 +50,8 @@ bool SkillIconControl::Has(int skillNum) const {
 }
 
 float* SkillIconControl::IconTime(int skillNum) {
-    switch (skillNum) {
-        case 0:
-            return &skillTime1;
-        case 1:
-            return &skillTime2;
-        case 2:
-            return &skillTime3;
-        case 3:
-            return &skillTime4;
-        case 4:
-            return &skillTime5;
-        case 5:
-            return &skillTime6;
-        case 6:
-            return &skillTime7;
-        default:
-            return nullptr;
-    }
+    const SkillFields* f = skillFields(skillNum);
+    return f ? &(this->*f->iconTime) : nullptr;
 }
 
 }  // namespace lf
