@@ -9,7 +9,6 @@
 
 #include "core/enemy_kinds.hpp"
 #include "core/menu_control2.hpp"
-#include "core/saved_data.hpp"
 #include "core/scene_time_manager.hpp"
 #include "platform/os/log.hpp"
 #include "platform/scene/game_object.hpp"
@@ -21,7 +20,8 @@
 #include "platform/ui/rect_transform.hpp"
 #include "player/player_controller.hpp"
 #include "progression/run_difficulty.hpp"
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 

@@ -1,14 +1,13 @@
-// The seven skills' fields, one row per skill number: the skill's name, where its level,
-// counting flag, counted time and cool-down live in the skill record (SkillUseControl) and
-// where its icon time lives on the skill bar (SkillIconControl). Whatever goes over the skills
-// by number (the level and icon-time lookups, the icons' cool-down, a kept run, the
-// autopilot's summary) reads them here, so a new skill or per-skill field is a row or a column.
+// The seven skills' fields in the skill record (SkillUseControl), one row per skill number:
+// the skill's name and where its level, counting flag, counted time and cool-down live.
+// Whatever goes over the skills by number (the level lookup, the icons' cool-down, a kept run,
+// the autopilot's summary) reads them here, so a new skill or per-skill field is a row or a
+// column.
 #pragma once
 
 #include <array>
 #include <cstddef>
 
-#include "skills/skill_icon_control.hpp"
 #include "skills/skill_use_control.hpp"
 
 namespace lf {
@@ -23,25 +22,23 @@ struct SkillFields {
     float SkillUseControl::*timer;
     // The full cool-down; null for the puppet, which has none.
     float SkillUseControl::*coolDown;
-    float SkillIconControl::*iconTime;
 };
 
 inline constexpr std::array<SkillFields, 7> kSkillFields{{
     {0, "sword", &SkillUseControl::swordLevel, &SkillUseControl::startTimer1,
-     &SkillUseControl::swordTimer, &SkillUseControl::noSwordTime, &SkillIconControl::skillTime1},
+     &SkillUseControl::swordTimer, &SkillUseControl::noSwordTime},
     {1, "shield", &SkillUseControl::shieldLevel, &SkillUseControl::startTimer2,
-     &SkillUseControl::shieldTimer, &SkillUseControl::noShieldTime, &SkillIconControl::skillTime2},
+     &SkillUseControl::shieldTimer, &SkillUseControl::noShieldTime},
     {2, "fire", &SkillUseControl::fireLevel, &SkillUseControl::startTimer3,
-     &SkillUseControl::fireTimer, &SkillUseControl::noFireTime, &SkillIconControl::skillTime3},
+     &SkillUseControl::fireTimer, &SkillUseControl::noFireTime},
     {3, "jade", &SkillUseControl::jadeLevel, &SkillUseControl::startTimer4,
-     &SkillUseControl::jadeTimer, &SkillUseControl::noJadeTime, &SkillIconControl::skillTime4},
+     &SkillUseControl::jadeTimer, &SkillUseControl::noJadeTime},
     {4, "bell", &SkillUseControl::bellLevel, &SkillUseControl::startTimer5,
-     &SkillUseControl::bellTimer, &SkillUseControl::noBellTime, &SkillIconControl::skillTime5},
+     &SkillUseControl::bellTimer, &SkillUseControl::noBellTime},
     {5, "puppet", &SkillUseControl::puppetLevel, &SkillUseControl::startTimer6,
-     &SkillUseControl::puppetTimer, nullptr, &SkillIconControl::skillTime6},
+     &SkillUseControl::puppetTimer, nullptr},
     {6, "lightning", &SkillUseControl::lightningLevel, &SkillUseControl::startTimer7,
-     &SkillUseControl::lightningTimer, &SkillUseControl::noLightningTime,
-     &SkillIconControl::skillTime7},
+     &SkillUseControl::lightningTimer, &SkillUseControl::noLightningTime},
 }};
 
 // The row of a skill number, or null out of range.

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/enemy_kinds.hpp"
-#include "core/saved_data.hpp"
 #include "platform/ui/label.hpp"
 #include "run_core_fixture.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 namespace {

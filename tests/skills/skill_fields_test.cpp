@@ -30,12 +30,10 @@ void expectInSkillOrder(const char* column, const C& owner, T C::*SkillFields::*
 
 TEST(SkillFields, EachColumnHoldsItsSkillsFieldsInSkillOrder) {
     const SkillUseControl skills;
-    const SkillIconControl icons;
     expectInSkillOrder("level", skills, &SkillFields::level);
     expectInSkillOrder("startTimer", skills, &SkillFields::startTimer);
     expectInSkillOrder("timer", skills, &SkillFields::timer);
     expectInSkillOrder("coolDown", skills, &SkillFields::coolDown);
-    expectInSkillOrder("iconTime", icons, &SkillFields::iconTime);
     // The blocks in the record's order: levels, counting flags, counted times, then each
     // skill's own numbers with its cool-down.
     const auto first = [&](auto SkillFields::*f) { return offsetIn(skills, kSkillFields[0].*f); };
