@@ -39,7 +39,7 @@ GameObject& noticePanel(GameObject& canvas, const char* name, const char* title,
                         Label** bodyOut = nullptr) {
     GameObject& root = makeGroup(canvas, name, {Anchor::StretchAll, {}, {}});
     root.getComponent<RectTransform>()->fill();
-    root.addComponent<Image>().color = {8, 6, 10, 160};
+    root.addComponent<Image>().color = art::palette::kUiVeil.withAlpha(160);
     Image& box = makePanel(root, "面板", {Anchor::Center, {0, 0}, size});
     box.cornerRadius = 28.f;
     box.color = art::palette::kUiPanelSolid;
