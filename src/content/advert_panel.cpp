@@ -29,7 +29,7 @@ GameObject& buildAdStandIn(Scene& s) {
     screen.getComponent<RectTransform>()->fill();
     screen.addComponent<Image>().color = pal::kUiAdScreen;
     Image& frame = makePanel(screen, "框", {Anchor::Center, {0, 0}, {1280, 760}});
-    frame.color = pal::kUiPanel.withAlpha(255);
+    frame.color = pal::kUiPanelSolid;
     frame.cornerRadius = 24.f;
     GameObject& f = frame.gameObject();
 

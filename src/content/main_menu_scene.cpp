@@ -151,7 +151,7 @@ void buildMainMenuScene(Scene& s) {
         canvas, "saveNotice", "存档提示", "", {1200, 620}, [board] { board->Close(); }, &saveBox,
         &saveBoard.text);
     // Opaque: the lines are read whole, without the menu showing through them.
-    saveBox->getComponent<Image>()->color = art::palette::kUiPanel.withAlpha(255);
+    saveBox->getComponent<Image>()->color = art::palette::kUiPanelSolid;
     // The anti-tamper watch: a copper balance edited outside the game opens the notice.
     Services* sv = &s.services();
     menu.balanceTampered = [sv] {
