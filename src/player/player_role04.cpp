@@ -1,5 +1,6 @@
 #include "player/player_role04.hpp"
 
+#include "core/skill_icon_control.hpp"
 #include "enemies/enemy.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/physics/collider2d.hpp"
@@ -8,8 +9,7 @@
 #include "platform/scene/scene.hpp"
 #include "player/keyboard_control.hpp"
 #include "player/role_frame.hpp"
-#include "shell/audio_manager.hpp"
-#include "skills/skill_icon_control.hpp"
+#include "services/audio_manager.hpp"
 #include "skills/skill_use_control.hpp"
 
 namespace lf {
