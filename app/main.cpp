@@ -13,9 +13,10 @@
 #include "platform/render/png_file.hpp"
 #include "prefs_cli.hpp"
 #include "shell/anti_cheat_system.hpp"
-#include "shell/command_line.hpp"
 #include "shell/save_notice.hpp"
 #include "shell/window_memory.hpp"
+#include "tools/command_line.hpp"
+#include "tools/frame_hook.hpp"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);

@@ -7,7 +7,7 @@
 #include "platform/store/save_path.hpp"
 #include "platform/store/sqlite_pref_store.hpp"
 #include "shell/anti_cheat_system.hpp"
-#include "shell/prefs_command.hpp"
+#include "tools/prefs_command.hpp"
 
 namespace lf {
 

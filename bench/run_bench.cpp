@@ -20,8 +20,8 @@
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "player/player_controller.hpp"
-#include "shell/command_line.hpp"
-#include "shell/run_autopilot.hpp"
+#include "tools/command_line.hpp"
+#include "tools/run_autopilot.hpp"
 
 namespace {
 

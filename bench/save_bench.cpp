@@ -12,10 +12,10 @@
 #include <filesystem>
 #include <string>
 
-#include "core/saved_keys.hpp"
 #include "platform/os/log.hpp"
 #include "platform/store/sqlite_pref_store.hpp"
 #include "progression/custom_date.hpp"
+#include "services/saved_keys.hpp"
 
 namespace {
 

@@ -27,13 +27,13 @@
 #include <string_view>
 #include <vector>
 
-#include "core/saved_data.hpp"
-#include "core/saved_keys.hpp"
 #include "fuzz_check.hpp"
 #include "platform/os/log.hpp"
 #include "platform/store/memory_pref_store.hpp"
 #include "platform/store/save_notes.hpp"
 #include "platform/store/sqlite_pref_store.hpp"
+#include "services/saved_data.hpp"
+#include "services/saved_keys.hpp"
 #include "shell/anti_cheat_system.hpp"
 
 using lf::fuzz::require;

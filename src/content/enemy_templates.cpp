@@ -6,7 +6,7 @@
 #include "content/prefab_kit.hpp"
 #include "content/values/enemy_values.hpp"
 #include "content/values/layers.hpp"
-#include "enemies/damage_num.hpp"
+#include "core/damage_num.hpp"
 #include "enemies/enemy_ghost.hpp"
 #include "enemies/enemy_stone.hpp"
 #include "enemies/enemy_witch.hpp"

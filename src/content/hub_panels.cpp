@@ -6,7 +6,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
 
 namespace lf {
 

@@ -22,7 +22,7 @@
 #include "progression/money_control.hpp"
 #include "progression/role_option.hpp"
 #include "progression/treasure_display.hpp"
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
 #include "shell/role_info.hpp"
 #include "shell/select_role_menu.hpp"
 

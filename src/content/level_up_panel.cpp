@@ -10,7 +10,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
 #include "skills/card_description.hpp"
 #include "skills/upgrade_options.hpp"
 #include "skills/upgrade_reward.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/scene/math.hpp"
-#include "shell/comfort_settings.hpp"
+#include "services/comfort_settings.hpp"
 
 namespace lf {
 

@@ -9,7 +9,7 @@
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/slider.hpp"
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
 #include "shell/options1.hpp"
 
 namespace lf {

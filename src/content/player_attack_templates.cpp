@@ -15,7 +15,7 @@
 #include "platform/scene/game_object.hpp"
 #include "player/player_attack_defend.hpp"
 #include "player/player_attack_pool.hpp"
-#include "shell/comfort_control.hpp"
+#include "services/comfort_control.hpp"
 #include "skills/skill_look.hpp"
 
 namespace lf {

@@ -25,9 +25,7 @@
 #include "core/camera_controller.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
-#include "core/run_keeper.hpp"
 #include "core/run_record.hpp"
-#include "core/saved_data.hpp"
 #include "items/buff_system.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/input/floating_joystick.hpp"
@@ -43,9 +41,11 @@
 #include "player/player_controller.hpp"
 #include "player/role_point.hpp"
 #include "progression/treasure_system.hpp"
-#include "shell/audio_manager.hpp"
-#include "shell/comfort_settings.hpp"
-#include "shell/handed_layout.hpp"
+#include "services/audio_manager.hpp"
+#include "services/comfort_settings.hpp"
+#include "services/handed_layout.hpp"
+#include "services/saved_data.hpp"
+#include "shell/run_keeper.hpp"
 
 namespace lf {
 

@@ -3,10 +3,10 @@
 #include "content/values/shell_values.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
-#include "shell/audio_manager.hpp"
-#include "shell/comfort_control.hpp"
+#include "services/audio_manager.hpp"
+#include "services/comfort_control.hpp"
+#include "services/frame_rate_manager.hpp"
 #include "shell/data_manager.hpp"
-#include "shell/frame_rate_manager.hpp"
 #include "shell/scene_loader.hpp"
 #include "shell/update_ctrl.hpp"
 

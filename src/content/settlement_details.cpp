@@ -13,7 +13,6 @@
 #include "content/run_menus.hpp"
 #include "core/death_menu_control.hpp"
 #include "core/globalmanager.hpp"
-#include "core/run_keeper.hpp"
 #include "core/run_record.hpp"
 #include "core/settlement_pages.hpp"
 #include "platform/scene/game_object.hpp"
@@ -23,6 +22,7 @@
 #include "platform/ui/kept_keys.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "shell/run_keeper.hpp"
 
 namespace lf {
 

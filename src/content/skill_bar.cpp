@@ -6,13 +6,13 @@
 #include "art/sprite_bank.hpp"
 #include "art/ui/ui_kit.hpp"
 #include "content/values/skill_values.hpp"
+#include "core/skill_icon_control.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "skills/icon_description.hpp"
-#include "skills/skill_icon_control.hpp"
 
 namespace lf {
 

@@ -6,8 +6,8 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
+#include "services/audio_manager.hpp"
 #include "shell/anti_cheat_notice.hpp"
-#include "shell/audio_manager.hpp"
 
 namespace lf {
 

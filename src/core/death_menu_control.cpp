@@ -7,14 +7,14 @@
 #include <string>
 
 #include "core/globalmanager.hpp"
-#include "core/run_keeper.hpp"
-#include "core/saved_data.hpp"
+#include "core/run_snapshot.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/store/save_backups.hpp"
 #include "platform/ui/label.hpp"
 #include "progression/run_difficulty.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 

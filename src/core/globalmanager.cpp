@@ -8,7 +8,6 @@
 #include <string>
 
 #include "core/menu_control2.hpp"
-#include "core/saved_data.hpp"
 #include "core/scene_time_manager.hpp"
 #include "platform/os/log.hpp"
 #include "platform/scene/game_object.hpp"
@@ -20,7 +19,8 @@
 #include "platform/ui/rect_transform.hpp"
 #include "player/player_controller.hpp"
 #include "progression/run_difficulty.hpp"
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 

@@ -4,14 +4,14 @@
 #include "core/globalmanager.hpp"
 #include "core/loop_panel.hpp"
 #include "core/reborn_menu_control.hpp"
-#include "core/run_keeper.hpp"
+#include "core/run_snapshot.hpp"
 #include "platform/input/input_state.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "player/player_controller.hpp"
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
 #include "skills/upgrade_options.hpp"
 
 namespace lf {

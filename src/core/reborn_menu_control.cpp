@@ -5,14 +5,14 @@
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
 #include "core/play_animation.hpp"
-#include "core/saved_data.hpp"
 #include "platform/os/log.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
 #include "player/player_controller.hpp"
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 

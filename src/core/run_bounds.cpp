@@ -11,7 +11,7 @@
 #include "content/values/treasure_values.hpp"
 #include "core/death_menu_control.hpp"
 #include "core/run_snapshot.hpp"
-#include "core/saved_keys.hpp"
+#include "services/saved_keys.hpp"
 
 namespace lf::run_bounds {
 

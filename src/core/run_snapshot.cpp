@@ -4,6 +4,7 @@
 
 #include "core/run_bounds.hpp"
 #include "platform/os/bit_cast.hpp"
+#include "platform/store/pref_store.hpp"
 
 namespace lf {
 
@@ -339,6 +340,10 @@ const char* snapshotFaultName(SnapshotFault fault) {
             return "values";
     }
     return "unknown";
+}
+
+void forgetKeptRun(PrefStore& store) {
+    if (store.hasKey(kKeptRunKey)) store.deleteKey(kKeptRunKey);
 }
 
 }  // namespace lf

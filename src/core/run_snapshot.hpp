@@ -18,6 +18,14 @@
 
 namespace lf {
 
+class PrefStore;
+
+// The store key of the kept run.
+inline constexpr const char* kKeptRunKey = "RunSnapshot";
+
+// Deletes the kept run (nothing when none is kept).
+void forgetKeptRun(PrefStore& store);
+
 struct RunSnapshot {
     // 2 added the seed; 3 signs the text with the save's key. A text of an unsigned layout
     // (1, or 2 with the seed) is read only by decodeUnsignedRunSnapshot, which the migration

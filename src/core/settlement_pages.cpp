@@ -3,7 +3,7 @@
 #include "platform/input/input_state.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
 
 namespace lf {
 

@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "content/values/enemy_values.hpp"
+#include "core/damage_num.hpp"
 #include "core/globalmanager.hpp"
 #include "core/run_record.hpp"
-#include "core/saved_data.hpp"
-#include "enemies/damage_num.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/os/random.hpp"
 #include "platform/physics/collider2d.hpp"
@@ -15,8 +14,9 @@
 #include "platform/scene/scene.hpp"
 #include "player/player_controller.hpp"
 #include "progression/treasure_system.hpp"
-#include "shell/audio_manager.hpp"
-#include "shell/comfort_control.hpp"
+#include "services/audio_manager.hpp"
+#include "services/comfort_control.hpp"
+#include "services/saved_data.hpp"
 #include "skills/skill_use_control.hpp"
 
 namespace lf {

@@ -18,7 +18,7 @@
 #include "platform/render/text_renderer.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
 
 namespace lf {
 

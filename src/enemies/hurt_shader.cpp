@@ -9,7 +9,7 @@
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/time/time.hpp"
-#include "shell/comfort_control.hpp"
+#include "services/comfort_control.hpp"
 
 namespace lf {
 

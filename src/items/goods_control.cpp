@@ -4,15 +4,15 @@
 #include <cmath>
 
 #include "content/values/item_values.hpp"
+#include "core/damage_num.hpp"
 #include "core/globalmanager.hpp"
-#include "enemies/damage_num.hpp"
 #include "platform/os/random.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/time/time.hpp"
 #include "player/player_controller.hpp"
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
 
 namespace lf {
 

@@ -5,7 +5,6 @@
 #include "art/ui_sprite.hpp"
 #include "content/values/item_values.hpp"
 #include "core/globalmanager.hpp"
-#include "core/item_keys.hpp"
 #include "core/menu_control2.hpp"
 #include "core/play_animation.hpp"
 #include "items/buff_system.hpp"
@@ -20,7 +19,8 @@
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "player/player_controller.hpp"
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
+#include "services/item_keys.hpp"
 
 namespace lf {
 

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "core/item_keys.hpp"
-#include "core/saved_data.hpp"
 #include "items/my_bag_ctrl.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
+#include "services/item_keys.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 

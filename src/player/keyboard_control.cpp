@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "core/globalmanager.hpp"
-#include "core/saved_data.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/input/input_state.hpp"
 #include "platform/scene/game_object.hpp"
@@ -12,6 +11,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "player/player_controller.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 

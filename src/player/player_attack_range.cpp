@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/globalmanager.hpp"
-#include "core/saved_data.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
 #include "player/player_controller.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 

@@ -1,10 +1,9 @@
 #include "player/player_controller.hpp"
 
 #include "content/values/layers.hpp"
+#include "core/damage_num.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
-#include "core/saved_data.hpp"
-#include "enemies/damage_num.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/physics_world.hpp"
@@ -13,8 +12,9 @@
 #include "platform/scene/scene.hpp"
 #include "player/player_attack_defend.hpp"
 #include "progression/treasure_system.hpp"
-#include "shell/audio_manager.hpp"
-#include "shell/comfort_control.hpp"
+#include "services/audio_manager.hpp"
+#include "services/comfort_control.hpp"
+#include "services/saved_data.hpp"
 #include "skills/skill_use_control.hpp"
 
 namespace lf {

@@ -1,7 +1,7 @@
 #include "player/player_role01.hpp"
 
 #include "content/values/layers.hpp"
-#include "core/saved_data.hpp"
+#include "core/skill_icon_control.hpp"
 #include "enemies/enemy.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/physics_world.hpp"
@@ -9,8 +9,8 @@
 #include "platform/scene/scene.hpp"
 #include "player/role_frame.hpp"
 #include "progression/treasure_system.hpp"
-#include "shell/audio_manager.hpp"
-#include "skills/skill_icon_control.hpp"
+#include "services/audio_manager.hpp"
+#include "services/saved_data.hpp"
 #include "skills/skill_use_control.hpp"
 
 namespace lf {

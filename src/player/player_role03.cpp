@@ -1,5 +1,6 @@
 #include "player/player_role03.hpp"
 
+#include "core/skill_icon_control.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/os/random.hpp"
 #include "platform/scene/game_object.hpp"
@@ -8,8 +9,7 @@
 #include "player/player_attack_pool.hpp"
 #include "player/role3_shot.hpp"
 #include "player/role_frame.hpp"
-#include "shell/audio_manager.hpp"
-#include "skills/skill_icon_control.hpp"
+#include "services/audio_manager.hpp"
 #include "skills/skill_use_control.hpp"
 
 namespace lf {

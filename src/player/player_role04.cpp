@@ -1,13 +1,13 @@
 #include "player/player_role04.hpp"
 
+#include "core/skill_icon_control.hpp"
 #include "enemies/enemy.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "player/role_frame.hpp"
-#include "shell/audio_manager.hpp"
-#include "skills/skill_icon_control.hpp"
+#include "services/audio_manager.hpp"
 #include "skills/skill_use_control.hpp"
 
 namespace lf {

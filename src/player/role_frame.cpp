@@ -1,7 +1,7 @@
 #include "player/role_frame.hpp"
 
 #include "core/globalmanager.hpp"
-#include "core/saved_data.hpp"
+#include "core/skill_icon_control.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/input/floating_joystick.hpp"
 #include "platform/input/input_state.hpp"
@@ -11,7 +11,7 @@
 #include "player/keyboard_control.hpp"
 #include "player/player_controller.hpp"
 #include "progression/treasure_system.hpp"
-#include "skills/skill_icon_control.hpp"
+#include "services/saved_data.hpp"
 #include "skills/skill_use_control.hpp"
 
 namespace lf {

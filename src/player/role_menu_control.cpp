@@ -4,12 +4,12 @@
 #include <cstdio>
 
 #include "core/globalmanager.hpp"
-#include "core/saved_data.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "player/player_controller.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 

@@ -1,12 +1,12 @@
 #include "player/role_point.hpp"
 
 #include "core/globalmanager.hpp"
-#include "core/saved_data.hpp"
 #include "platform/os/log.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/store/pref_store.hpp"
 #include "player/player_controller.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 

@@ -4,7 +4,6 @@
 #include <limits>
 #include <vector>
 
-#include "core/saved_data.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/transform.hpp"
 #include "platform/services.hpp"
@@ -12,6 +11,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/label.hpp"
 #include "progression/hub_audio.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 

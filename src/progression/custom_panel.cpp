@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/saved_data.hpp"
 #include "platform/os/log.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
@@ -15,6 +14,7 @@
 #include "progression/hub_keys.hpp"
 #include "progression/re_game_mode_name.hpp"
 #include "progression/save_system.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 

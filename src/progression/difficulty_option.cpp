@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/saved_data.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/transform.hpp"
 #include "platform/services.hpp"
@@ -10,6 +9,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/label.hpp"
 #include "progression/hub_audio.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 

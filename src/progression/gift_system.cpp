@@ -4,13 +4,13 @@
 #include <limits>
 #include <vector>
 
-#include "core/saved_data.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/selectable.hpp"
 #include "progression/hub_audio.hpp"
 #include "progression/hub_keys.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 

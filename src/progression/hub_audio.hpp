@@ -2,7 +2,7 @@
 // audio manager.
 #pragma once
 
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
 
 namespace lf {
 

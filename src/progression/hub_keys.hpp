@@ -1,5 +1,5 @@
 // The names of the store keys the hub's difficulty, custom, task and reward panels own; their
-// types, defaults and valid ranges are rows of the game's key table (core/saved_keys.hpp).
+// types, defaults and valid ranges are rows of the game's key table (services/saved_keys.hpp).
 #pragma once
 
 namespace lf::hub_keys {

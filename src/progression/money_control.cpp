@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/saved_data.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/saved_data.hpp"
 #include "platform/os/random.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
@@ -13,6 +12,7 @@
 #include "platform/ui/label.hpp"
 #include "progression/hub_audio.hpp"
 #include "progression/prize_list.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "content/values/shop_values.hpp"
-#include "core/saved_data.hpp"
 #include "platform/os/log.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
@@ -15,7 +14,8 @@
 #include "platform/ui/ui.hpp"
 #include "progression/hub_audio.hpp"
 #include "progression/purchase_write.hpp"
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 

@@ -5,13 +5,13 @@
 
 #include "content/values/difficulty_values.hpp"
 #include "core/globalmanager.hpp"
-#include "core/saved_data.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
 #include "progression/custom_date.hpp"
 #include "progression/difficulty_option.hpp"
 #include "progression/hub_keys.hpp"
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 

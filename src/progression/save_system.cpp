@@ -1,8 +1,8 @@
 #include "progression/save_system.hpp"
 
-#include "core/saved_data.hpp"
 #include "platform/store/pref_store.hpp"
 #include "progression/custom_date.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "core/saved_keys.hpp"
 #include "platform/scene/behaviour.hpp"
+#include "services/saved_keys.hpp"
 
 namespace lf {
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/saved_data.hpp"
 #include "platform/os/log.hpp"
 #include "platform/os/os.hpp"
 #include "platform/os/random.hpp"
@@ -16,6 +15,7 @@
 #include "progression/hub_keys.hpp"
 #include "progression/task_day.hpp"
 #include "progression/task_list.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 

@@ -7,7 +7,6 @@
 
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
-#include "core/saved_data.hpp"
 #include "platform/os/os.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
@@ -15,6 +14,7 @@
 #include "progression/hub_keys.hpp"
 #include "progression/task_day.hpp"
 #include "progression/task_list.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 

@@ -6,14 +6,14 @@
 #include <limits>
 
 #include "content/values/talent_values.hpp"
-#include "core/saved_data.hpp"
 #include "platform/os/log.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "progression/purchase_write.hpp"
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 

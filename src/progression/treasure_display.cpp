@@ -1,13 +1,13 @@
 #include "progression/treasure_display.hpp"
 
 #include "art/ui_sprite.hpp"
-#include "core/saved_data.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "progression/treasure_list.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 

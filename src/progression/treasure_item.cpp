@@ -1,11 +1,11 @@
 #include "progression/treasure_item.hpp"
 
-#include "core/saved_data.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
 #include "platform/ui/label.hpp"
 #include "progression/treasure_panel.hpp"
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 

@@ -8,7 +8,7 @@
 #include "platform/ui/label.hpp"
 #include "progression/treasure_item.hpp"
 #include "progression/treasure_list.hpp"
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
 
 namespace lf {
 

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "core/globalmanager.hpp"
-#include "core/saved_data.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
 #include "player/player_controller.hpp"
 #include "progression/treasure_item.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 

@@ -3,7 +3,7 @@
 #include "platform/os/log.hpp"
 #include "platform/os/os.hpp"
 #include "platform/services.hpp"
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
 
 namespace lf {
 

@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "content/values/item_values.hpp"
-#include "core/item_keys.hpp"
-#include "core/saved_data.hpp"
 #include "platform/os/log.hpp"
 #include "platform/store/pref_store.hpp"
+#include "services/item_keys.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 

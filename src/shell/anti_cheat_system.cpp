@@ -3,12 +3,11 @@
 #include <cmath>
 #include <variant>
 
-#include "core/item_keys.hpp"
-#include "core/run_keeper.hpp"
 #include "core/run_snapshot.hpp"
-#include "core/saved_data.hpp"
 #include "platform/os/entropy.hpp"
 #include "platform/os/log.hpp"
+#include "services/item_keys.hpp"
+#include "services/saved_data.hpp"
 #include "shell/build_settings.hpp"
 
 namespace lf {

@@ -4,13 +4,13 @@
 #include <limits>
 
 #include "core/globalmanager.hpp"
-#include "core/item_keys.hpp"
-#include "core/saved_data.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "player/player_controller.hpp"
 #include "progression/treasure_panel.hpp"
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
+#include "services/item_keys.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 

@@ -1,8 +1,8 @@
 #include "shell/comfort_options.hpp"
 
 #include "platform/ui/toggle.hpp"
-#include "shell/audio_manager.hpp"
-#include "shell/comfort_control.hpp"
+#include "services/audio_manager.hpp"
+#include "services/comfort_control.hpp"
 
 namespace lf {
 

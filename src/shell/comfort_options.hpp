@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/scene/behaviour.hpp"
-#include "shell/comfort_settings.hpp"
+#include "services/comfort_settings.hpp"
 
 namespace lf {
 

@@ -1,12 +1,12 @@
 #include "shell/continue_offer.hpp"
 
-#include "core/run_keeper.hpp"
 #include "platform/os/log.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
+#include "shell/run_keeper.hpp"
 #include "shell/scene_loader.hpp"
 #include "shell/scene_numbers.hpp"
 

@@ -3,7 +3,7 @@
 #include "platform/app/window_control.hpp"
 #include "platform/services.hpp"
 #include "platform/ui/toggle.hpp"
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
 
 namespace lf {
 

@@ -4,7 +4,7 @@
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
 #include "shell/scene_loader.hpp"
 #include "shell/scene_numbers.hpp"
 

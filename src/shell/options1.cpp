@@ -1,12 +1,12 @@
 #include "shell/options1.hpp"
 
-#include "core/saved_data.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/slider.hpp"
-#include "shell/audio_manager.hpp"
-#include "shell/comfort_control.hpp"
+#include "services/audio_manager.hpp"
+#include "services/comfort_control.hpp"
+#include "services/saved_data.hpp"
 #include "shell/comfort_options.hpp"
 #include "shell/update_ctrl.hpp"
 

@@ -1,14 +1,14 @@
 #include "shell/options2.hpp"
 
 #include "core/globalmanager.hpp"
-#include "core/saved_data.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/slider.hpp"
-#include "shell/audio_manager.hpp"
-#include "shell/comfort_control.hpp"
+#include "services/audio_manager.hpp"
+#include "services/comfort_control.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 

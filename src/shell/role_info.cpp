@@ -1,11 +1,11 @@
 #include "shell/role_info.hpp"
 
 #include "art/ui_sprite.hpp"
-#include "core/saved_data.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 

@@ -8,7 +8,7 @@
 #include "platform/store/store_report.hpp"
 #include "platform/time/time.hpp"
 #include "platform/ui/label.hpp"
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
 
 namespace lf {
 

@@ -1,12 +1,12 @@
 #include "shell/select_role_menu.hpp"
 
-#include "core/saved_data.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/store/save_backups.hpp"
 #include "progression/treasure_panel.hpp"
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
+#include "services/saved_data.hpp"
 #include "shell/scene_loader.hpp"
 
 namespace lf {

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/saved_data.hpp"
 #include "platform/os/log.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
+#include "services/saved_data.hpp"
 #include "shell/anti_cheat_system.hpp"
 
 namespace lf {

@@ -1,8 +1,6 @@
 #include "shell/video_adv.hpp"
 
 #include "content/values/item_values.hpp"
-#include "core/item_keys.hpp"
-#include "core/saved_data.hpp"
 #include "platform/ads/rewarded_video.hpp"
 #include "platform/os/log.hpp"
 #include "platform/os/os.hpp"
@@ -10,7 +8,9 @@
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
 #include "progression/task_day.hpp"
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
+#include "services/item_keys.hpp"
+#include "services/saved_data.hpp"
 #include "shell/build_settings.hpp"
 
 namespace lf {

@@ -1,7 +1,7 @@
 #include "shell/window_memory.hpp"
 
-#include "core/saved_data.hpp"
 #include "platform/store/pref_store.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 

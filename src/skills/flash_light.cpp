@@ -2,7 +2,7 @@
 
 #include "platform/anim/animator.hpp"
 #include "platform/render/point_light2d.hpp"
-#include "shell/comfort_control.hpp"
+#include "services/comfort_control.hpp"
 
 namespace lf {
 

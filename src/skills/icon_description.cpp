@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "core/skill_icon_control.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/time/time.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
-#include "skills/skill_icon_control.hpp"
 #include "skills/skill_use_control.hpp"
 
 namespace lf {

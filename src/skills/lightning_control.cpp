@@ -8,7 +8,7 @@
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "player/player_controller.hpp"
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
 #include "skills/skill_use_control.hpp"
 
 namespace lf {

@@ -1,12 +1,12 @@
 #include "skills/skill_use_control.hpp"
 
 #include "core/globalmanager.hpp"
+#include "core/skill_icon_control.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/time/time.hpp"
 #include "player/player_controller.hpp"
-#include "shell/audio_manager.hpp"
-#include "skills/skill_icon_control.hpp"
+#include "services/audio_manager.hpp"
 #include "skills/skill_object_pool.hpp"
 
 namespace lf {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/skill_icon_control.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "skills/card_description.hpp"
-#include "skills/skill_icon_control.hpp"
 #include "skills/upgrade_reward.hpp"
 
 namespace lf {

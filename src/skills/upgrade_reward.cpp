@@ -2,11 +2,11 @@
 
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
+#include "core/skill_icon_control.hpp"
 #include "platform/os/random.hpp"
 #include "platform/scene/game_object.hpp"
 #include "player/player_controller.hpp"
-#include "shell/audio_manager.hpp"
-#include "skills/skill_icon_control.hpp"
+#include "services/audio_manager.hpp"
 #include "skills/skill_use_control.hpp"
 #include "skills/upgrade_options.hpp"
 

@@ -16,10 +16,10 @@
 
 #include "../platform/store_temp_dir.hpp"
 #include "child_process.hpp"
-#include "core/run_keeper.hpp"
 #include "core/run_snapshot.hpp"
 #include "platform/store/memory_pref_store.hpp"
 #include "shell/anti_cheat_system.hpp"
+#include "shell/run_keeper.hpp"
 
 namespace lf {
 namespace {

@@ -14,7 +14,6 @@
 #include "content/run_scene.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
-#include "core/run_keeper.hpp"
 #include "core/run_record.hpp"
 #include "harness/layout_check.hpp"
 #include "harness/scene_harness.hpp"
@@ -23,7 +22,8 @@
 #include "platform/ui/ui.hpp"
 #include "platform/ui/ui_system.hpp"
 #include "player/player_controller.hpp"
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
+#include "shell/run_keeper.hpp"
 
 namespace lf {
 namespace {

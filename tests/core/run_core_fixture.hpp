@@ -19,7 +19,7 @@
 #include "harness/scene_harness.hpp"
 #include "platform/scene/game_object.hpp"
 #include "player/player_controller.hpp"
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
 
 namespace lf::test {
 

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "core/run_bounds.hpp"
-#include "core/run_keeper.hpp"
 #include "platform/store/memory_pref_store.hpp"
 #include "shell/anti_cheat_system.hpp"
+#include "shell/run_keeper.hpp"
 #include "shell/update_ctrl.hpp"
 
 namespace lf {

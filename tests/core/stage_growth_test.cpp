@@ -6,9 +6,9 @@
 
 #include <optional>
 
-#include "core/saved_data.hpp"
 #include "platform/ui/label.hpp"
 #include "run_core_fixture.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 namespace {

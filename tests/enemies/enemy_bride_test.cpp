@@ -16,7 +16,7 @@
 #include "enemies/enemy_zombie.hpp"
 #include "enemy_world.hpp"
 #include "platform/render/sprite_renderer.hpp"
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
 
 namespace lf {
 namespace {

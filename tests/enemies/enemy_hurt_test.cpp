@@ -7,7 +7,7 @@
 #include "enemies/enemy_witch.hpp"
 #include "enemies/enemy_zombie.hpp"
 #include "enemy_world.hpp"
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
 
 namespace lf {
 namespace {

@@ -8,7 +8,7 @@
 #include "../core/run_core_fixture.hpp"
 #include "content/pickup_templates.hpp"
 #include "content/values/layers.hpp"
-#include "enemies/damage_num.hpp"
+#include "core/damage_num.hpp"
 #include "items/goods_control.hpp"
 #include "items/goods_point.hpp"
 #include "platform/physics/collider2d.hpp"

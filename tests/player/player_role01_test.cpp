@@ -8,6 +8,7 @@
 #include "content/enemy_templates.hpp"
 #include "content/role_templates.hpp"
 #include "core/globalmanager.hpp"
+#include "core/skill_icon_control.hpp"
 #include "enemies/enemy.hpp"
 #include "harness/scene_harness.hpp"
 #include "platform/physics/collider2d.hpp"
@@ -17,7 +18,6 @@
 #include "player/keyboard_control.hpp"
 #include "player/role_point.hpp"
 #include "progression/treasure_system.hpp"
-#include "skills/skill_icon_control.hpp"
 #include "skills/skill_use_control.hpp"
 
 namespace lf {

@@ -12,6 +12,7 @@
 #include "content/role_templates.hpp"
 #include "content/run_scene.hpp"
 #include "core/globalmanager.hpp"
+#include "core/skill_icon_control.hpp"
 #include "enemies/enemy.hpp"
 #include "harness/scene_harness.hpp"
 #include "platform/physics/collider2d.hpp"
@@ -23,7 +24,6 @@
 #include "player/player_controller.hpp"
 #include "player/role_point.hpp"
 #include "progression/treasure_system.hpp"
-#include "skills/skill_icon_control.hpp"
 #include "skills/skill_use_control.hpp"
 
 namespace lf::test {

@@ -7,9 +7,9 @@
 
 #include "content/hub_panels.hpp"
 #include "content/hub_scene.hpp"
-#include "core/saved_data.hpp"
-#include "core/saved_keys.hpp"
 #include "harness/hub_harness.hpp"
+#include "services/saved_data.hpp"
+#include "services/saved_keys.hpp"
 
 namespace lf {
 namespace {

@@ -22,7 +22,7 @@
 #include "progression/treasure_list.hpp"
 #include "progression/treasure_panel.hpp"
 #include "progression/treasure_system.hpp"
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
 
 namespace lf {
 namespace {

@@ -12,10 +12,10 @@
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
 #include "core/run_bounds.hpp"
-#include "core/run_keeper.hpp"
 #include "host_rig.hpp"
 #include "player/player_controller.hpp"
 #include "shell/menu_control1.hpp"
+#include "shell/run_keeper.hpp"
 #include "shell/scene_numbers.hpp"
 
 namespace lf {

@@ -14,7 +14,7 @@
 #include "platform/scene/scene.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
-#include "shell/frame_rate_manager.hpp"
+#include "services/frame_rate_manager.hpp"
 
 namespace lf {
 namespace {

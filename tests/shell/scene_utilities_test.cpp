@@ -8,7 +8,7 @@
 #include "harness/scene_harness.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/anim/animator_controller.hpp"
-#include "shell/frame_rate_manager.hpp"
+#include "services/frame_rate_manager.hpp"
 #include "shell/video_ctrl.hpp"
 
 namespace lf {

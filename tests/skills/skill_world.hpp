@@ -17,6 +17,7 @@
 #include "content/values/layers.hpp"
 #include "content/values/skill_values.hpp"
 #include "core/globalmanager.hpp"
+#include "core/skill_icon_control.hpp"
 #include "enemies/enemy.hpp"
 #include "harness/scene_harness.hpp"
 #include "platform/physics/collider2d.hpp"
@@ -26,8 +27,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "player/player_controller.hpp"
 #include "progression/treasure_system.hpp"
-#include "shell/audio_manager.hpp"
-#include "skills/skill_icon_control.hpp"
+#include "services/audio_manager.hpp"
 #include "skills/skill_object_pool.hpp"
 #include "skills/skill_use_control.hpp"
 

@@ -27,7 +27,7 @@
 #include "platform/store/memory_pref_store.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui.hpp"
-#include "shell/comfort_settings.hpp"
+#include "services/comfort_settings.hpp"
 #include "shell/scene_numbers.hpp"
 
 namespace lf {

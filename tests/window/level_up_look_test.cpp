@@ -18,6 +18,7 @@
 #include "content/skill_bar.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
+#include "core/skill_icon_control.hpp"
 #include "look_shot.hpp"
 #include "platform/audio/null_audio_device.hpp"
 #include "platform/os/log.hpp"
@@ -30,8 +31,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui.hpp"
 #include "player/player_controller.hpp"
-#include "shell/audio_manager.hpp"
-#include "skills/skill_icon_control.hpp"
+#include "services/audio_manager.hpp"
 #include "skills/skill_use_control.hpp"
 #include "skills/upgrade_options.hpp"
 

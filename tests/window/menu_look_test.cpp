@@ -15,7 +15,6 @@
 #include "content/main_menu_scene.hpp"
 #include "content/scenes.hpp"
 #include "content/start_scene.hpp"
-#include "core/run_keeper.hpp"
 #include "core/run_snapshot.hpp"
 #include "look_host.hpp"
 #include "platform/app/scene_host.hpp"
@@ -31,6 +30,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui.hpp"
 #include "shell/anti_cheat_system.hpp"
+#include "shell/run_keeper.hpp"
 #include "shell/save_notice.hpp"
 #include "shell/scene_numbers.hpp"
 

@@ -20,8 +20,8 @@
 #include "platform/ui/ui.hpp"
 #include "player/keyboard_control.hpp"
 #include "player/player_controller.hpp"
-#include "shell/run_autopilot.hpp"
 #include "shell/scene_numbers.hpp"
+#include "tools/run_autopilot.hpp"
 
 namespace lf {
 namespace {

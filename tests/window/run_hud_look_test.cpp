@@ -31,7 +31,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui.hpp"
 #include "player/player_controller.hpp"
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
 
 namespace lf {
 namespace {

@@ -15,7 +15,6 @@
 #include "content/settlement_details.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
-#include "core/run_keeper.hpp"
 #include "core/run_record.hpp"
 #include "look_shot.hpp"
 #include "platform/audio/null_audio_device.hpp"
@@ -27,7 +26,8 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui.hpp"
 #include "player/player_controller.hpp"
-#include "shell/audio_manager.hpp"
+#include "services/audio_manager.hpp"
+#include "shell/run_keeper.hpp"
 
 namespace lf {
 namespace {
