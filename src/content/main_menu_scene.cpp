@@ -88,6 +88,7 @@ GameObject& aboutPanel(GameObject& canvas) {
 }  // namespace
 
 void buildMainMenuScene(Scene& s) {
+    s.setName("main menu");
     // First, so the saved data is brought up to date before any panel reads it.
     buildSceneManagers(s, {.migrate = true});
 
