@@ -11,6 +11,7 @@
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "player/player_controller.hpp"
+#include "services/audio_cue.hpp"
 #include "services/audio_manager.hpp"
 #include "skills/upgrade_options.hpp"
 
@@ -56,7 +57,7 @@ bool MenuControl2::showing(const GameObject* o) {
 }
 
 void MenuControl2::cue() {
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
+    playCue(Cue::Menu);
 }
 
 void MenuControl2::pause(bool paused) {

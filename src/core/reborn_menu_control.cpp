@@ -11,7 +11,7 @@
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
 #include "player/player_controller.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "services/saved_data.hpp"
 
 namespace lf {
@@ -32,7 +32,7 @@ void RebornMenuControl::UseReborn() {
     // Without a charm in stock nothing is spent (the stock never goes below zero).
     if (rebornNum <= 0) {
         if (services().log) services().log->info("余额不足");
-        if (AudioManager::instance) AudioManager::instance->RefuseAudio();
+        playCue(Cue::Refuse);
         return;
     }
     rebornNum -= 1;

@@ -14,7 +14,7 @@
 #include "platform/scene/scene.hpp"
 #include "player/player_controller.hpp"
 #include "progression/treasure_system.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "services/comfort_control.hpp"
 #include "services/saved_data.hpp"
 #include "skills/skill_use_control.hpp"
@@ -272,7 +272,7 @@ void Enemy::StepTowardsTarget(float step) {
 }
 
 void Enemy::PlayHurtSound() {
-    if (AudioManager::instance) AudioManager::instance->EnemyHurtAudio();
+    playCue(Cue::EnemyHurt);
 }
 
 Vec2 Enemy::NumberSpot() {

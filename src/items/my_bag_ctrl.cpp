@@ -19,7 +19,7 @@
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "player/player_controller.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "services/item_keys.hpp"
 
 namespace lf {
@@ -87,7 +87,7 @@ void MyBagCtrl::spend(const char* key, int count) {
 }
 
 bool MyBagCtrl::UseMyBag() {
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
+    playCue(Cue::Menu);
     Globalmanager* gm = Globalmanager::instance;
     PlayerController* p = Globalmanager::player;
     const char* key = item_keys::goodsCountKey(itemId);

@@ -11,7 +11,7 @@
 #include "player/keyboard_control.hpp"
 #include "player/role_frame.hpp"
 #include "progression/treasure_system.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "services/saved_data.hpp"
 #include "skills/skill_use_control.hpp"
 
@@ -53,7 +53,7 @@ void Player_role01::Movement() {
 
 void Player_role01::Attack() {
     if (!roleBeginAttack(*this)) return;
-    if (AudioManager::instance) AudioManager::instance->AttackAudio();
+    playCue(Cue::Attack);
     startSequence(StartAttack());
 }
 
@@ -69,7 +69,7 @@ void Player_role01::Dash() {
     scene().physics().setLayerCollision(layers::kPlayer, layers::kEnemy, false);
     if (ghost) ghost->setActive(true);
     noHurtTime = noHurtTime > 0.2f ? noHurtTime + skillingTime : skillingTime;
-    if (AudioManager::instance) AudioManager::instance->Role01_SkillAudio();
+    playCue(Cue::Role01_Skill);
     startSequence(DashEnd());
 }
 

@@ -8,7 +8,7 @@
 #include "platform/scene/game_object.hpp"
 #include "player/keyboard_control.hpp"
 #include "player/role_frame.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "skills/skill_use_control.hpp"
 
 namespace lf {
@@ -56,7 +56,7 @@ void Player_role02::Movement() {
 
 void Player_role02::Attack() {
     if (!roleBeginAttack(*this)) return;
-    if (AudioManager::instance) AudioManager::instance->AttackAudio();
+    playCue(Cue::Attack);
     startSequence(StartAttack());
 }
 
@@ -73,7 +73,7 @@ void Player_role02::Skill() {
     attackBuff += kSkillAttack;
     speedBuff += kSkillSpeed;
     if (ghost) ghost->setActive(true);
-    if (AudioManager::instance) AudioManager::instance->Role02_SkillAudio();
+    playCue(Cue::Role02_Skill);
     startSequence(SkillEnd());
 }
 

@@ -11,7 +11,7 @@
 #include "player/player_attack_pool.hpp"
 #include "player/role3_shot.hpp"
 #include "player/role_frame.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "skills/skill_use_control.hpp"
 
 namespace lf {
@@ -71,7 +71,7 @@ void Player_role03::Attack() {
                 s->x_direction = static_cast<float>(x_direction);
             }
         }
-    if (AudioManager::instance) AudioManager::instance->AttackAudio();
+    playCue(Cue::Attack);
     startSequence(StartAttack());
 }
 
@@ -90,7 +90,7 @@ void Player_role03::Skill() {
         if (auto* big = g.getComponent<BigGhost>()) big->deathTiming = skillingTime + 0.2f;
     }
     petAttackSpeed += kSkillPetSpeed;
-    if (AudioManager::instance) AudioManager::instance->Role02_SkillAudio();
+    playCue(Cue::Role02_Skill);
     startSequence(SkillEnd());
 }
 

@@ -9,7 +9,7 @@
 #include "platform/scene/scene.hpp"
 #include "player/keyboard_control.hpp"
 #include "player/role_frame.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "skills/skill_use_control.hpp"
 
 namespace lf {
@@ -52,7 +52,7 @@ void Player_role04::Movement() {
 
 void Player_role04::Attack() {
     if (!roleBeginAttack(*this)) return;
-    if (AudioManager::instance) AudioManager::instance->AttackAudio2();
+    playCue(Cue::Attack2);
     startSequence(StartAttack());
 }
 
@@ -70,7 +70,7 @@ void Player_role04::Skill() {
         if (auto* b = burst.getComponent<Player04_skill>())
             b->attackPower = static_cast<float>(level * 5 + 50);
     }
-    if (AudioManager::instance) AudioManager::instance->Role04_SkillAudio();
+    playCue(Cue::Role04_Skill);
     startSequence(SkillEnd());
 }
 

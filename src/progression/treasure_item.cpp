@@ -4,7 +4,7 @@
 #include "platform/services.hpp"
 #include "platform/ui/label.hpp"
 #include "progression/treasure_panel.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "services/saved_data.hpp"
 
 namespace lf {
@@ -34,7 +34,7 @@ void TreasureItem::onFrame() {
 }
 
 void TreasureItem::SelectItem() {
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
+    playCue(Cue::Menu);
     TreasurePanel* panel = TreasurePanel::instance;
     if (!panel || !Owned()) return;
     if (panel->treasureNameText) panel->treasureNameText->text = treasureName;

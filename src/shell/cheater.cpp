@@ -8,7 +8,7 @@
 #include "platform/store/pref_store.hpp"
 #include "player/player_controller.hpp"
 #include "progression/treasure_panel.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "services/item_keys.hpp"
 #include "services/saved_data.hpp"
 
@@ -25,7 +25,7 @@ void onPlayer(F change) {
 }  // namespace
 
 void Cheater::cue() {
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
+    playCue(Cue::Menu);
 }
 
 void Cheater::addToWallet(const char* key, int amount) {

@@ -6,19 +6,12 @@
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/slider.hpp"
+#include "services/audio_cue.hpp"
 #include "services/audio_manager.hpp"
 #include "services/comfort_control.hpp"
 #include "services/saved_data.hpp"
 
 namespace lf {
-
-namespace {
-
-void cue() {
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
-}
-
-}  // namespace
 
 void Options2::onFirstFrame() {
     SavedData saved(services());
@@ -48,7 +41,7 @@ void Options2::SetB_Audio() {
 
 void Options2::TestSwitch() {
     bool wasShown = fps && fps->activeSelf();
-    cue();
+    playCue(Cue::Menu);
     if (fps) fps->setActive(!wasShown);
     if (enemyNum) enemyNum->setActive(!wasShown);
     if (testText) testText->text = wasShown ? "显示参数" : "关闭参数";
@@ -56,7 +49,7 @@ void Options2::TestSwitch() {
 }
 
 void Options2::OpenAutoAttack() {
-    cue();
+    playCue(Cue::Menu);
     Globalmanager* gm = Globalmanager::instance;
     if (!gm) return;
     bool wasOn = gm->isAutoAttack;

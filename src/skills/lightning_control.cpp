@@ -8,7 +8,7 @@
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "player/player_controller.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "skills/skill_use_control.hpp"
 
 namespace lf {
@@ -54,7 +54,7 @@ void LightningControl::onSensorEnter(Collider2D& other) {
         isMove = false;
         transform().setPosition(e->transform().position());
         if (anim) anim->setBool("attack", true);
-        if (AudioManager::instance) AudioManager::instance->LightingAudio();
+        playCue(Cue::Lighting);
     }
     if (isAttack) e->EnemyHurt(StrikeDamage(*e), 2, HitSource::Lightning);
 }

@@ -6,7 +6,7 @@
 #include "platform/os/random.hpp"
 #include "platform/scene/game_object.hpp"
 #include "player/player_controller.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "skills/skill_use_control.hpp"
 #include "skills/upgrade_options.hpp"
 
@@ -92,7 +92,7 @@ void UpgradeReward::onCreate() {
 bool UpgradeReward::Press() {
     UpgradeOptions* offer = UpgradeOptions::instance;
     if ((offer && !offer->CardsTakeTaps()) || gameObject().isDestroyed()) return false;
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
+    playCue(Cue::Menu);
     return Take();
 }
 

@@ -1,11 +1,12 @@
 // playCue: each cue sounds its own clip through the scene's audio manager, and a scene
 // without one stays silent rather than failing.
+#include "services/audio_cue.hpp"
+
 #include <gtest/gtest.h>
 
 #include <utility>
 
 #include "../core/run_core_fixture.hpp"
-#include "services/audio_cue.hpp"
 
 namespace lf {
 namespace {
