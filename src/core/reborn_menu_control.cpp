@@ -39,9 +39,9 @@ void RebornMenuControl::UseReborn() {
     if (services().store) services().store->setInt("RebornNum", rebornNum);
     if (reborn) reborn->text = std::to_string(rebornNum);
     if (PlayerController* p = Globalmanager::player) p->currentHealth = p->maxHealth;
-    if (Globalmanager::instance) Globalmanager::instance->useNum -= 1;
+    Globalmanager::required().useNum -= 1;
     PlayAnimation::PlayAnimationByTag(scene(), "Enemy");
-    if (MenuControl2::instance) MenuControl2::instance->CloseAdvertisingMenu();
+    MenuControl2::required().CloseAdvertisingMenu();
 }
 
 }  // namespace lf

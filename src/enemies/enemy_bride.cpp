@@ -22,6 +22,9 @@
 
 namespace lf {
 
+// An enemy is also made bare, without the run manager and the pools (its tests do): the
+// lookups of them are guarded.
+
 namespace {
 
 constexpr int kEnemyLayer = layers::kEnemy;

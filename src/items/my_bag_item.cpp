@@ -35,7 +35,7 @@ void MyBagItem::ItemNum() {
 }
 
 void MyBagItem::SelectItem() {
-    if (MyBagCtrl* bag = MyBagCtrl::instance) bag->Select(*this);
+    MyBagCtrl::required().Select(*this);
     playCue(Cue::Menu);
 }
 

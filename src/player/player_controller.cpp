@@ -19,6 +19,9 @@
 
 namespace lf {
 
+// A player is also made bare, without the run manager, menus, skills, buttons and pools (its
+// tests do): the lookups of them are guarded.
+
 // Whoever set the pointer (the role point, a test), the player's own end clears it: a scene
 // without a run manager must not leave it behind.
 PlayerController::~PlayerController() {

@@ -17,6 +17,9 @@
 
 namespace lf {
 
+// A player is also made bare, without the run manager, menus, skills, buttons and pools (its
+// tests do): the lookups of them are guarded.
+
 namespace {
 const RoleConstants kRole1{120.f, 15.f, 2.f, 2.5f, 0.5f, 1.6f, 1.f, 0.f, 0.4f};
 }  // namespace

@@ -13,6 +13,9 @@
 
 namespace lf {
 
+// A player is also made bare, without the run manager, menus, skills, buttons and pools (its
+// tests do): the lookups of them are guarded.
+
 namespace {
 const RoleConstants kRole2{150.f, 18.f, 3.f, 2.5f, 0.4f, 2.1f, 1.f, 1.f, 0.4f};
 // What the skill adds while it lasts, and takes back at its end.

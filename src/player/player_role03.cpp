@@ -16,6 +16,9 @@
 
 namespace lf {
 
+// A player is also made bare, without the run manager, menus, skills, buttons and pools (its
+// tests do): the lookups of them are guarded.
+
 namespace {
 // One attack takes C + 0.5 s: 0.2 s of cast, then C + 0.3 s.
 const RoleConstants kRole3{100.f, 12.f, 2.f, 2.5f, 0.4f, 2.0f, 1.f, 0.f, 0.5f};

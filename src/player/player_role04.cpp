@@ -14,6 +14,9 @@
 
 namespace lf {
 
+// A player is also made bare, without the run manager, menus, skills, buttons and pools (its
+// tests do): the lookups of them are guarded.
+
 namespace {
 // No extra 0.2 s in the cool-down wait: one attack takes C + 0.2 s.
 const RoleConstants kRole4{100.f, 10.f, 2.f, 3.0f, 1.f, 0.8f, 1.5f, 0.f, 0.2f};

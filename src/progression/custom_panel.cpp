@@ -220,9 +220,8 @@ void CustomPanel::BrideAttribute() {
 
 void CustomPanel::OpenGameModeNamePanel() {
     if (gameNamePanel) gameNamePanel->setActive(true);
-    if (ReGameModeName::instance && ReGameModeName::instance->gameModeText)
-        ReGameModeName::instance->gameModeText->setText("模式" +
-                                                        std::to_string(selectedOption + 1));
+    if (ui::InputField* text = ReGameModeName::required().gameModeText)
+        text->setText("模式" + std::to_string(selectedOption + 1));
     playCue(Cue::Menu);
 }
 

@@ -13,7 +13,7 @@ void ReGameModeName::onCreate() {
 void ReGameModeName::ReName() {
     playCue(Cue::Menu);
     if (!gameModeText) return;
-    if (CustomPanel::instance) CustomPanel::instance->SaveByPrefStore(gameModeText->text());
+    CustomPanel::required().SaveByPrefStore(gameModeText->text());
     gameModeText->setText(" ");
 }
 

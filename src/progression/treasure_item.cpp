@@ -35,8 +35,8 @@ void TreasureItem::onFrame() {
 
 void TreasureItem::SelectItem() {
     playCue(Cue::Menu);
-    TreasurePanel* panel = TreasurePanel::instance;
-    if (!panel || !Owned()) return;
+    TreasurePanel* panel = &TreasurePanel::required();
+    if (!Owned()) return;
     if (panel->treasureNameText) panel->treasureNameText->text = treasureName;
     if (panel->treasureContentText) panel->treasureContentText->text = treasureContent;
     panel->isSelect = true;

@@ -28,6 +28,7 @@ void MenuControl1::onFirstFrame() {
 
 void MenuControl1::StartGame() {
     playCue(Cue::Menu);
+    // Scenes built alone (tests, tools) have no loader: the request goes straight out.
     if (SceneLoader::instance) {
         SceneLoader::instance->LoadScene2();
     } else if (services().loadScene) {

@@ -13,6 +13,8 @@
 
 namespace lf {
 
+// A scene may have no sound (the bare scenes of tests): the music and volume calls are guarded.
+
 namespace {
 
 void show(GameObject* o, bool on) {

@@ -13,6 +13,8 @@
 
 namespace lf {
 
+// A scene may have no sound (the bare scenes of tests): the music and volume calls are guarded.
+
 void Options2::onFirstFrame() {
     SavedData saved(services());
     // Showing the stored values is not a change: nothing is written back.
@@ -21,8 +23,8 @@ void Options2::onFirstFrame() {
     bool shown = saved.getInt("TestSwitch") != 0;
     if (testText) testText->text = shown ? "关闭参数" : "显示参数";
     // The run starts with the player's remembered choice: the button names what it will do.
-    if (isAutoText && Globalmanager::instance)
-        isAutoText->text = Globalmanager::instance->isAutoAttack ? "取消自动" : "自动攻击";
+    if (isAutoText)
+        isAutoText->text = Globalmanager::required().isAutoAttack ? "取消自动" : "自动攻击";
 }
 
 void Options2::SetE_Audio() {
@@ -50,8 +52,7 @@ void Options2::TestSwitch() {
 
 void Options2::OpenAutoAttack() {
     playCue(Cue::Menu);
-    Globalmanager* gm = Globalmanager::instance;
-    if (!gm) return;
+    Globalmanager* gm = &Globalmanager::required();
     bool wasOn = gm->isAutoAttack;
     gm->isAutoAttack = !wasOn;
     if (isAutoText) isAutoText->text = wasOn ? "自动攻击" : "取消自动";

@@ -74,7 +74,7 @@ void SelectRoleMenu::OpenTreasure() {
         treasure->setActive(false);
     } else if (treasure) {
         treasure->setActive(true);
-        if (TreasurePanel::instance) TreasurePanel::instance->ReadData();
+        TreasurePanel::required().ReadData();
     }
     playCue(Cue::Menu);
 }
@@ -83,6 +83,7 @@ void SelectRoleMenu::LoadScene(int index) {
     // Leaving the hub for a run: what was bought and chosen here gets a copy of its own.
     if (index == runScene)
         if (SaveBackups* backups = services().backups) backups->requestBackup();
+    // Scenes built alone (tests, tools) have no loader: the request goes straight out.
     if (SceneLoader::instance)
         SceneLoader::instance->LoadWithFade(index);
     else if (services().loadScene)

@@ -60,8 +60,7 @@ void LightningControl::onSensorEnter(Collider2D& other) {
 }
 
 float LightningControl::StrikeDamage(Enemy& e) {
-    SkillUseControl* s = SkillUseControl::instance;
-    if (!s) return 0.f;
+    SkillUseControl* s = &SkillUseControl::required();
     const int level = s->lightningLevel;
     if (level <= 1) return s->lightningAttackPower;
     if (level <= 3) return s->lightningAttackPower + 0.25f * e.health;
@@ -76,7 +75,7 @@ void LightningControl::Attack() {
 }
 
 void LightningControl::DestroyLightning() {
-    if (SkillUseControl::instance) SkillUseControl::instance->startTimer7 = true;
+    SkillUseControl::required().startTimer7 = true;
     Vanish();
 }
 

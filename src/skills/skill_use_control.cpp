@@ -78,6 +78,7 @@ int SkillUseControl::LevelOf(int skillNum) const {
 }
 
 bool SkillUseControl::IsLearned(int skillNum) const {
+    // Without the skill bar (a bare scene of skills) nothing counts as learned.
     SkillIconControl* icons = SkillIconControl::instance;
     return icons && icons->Has(skillNum) && LevelOf(skillNum) > 0;
 }
@@ -119,6 +120,7 @@ bool countDown(bool& counting, float& timer, float coolDown, float dt, float* ic
 }
 
 float* iconTime(int skillNum) {
+    // No skill bar (a bare scene of skills): no icon to count down.
     return SkillIconControl::instance ? SkillIconControl::instance->IconTime(skillNum) : nullptr;
 }
 
