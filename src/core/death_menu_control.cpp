@@ -38,8 +38,7 @@ DeathMenuControl::Coins DeathMenuControl::CoinsFor(int gameMode, int killNumber,
 
 void DeathMenuControl::onFirstFrame() {
     if (isSettled) return;
-    Globalmanager* gm = Globalmanager::instance;
-    if (!gm) return;
+    Globalmanager* gm = &Globalmanager::required();
     isSettled = true;
     settle(gm);
     // Everything the run keeps is stored now: a good moment for a copy of the save.

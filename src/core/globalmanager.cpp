@@ -24,6 +24,8 @@
 
 namespace lf {
 
+// A scene may have no sound (the bare scenes of tests): the music and volume calls are guarded.
+
 PlayerController* Globalmanager::player = nullptr;
 
 namespace {
@@ -100,6 +102,7 @@ void Globalmanager::onFrame() {
     EnemyAllCount();
     SceneTimer();
     if (minute > 19 && !isLoop) {
+        // The run manager's tests build it without the menus.
         if (MenuControl2::instance) MenuControl2::instance->OpenLoopMode();
         isLoop = true;
     }

@@ -15,14 +15,12 @@ namespace lf {
 
 namespace {
 ObjectPool* poolOf(std::unique_ptr<ObjectPool> EnemyManagerPool::*which) {
-    EnemyManagerPool* m = EnemyManagerPool::instance;
-    return m ? (m->*which).get() : nullptr;
+    return (EnemyManagerPool::required().*which).get();
 }
 }  // namespace
 
 void EnemyPoint::onFrame() {
-    Globalmanager* gm = Globalmanager::instance;
-    if (!gm) return;
+    Globalmanager* gm = &Globalmanager::required();
     if (gm->zombieTime2 >= gm->zombieGeneratingNode && gm->zombieNum < gm->zombieNumMax)
         GenerateZombie();
     if (gm->witchTime2 >= gm->witchGeneratingNode && gm->witchNum < gm->witchNumMax)
@@ -34,8 +32,8 @@ void EnemyPoint::onFrame() {
 }
 
 bool EnemyPoint::IsNight() {
-    Globalmanager* gm = Globalmanager::instance;
-    if (!gm || !gm->sceneTimeManager) return false;
+    Globalmanager* gm = &Globalmanager::required();
+    if (!gm->sceneTimeManager) return false;
     if (gm->sceneTimeManager != sky_) {
         sky_ = gm->sceneTimeManager;
         skyAnim_ = sky_->getComponent<Animator>();
@@ -54,7 +52,7 @@ GameObject* EnemyPoint::Generate(float& timer, float interval, ObjectPool* pool)
 }
 
 void EnemyPoint::GenerateZombie() {
-    Globalmanager& gm = *Globalmanager::instance;
+    Globalmanager& gm = Globalmanager::required();
     float interval = zombieTime / gm.enemyGenerateSpeed + 1.f;
     if (GameObject* o = Generate(timer1, interval, poolOf(&EnemyManagerPool::zombiePool))) {
         if (auto* e = o->getComponent<EnemyZombie>()) e->ReuseStats();
@@ -63,7 +61,7 @@ void EnemyPoint::GenerateZombie() {
 }
 
 void EnemyPoint::GenerateWitch() {
-    Globalmanager& gm = *Globalmanager::instance;
+    Globalmanager& gm = Globalmanager::required();
     float interval = witchTime / gm.enemyGenerateSpeed + 1.f;
     if (GameObject* o = Generate(timer2, interval, poolOf(&EnemyManagerPool::witchPool))) {
         if (auto* e = o->getComponent<EnemyWitch>()) e->ReuseStats();
@@ -72,7 +70,7 @@ void EnemyPoint::GenerateWitch() {
 }
 
 void EnemyPoint::GenerateGhost() {
-    Globalmanager& gm = *Globalmanager::instance;
+    Globalmanager& gm = Globalmanager::required();
     float interval = ghostTime / gm.enemyGenerateSpeed + 1.f;
     if (GameObject* o = Generate(timer3, interval, poolOf(&EnemyManagerPool::ghostPool))) {
         if (auto* e = o->getComponent<EnemyGhost>()) e->ReuseStats();
@@ -81,7 +79,7 @@ void EnemyPoint::GenerateGhost() {
 }
 
 void EnemyPoint::GenerateStone() {
-    Globalmanager& gm = *Globalmanager::instance;
+    Globalmanager& gm = Globalmanager::required();
     float interval = stoneTime / gm.enemyGenerateSpeed + 1.f;
     if (GameObject* o = Generate(timer4, interval, poolOf(&EnemyManagerPool::stonePool))) {
         if (auto* e = o->getComponent<EnemyStone>()) e->ReuseStats();

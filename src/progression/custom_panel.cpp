@@ -10,10 +10,10 @@
 #include "platform/ui/input_field.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/toggle.hpp"
-#include "progression/hub_audio.hpp"
 #include "progression/hub_keys.hpp"
 #include "progression/re_game_mode_name.hpp"
 #include "progression/save_system.hpp"
+#include "services/audio_cue.hpp"
 #include "services/saved_data.hpp"
 
 namespace lf {
@@ -126,13 +126,13 @@ void CustomPanel::AttributeReset() {
 }
 
 void CustomPanel::setSceneTime(int v) {
-    menuCue();
+    playCue(Cue::Menu);
     sceneTime = v;
     if (PrefStore* s = services().store) s->setInt("Z_SceneTime", v);
 }
 
 void CustomPanel::setGameSpeed(int v) {
-    menuCue();
+    playCue(Cue::Menu);
     gameSpeed = v;
     if (PrefStore* s = services().store) s->setInt("Z_GameSpeed", v);
 }
@@ -173,7 +173,7 @@ std::vector<ui::InputField*>& CustomPanel::listOf(CustomList list) {
 }
 
 void CustomPanel::apply(CustomList list) {
-    menuCue();
+    playCue(Cue::Menu);
     PrefStore* s = services().store;
     std::vector<ui::InputField*>& inputs = listOf(list);
     // The goods interval is the only input of its group that is read.
@@ -220,10 +220,9 @@ void CustomPanel::BrideAttribute() {
 
 void CustomPanel::OpenGameModeNamePanel() {
     if (gameNamePanel) gameNamePanel->setActive(true);
-    if (ReGameModeName::instance && ReGameModeName::instance->gameModeText)
-        ReGameModeName::instance->gameModeText->setText("模式" +
-                                                        std::to_string(selectedOption + 1));
-    menuCue();
+    if (ui::InputField* text = ReGameModeName::required().gameModeText)
+        text->setText("模式" + std::to_string(selectedOption + 1));
+    playCue(Cue::Menu);
 }
 
 void CustomPanel::SaveByPrefStore(std::string_view name) {
@@ -241,7 +240,7 @@ void CustomPanel::SaveByPrefStore(std::string_view name) {
 }
 
 void CustomPanel::DeletePrefStore() {
-    menuCue();
+    playCue(Cue::Menu);
     const char* key = SlotKey(selectedOption);
     if (!key) return;
     if (PrefStore* s = services().store) s->deleteKey(key);

@@ -8,7 +8,7 @@
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/label.hpp"
-#include "progression/hub_audio.hpp"
+#include "services/audio_cue.hpp"
 #include "services/saved_data.hpp"
 
 namespace lf {
@@ -125,7 +125,7 @@ void DifficultyOption::press(int entry) {
     } else {
         setText(content, kTexts[entry].locked);
     }
-    menuCue();
+    playCue(Cue::Menu);
 }
 
 void DifficultyOption::showEntry(int entry) {
@@ -144,12 +144,12 @@ void DifficultyOption::InitialDifficulty() {
 
 void DifficultyOption::OpenCustomizeDifficulty() {
     show(customizePanel, true);
-    menuCue();
+    playCue(Cue::Menu);
 }
 
 void DifficultyOption::CloseCustomizeDifficulty() {
     show(customizePanel, false);
-    menuCue();
+    playCue(Cue::Menu);
 }
 
 }  // namespace lf

@@ -8,8 +8,8 @@
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/selectable.hpp"
-#include "progression/hub_audio.hpp"
 #include "progression/hub_keys.hpp"
+#include "services/audio_cue.hpp"
 #include "services/saved_data.hpp"
 
 namespace lf {
@@ -40,7 +40,7 @@ void GiftSystem::GetGift() {
     PrefStore* s = services().store;
     if (!s) return;
     if (SavedData(services()).getInt(hub_keys::kGift7) != 0) {
-        refusalCue();  // taken already
+        playCue(Cue::Refuse);  // taken already
         return;
     }
     std::int64_t ingots = std::int64_t(SavedData(services()).getInt("GoldIngot")) + kGiftIngots;
@@ -48,7 +48,7 @@ void GiftSystem::GetGift() {
         ingots = std::numeric_limits<std::int32_t>::max();
     s->setMany({{"GoldIngot", std::int32_t(ingots)}, {hub_keys::kGift7, std::int32_t(1)}});
     if (text) text->text = "已领取";
-    menuCue();
+    playCue(Cue::Menu);
 }
 
 }  // namespace lf

@@ -10,8 +10,8 @@
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
-#include "progression/hub_audio.hpp"
 #include "progression/prize_list.hpp"
+#include "services/audio_cue.hpp"
 #include "services/saved_data.hpp"
 
 namespace lf {
@@ -48,12 +48,12 @@ void PrizePanel::OpenPrizeContent() {
 }
 
 void PrizePanel::ClosePrizeContent() {
-    menuCue();
+    playCue(Cue::Menu);
     if (prizeContent) prizeContent->setActive(false);
 }
 
 void PrizePanel::GetPrize(int num) {
-    menuCue();
+    playCue(Cue::Menu);
     OpenPrizeContent();
     PrefStore* s = services().store;
     if (!s) return;

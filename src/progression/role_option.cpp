@@ -12,9 +12,8 @@
 #include "platform/ui/label.hpp"
 #include "platform/ui/toggle.hpp"
 #include "platform/ui/ui.hpp"
-#include "progression/hub_audio.hpp"
 #include "progression/purchase_write.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "services/saved_data.hpp"
 
 namespace lf {
@@ -58,7 +57,7 @@ void RoleOption::onFirstFrame() {
 }
 
 void RoleOption::SelectRole(int role) {
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
+    playCue(Cue::Menu);
     services().store->setInt("Role", role - 1);
 }
 
@@ -96,11 +95,11 @@ void RoleOption::RoleOpenLock() {
     int copper = saved.getInt("CopperCoin");
     if (copper < rolePrice) {
         if (services().log) services().log->info("余额不足");
-        refusalCue();
+        playCue(Cue::Refuse);
         return;
     }
     commitPurchase(store, {{"CopperCoin", copper - rolePrice}, {UnlockKey(role), 1}});
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
+    playCue(Cue::Menu);
 }
 
 }  // namespace lf

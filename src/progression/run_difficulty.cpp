@@ -15,6 +15,8 @@
 
 namespace lf {
 
+// A scene may have no sound (the bare scenes of tests): the music and volume calls are guarded.
+
 namespace dv = difficulty_values;
 
 int effectiveDifficulty(const PrefStore& store) {

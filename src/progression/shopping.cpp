@@ -12,18 +12,12 @@
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
 #include "progression/purchase_write.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "services/saved_data.hpp"
 
 namespace lf {
 
 namespace sv = shop_values;
-
-namespace {
-void cue() {
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
-}
-}  // namespace
 
 const std::array<Shopping::Good, 9>& Shopping::Goods() {
     static const std::array<Good, 9> goods{{
@@ -56,7 +50,7 @@ void Shopping::onFrame() {
 }
 
 void Shopping::GoodsInfo(int num) {
-    cue();
+    playCue(Cue::Menu);
     if (num < 0 || num >= int(Goods().size())) return;
     if (goodsName) goodsName->text = Goods()[std::size_t(num)].name;
     if (goodsInfo) goodsInfo->text = Goods()[std::size_t(num)].info;
@@ -72,7 +66,7 @@ void Shopping::ShowTips(const char* message) {
 }
 
 void Shopping::BuyCopperCoin() {
-    cue();
+    playCue(Cue::Menu);
     PrefStore& store = *services().store;
     const SavedData saved(services());
     int ingots = saved.getInt("GoldIngot");
@@ -88,7 +82,7 @@ void Shopping::BuyCopperCoin() {
 }
 
 void Shopping::BuyConsumable(IntKey key, int price) {
-    cue();
+    playCue(Cue::Menu);
     PrefStore& store = *services().store;
     const SavedData saved(services());
     int copper = saved.getInt("CopperCoin");
@@ -122,7 +116,7 @@ void Shopping::BuyLifePotion() {
 }
 
 void Shopping::BuyTreasure(IntKey key, const char* ownedMessage) {
-    cue();
+    playCue(Cue::Menu);
     PrefStore& store = *services().store;
     const SavedData saved(services());
     int ingots = saved.getInt("GoldIngot");

@@ -11,10 +11,10 @@
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
-#include "progression/hub_audio.hpp"
 #include "progression/hub_keys.hpp"
 #include "progression/task_day.hpp"
 #include "progression/task_list.hpp"
+#include "services/audio_cue.hpp"
 #include "services/saved_data.hpp"
 
 namespace lf {
@@ -87,7 +87,7 @@ void TaskPanel::GetReward() {
         if (Log* log = services().log) log->info("任务未完成");
         return;
     }
-    menuCue();
+    playCue(Cue::Menu);
     if (taskNum < 0 || taskNum >= kTaskCount) return;
     const TaskRule& r = kTaskRules[taskNum];
     // Paid and marked paid in one write: a crash in between can neither pay twice nor lose it.

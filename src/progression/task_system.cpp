@@ -40,14 +40,14 @@ void TaskSystem::onFrame() {
 }
 
 bool TaskSystem::deathMenuShown() const {
-    MenuControl2* m = MenuControl2::instance;
-    return m && m->deathMenu && m->deathMenu->activeInHierarchy();
+    MenuControl2& m = MenuControl2::required();
+    return m.deathMenu && m.deathMenu->activeInHierarchy();
 }
 
 void TaskSystem::Tasking(int num) {
     PrefStore* s = services().store;
-    Globalmanager* gm = Globalmanager::instance;
-    if (!s || !gm || num < 0 || num >= kTaskCount) return;
+    Globalmanager* gm = &Globalmanager::required();
+    if (!s || num < 0 || num >= kTaskCount) return;
     const TaskRule& rule = kTaskRules[num];
     const std::string key = taskProgressKey(num);
     auto progressKey = IntKey::named(key);

@@ -12,7 +12,7 @@
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "progression/purchase_write.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "services/saved_data.hpp"
 
 namespace lf {
@@ -20,10 +20,6 @@ namespace lf {
 namespace tv = talent_values;
 
 namespace {
-
-void cue() {
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
-}
 
 // The talents' keys are named in their table; every one of them is a row of the key table.
 std::int32_t savedInt(const Services& s, const char* key) {
@@ -116,7 +112,7 @@ void Technology::onFirstFrame() {
 
 void Technology::Select(int num) {
     if (num < 1 || num > 12) return;
-    cue();
+    playCue(Cue::Menu);
     const Talent& t = Talents()[std::size_t(num - 1)];
     // The positions are measured upwards from the grid's top-left; the canvas counts down.
     if (choiceBox) {
@@ -137,7 +133,7 @@ void Technology::Select(int num) {
 }
 
 void Technology::AddLevel() {
-    cue();
+    playCue(Cue::Menu);
     PrefStore& store = *services().store;
     const SavedData saved(services());
     Log* log = services().log;
@@ -164,7 +160,7 @@ void Technology::AddLevel() {
 }
 
 void Technology::ReT_set() {
-    cue();
+    playCue(Cue::Menu);
     PrefStore& store = *services().store;
     // One batch: a kill part-way can neither pay the refund and keep the tally (a second
     // reset would pay again) nor clear the tally unpaid.

@@ -8,15 +8,9 @@
 #include "platform/ui/label.hpp"
 #include "progression/treasure_item.hpp"
 #include "progression/treasure_list.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 
 namespace lf {
-
-namespace {
-void cue() {
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
-}
-}  // namespace
 
 void TreasurePanel::onCreate() {
     claimInstance();
@@ -43,9 +37,9 @@ void TreasurePanel::ReadData() {
 }
 
 void TreasurePanel::EnterTreasure() {
-    cue();
+    playCue(Cue::Menu);
     if (!isSelect) {
-        if (AudioManager::instance) AudioManager::instance->RefuseAudio();  // nothing tapped
+        playCue(Cue::Refuse);  // nothing tapped
         return;
     }
     if (services().store) services().store->setInt("Treasure", treasureNum);
@@ -55,7 +49,7 @@ void TreasurePanel::EnterTreasure() {
 }
 
 void TreasurePanel::CancelTreasure() {
-    cue();
+    playCue(Cue::Menu);
     if (services().store) services().store->setInt("Treasure", 999);
     if (tipsInfo) tipsInfo->text = "你已卸下秘宝";
     ShowTips();
@@ -63,12 +57,12 @@ void TreasurePanel::CancelTreasure() {
 
 void TreasurePanel::ShowTips() {
     if (tips) tips->setActive(true);
-    cue();
+    playCue(Cue::Menu);
 }
 
 void TreasurePanel::Tips() {
     if (tips) tips->setActive(!tips->activeSelf());
-    cue();
+    playCue(Cue::Menu);
 }
 
 }  // namespace lf

@@ -48,6 +48,8 @@ bool ComfortControl::Choose(Comfort c, int step) {
 }
 
 void ComfortControl::apply() {
+    // The frame cap is made after the settings (it reads them then), and only scenes with
+    // buttons to move have a handed layout.
     if (FrameRateManager* f = FrameRateManager::instance) f->SetFrameCap(settings_.frameRate());
     ui::UiSystem::of(scene()).setTextScale(settings_.textScale());
     if (HandedLayout* h = HandedLayout::instance) h->Apply(settings_);

@@ -4,6 +4,7 @@
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/slider.hpp"
+#include "services/audio_cue.hpp"
 #include "services/audio_manager.hpp"
 #include "services/comfort_control.hpp"
 #include "services/saved_data.hpp"
@@ -12,11 +13,9 @@
 
 namespace lf {
 
-namespace {
+// A scene may have no sound (the bare scenes of tests): the music and volume calls are guarded.
 
-void cue() {
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
-}
+namespace {
 
 void show(GameObject* o, bool on) {
     if (o && o->activeSelf() != on) o->setActive(on);
@@ -50,17 +49,17 @@ void Options1::SetB_Audio() {
 }
 
 void Options1::OpenConfirmWindow() {
-    cue();
+    playCue(Cue::Menu);
     show(promptWindow[1], true);
 }
 
 void Options1::CloseConfirmWindow() {
-    cue();
+    playCue(Cue::Menu);
     show(promptWindow[1], false);
 }
 
 void Options1::DeleteData() {
-    cue();
+    playCue(Cue::Menu);
     if (PrefStore* store = services().store) {
         store->deleteAll();
         // A wiped save has nothing to migrate: marked current at once, the next start does not

@@ -6,19 +6,14 @@
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/slider.hpp"
+#include "services/audio_cue.hpp"
 #include "services/audio_manager.hpp"
 #include "services/comfort_control.hpp"
 #include "services/saved_data.hpp"
 
 namespace lf {
 
-namespace {
-
-void cue() {
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
-}
-
-}  // namespace
+// A scene may have no sound (the bare scenes of tests): the music and volume calls are guarded.
 
 void Options2::onFirstFrame() {
     SavedData saved(services());
@@ -28,8 +23,8 @@ void Options2::onFirstFrame() {
     bool shown = saved.getInt("TestSwitch") != 0;
     if (testText) testText->text = shown ? "关闭参数" : "显示参数";
     // The run starts with the player's remembered choice: the button names what it will do.
-    if (isAutoText && Globalmanager::instance)
-        isAutoText->text = Globalmanager::instance->isAutoAttack ? "取消自动" : "自动攻击";
+    if (isAutoText)
+        isAutoText->text = Globalmanager::required().isAutoAttack ? "取消自动" : "自动攻击";
 }
 
 void Options2::SetE_Audio() {
@@ -48,7 +43,7 @@ void Options2::SetB_Audio() {
 
 void Options2::TestSwitch() {
     bool wasShown = fps && fps->activeSelf();
-    cue();
+    playCue(Cue::Menu);
     if (fps) fps->setActive(!wasShown);
     if (enemyNum) enemyNum->setActive(!wasShown);
     if (testText) testText->text = wasShown ? "显示参数" : "关闭参数";
@@ -56,9 +51,8 @@ void Options2::TestSwitch() {
 }
 
 void Options2::OpenAutoAttack() {
-    cue();
-    Globalmanager* gm = Globalmanager::instance;
-    if (!gm) return;
+    playCue(Cue::Menu);
+    Globalmanager* gm = &Globalmanager::required();
     bool wasOn = gm->isAutoAttack;
     gm->isAutoAttack = !wasOn;
     if (isAutoText) isAutoText->text = wasOn ? "自动攻击" : "取消自动";

@@ -25,6 +25,9 @@
 
 namespace lf {
 
+// The keeper takes and restores whatever of the run the scene has: its tests build parts
+// of one (no skills, no skill bar, no sound), so every lookup of the run is guarded.
+
 namespace {
 
 using G = Globalmanager;

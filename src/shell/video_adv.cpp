@@ -8,7 +8,7 @@
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
 #include "progression/task_day.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "services/item_keys.hpp"
 #include "services/saved_data.hpp"
 #include "shell/build_settings.hpp"
@@ -50,7 +50,7 @@ void VideoAdv::onFrame() {
 }
 
 void VideoAdv::ShowAutoAd() {
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
+    playCue(Cue::Menu);
     readAllowance();
     if (advCount <= 0) return;
     ads::RewardedVideo* a = services().ads;
