@@ -9,6 +9,7 @@
 #include "progression/treasure_item.hpp"
 #include "progression/treasure_list.hpp"
 #include "services/audio_manager.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 
@@ -48,7 +49,7 @@ void TreasurePanel::EnterTreasure() {
         if (AudioManager::instance) AudioManager::instance->RefuseAudio();  // nothing tapped
         return;
     }
-    if (services().store) services().store->setInt("Treasure", treasureNum);
+    if (services().store) SavedData::set(*services().store, "Treasure", treasureNum);
     if (tipsInfo)
         tipsInfo->text = "你已装备" + (treasureNameText ? treasureNameText->text : std::string());
     ShowTips();
@@ -56,7 +57,7 @@ void TreasurePanel::EnterTreasure() {
 
 void TreasurePanel::CancelTreasure() {
     cue();
-    if (services().store) services().store->setInt("Treasure", 999);
+    if (services().store) SavedData::set(*services().store, "Treasure", 999);
     if (tipsInfo) tipsInfo->text = "你已卸下秘宝";
     ShowTips();
 }
