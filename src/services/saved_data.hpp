@@ -19,12 +19,6 @@ class PrefStore;
 class SaveNotes;
 struct Services;
 
-// A stored value that is not finite, lies outside the key's range or has the wrong type
-// (text for a number, a number for text, a fraction for a whole number) reads as the key's
-// default, and its key is logged once (once per SaveNotes, else at every such read). Nothing
-// is written back: the player's file keeps what it holds. A whole number stored as float
-// under an int key, or an int under a float key, counts as that number. Without a store
-// every read gives the default.
 // What a key of the table may be written with: a 32-bit whole number, a float or text, each
 // only under a key of its own type.
 template <class V>
@@ -45,6 +39,12 @@ consteval PrefType savedTypeOf() {
 template <class V>
 using SavedKeyFor = SavedKeyOf<savedTypeOf<V>()>;
 
+// A stored value that is not finite, lies outside the key's range or has the wrong type
+// (text for a number, a number for text, a fraction for a whole number) reads as the key's
+// default, and its key is logged once (once per SaveNotes, else at every such read). Nothing
+// is written back: the player's file keeps what it holds. A whole number stored as float
+// under an int key, or an int under a float key, counts as that number. Without a store
+// every read gives the default.
 class SavedData {
 public:
     explicit SavedData(const Services& services);
@@ -111,8 +111,6 @@ public:
         batch_.deletes.emplace_back(key.name());
         return *this;
     }
-    bool empty() const { return batch_.deletes.empty() && batch_.writes.empty(); }
-    const PrefBatch& changes() const { return batch_; }
     // False when the changes could not be made durable (they still hold in memory).
     bool commit(PrefStore& store) const;
 
