@@ -1,23 +1,18 @@
 // The stone golem: a slow, heavily armoured walker (physical hits are halved before armour).
 #pragma once
 
-#include "enemies/enemy.hpp"
+#include "enemies/enemy_walker.hpp"
 
 namespace lf {
 
-class EnemyStone : public Enemy {
+class EnemyStone : public EnemyWalker {
 public:
     EnemyStone();
 
-    void onFirstFrame() override;
-    void onFrame() override;
-    void onPhysicsStep() override;
-
-    void Movement();
-    // The death ending, run by the death clip at its end.
-    void Death();
-    // The stats a spawner writes when it takes the stone from its pool.
-    void ReuseStats();
+protected:
+    BaseValues KindValues(const Globalmanager& gm) const override;
+    ObjectPool* KindPool(EnemyManagerPool& pools) const override;
+    void CountDeath(Globalmanager& gm) const override;
 };
 
 }  // namespace lf

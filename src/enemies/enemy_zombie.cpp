@@ -1,55 +1,33 @@
 #include "enemies/enemy_zombie.hpp"
 
 #include "core/globalmanager.hpp"
-#include "enemies/enemy_manager_pool.hpp"
-#include "platform/physics/collider2d.hpp"
-#include "platform/scene/game_object.hpp"
-#include "platform/time/time.hpp"
 
 namespace lf {
 
-EnemyZombie::EnemyZombie() {
-    registerOperation("Death", [this] { Death(); });
+namespace {
+// Plain (trait 0), type 1; a little armour drawn on top of the stage's, fresh or reused.
+constexpr WalkerKind kZombie{.trait = 0,
+                             .type = 1,
+                             .firstArmourFrom = 1,
+                             .firstArmourTo = 3,
+                             .firstArmourGrown = true,
+                             .reuseArmourFrom = 0,
+                             .reuseArmourTo = 2};
+}  // namespace
+
+EnemyZombie::EnemyZombie() : EnemyWalker(kZombie) {}
+
+EnemyWalker::BaseValues EnemyZombie::KindValues(const Globalmanager& gm) const {
+    return {gm.zombieBaseHealth, gm.zombieBaseAttack, gm.zombieBaseSpeed, gm.zombieBaseExp,
+            gm.zombieGrowDefend};
 }
 
-void EnemyZombie::onFirstFrame() {
-    BaseFirstFrame();
-    enemyTrait = 0;
-    enemyType = 1;
-    if (Globalmanager* gm = Globalmanager::instance)
-        WriteStartStats(gm->zombieBaseHealth, gm->zombieBaseAttack, gm->zombieBaseSpeed,
-                        gm->zombieBaseExp, gm->zombieGrowDefend + float(DrawWhole(1, 3)));
+ObjectPool* EnemyZombie::KindPool(EnemyManagerPool& pools) const {
+    return pools.zombiePool.get();
 }
 
-void EnemyZombie::ReuseStats() {
-    if (Globalmanager* gm = Globalmanager::instance)
-        WriteStartStats(gm->zombieBaseHealth, gm->zombieBaseAttack, gm->zombieBaseSpeed,
-                        gm->zombieBaseExp, gm->zombieGrowDefend + float(DrawWhole(0, 2)));
-    injuryType = 0;
-}
-
-void EnemyZombie::onFrame() {
-    BaseFrame();
-}
-
-void EnemyZombie::onPhysicsStep() {
-    if (!IsDying() && !ishurt) Movement();
-}
-
-void EnemyZombie::Movement() {
-    FaceTarget();
-    StepTowardsTarget(speed * (1.f - speedDeBuff) * time().deltaTime());
-}
-
-void EnemyZombie::Death() {
-    // Once per life: an enemy already back in its pool has nothing more to pay.
-    if (!gameObject().activeInHierarchy()) return;
-    Enemy::Death();
-    EnemyManagerPool::Release(
-        EnemyManagerPool::instance ? EnemyManagerPool::instance->zombiePool.get() : nullptr,
-        gameObject());
-    if (coll) coll->setEnabled(true);
-    if (Globalmanager* gm = Globalmanager::instance) gm->zombieNum -= 1;
+void EnemyZombie::CountDeath(Globalmanager& gm) const {
+    gm.zombieNum -= 1;
 }
 
 }  // namespace lf

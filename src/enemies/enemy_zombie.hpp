@@ -1,23 +1,18 @@
 // The zombie: the common walker, hopping straight at the player and hurting it by contact.
 #pragma once
 
-#include "enemies/enemy.hpp"
+#include "enemies/enemy_walker.hpp"
 
 namespace lf {
 
-class EnemyZombie : public Enemy {
+class EnemyZombie : public EnemyWalker {
 public:
     EnemyZombie();
 
-    void onFirstFrame() override;
-    void onFrame() override;
-    void onPhysicsStep() override;
-
-    void Movement();
-    // The death ending, run by the death clip at its end.
-    void Death();
-    // The stats a spawner writes when it takes the zombie from its pool.
-    void ReuseStats();
+protected:
+    BaseValues KindValues(const Globalmanager& gm) const override;
+    ObjectPool* KindPool(EnemyManagerPool& pools) const override;
+    void CountDeath(Globalmanager& gm) const override;
 };
 
 }  // namespace lf

@@ -83,6 +83,18 @@ public:
     // on the way that is not a stat (role 3's small ghosts).
     virtual void RunContinued() {}
 
+    // What is each role's own in the frame they all share (RoleFrame): its swing, its active
+    // skill (role 1's dash), the step every fifth level brings and the end of the skill's
+    // time. The controller alone has none of them.
+    virtual void Attack() {}
+    virtual void Skill() {}
+    virtual void PassiveSkill() {}
+    virtual void ActiveSkillOver() {}
+    // Reads the joystick, moves at full speed in any tilted direction, turns to face x
+    // movement. A role's skill image is its child and turns with it: mirroring it too would
+    // turn it back.
+    void Movement();
+
     // The full attack cool-down as the attack button counts it down.
     float AttackReload() const { return afterAttackTime / (1.f + attackSpeedBuff) + attackTail; }
 
@@ -107,6 +119,17 @@ protected:
     // The steps each role calls explicitly from its own moments.
     void BaseFirstFrame();
     void BaseFrame();
+    // The frame step every role runs as its onFrame: the base frame step; unless dying,
+    // Attack, Skill and LevelSystem in that order (dying, the body only stands still); then
+    // PassiveSkill, dying or not.
+    void RoleFrame();
+    // The movement gate every role runs as its onPhysicsStep: Movement unless dying, stunned,
+    // swinging or held by its skill.
+    void RolePhysicsStep();
+    // The flag of an active skill that holds the role while it lasts (role 1's dash, role 4's
+    // burst): no swing and no walking then, and no such skill starts during a swing. Null
+    // for a role whose skill leaves it free.
+    virtual const bool* HoldingSkill() const { return nullptr; }
 
 private:
     void DeathDetection();

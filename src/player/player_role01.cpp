@@ -3,12 +3,10 @@
 #include "content/values/layers.hpp"
 #include "core/skill_icon_control.hpp"
 #include "enemies/enemy.hpp"
-#include "platform/anim/animator.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigidbody2d.hpp"
 #include "platform/scene/scene.hpp"
-#include "player/keyboard_control.hpp"
 #include "player/role_frame.hpp"
 #include "progression/treasure_system.hpp"
 #include "services/audio_manager.hpp"
@@ -30,25 +28,13 @@ void Player_role01::onFirstFrame() {
     if (attackArea) attackArea->setEnabled(false);
 }
 
+// A swing and a dash wait for each other: pressed together, the swing goes first.
 void Player_role01::onFrame() {
-    BaseFrame();
-    if (roleDying(*this)) {
-        if (rb) rb->setVelocity({});
-    } else {
-        if (!dashing) Attack();
-        if (!attacking) Dash();
-        LevelSystem();
-    }
-    PassiveSkill();
+    RoleFrame();
 }
 
 void Player_role01::onPhysicsStep() {
-    if (roleMayMove(*this, dashing || attacking)) Movement();
-}
-
-// The dash image is a child of the role, so it already faces where the role faces.
-void Player_role01::Movement() {
-    roleMovement(*this);
+    RolePhysicsStep();
 }
 
 void Player_role01::Attack() {
@@ -74,16 +60,13 @@ void Player_role01::Dash() {
 }
 
 TimedSequence Player_role01::DashEnd() {
-    startSkillTime = true;
-    co_await waitSeconds(skillingTime);
+    return roleSkillTiming(*this, isDash);
+}
+
+// The body keeps the dash's velocity until the next movement step sets it.
+void Player_role01::ActiveSkillOver() {
     dashing = false;
     if (ghost) ghost->setActive(false);
-    co_await waitSeconds(noSkillTime);
-    startSkillTime = false;
-    if (KeyboardControl::instance)
-        KeyboardControl::instance->skillTime = noSkillTime + skillingTime;
-    isDash = true;
-    skillBtn = false;
 }
 
 void Player_role01::PassiveSkill() {

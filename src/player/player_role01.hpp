@@ -22,12 +22,16 @@ public:
     void onPhysicsStep() override;
     void onSensorEnter(Collider2D& other) override;
 
-    void Movement();
-    void Attack();
+    void Attack() override;
     TimedSequence StartAttack();
     void Dash();
     TimedSequence DashEnd();
-    void PassiveSkill();
+    void PassiveSkill() override;
+
+    // The dash is the role's active skill; while it lasts the role neither swings nor walks.
+    void Skill() override { Dash(); }
+    const bool* HoldingSkill() const override { return &dashing; }
+    void ActiveSkillOver() override;
 };
 
 }  // namespace lf

@@ -2,11 +2,8 @@
 
 #include "core/skill_icon_control.hpp"
 #include "enemies/enemy.hpp"
-#include "platform/anim/animator.hpp"
 #include "platform/physics/collider2d.hpp"
-#include "platform/physics/rigidbody2d.hpp"
 #include "platform/scene/game_object.hpp"
-#include "player/keyboard_control.hpp"
 #include "player/role_frame.hpp"
 #include "services/audio_manager.hpp"
 #include "skills/skill_use_control.hpp"
@@ -33,25 +30,14 @@ void Player_role02::onFirstFrame() {
     if (attackArea) attackArea->setEnabled(false);
 }
 
-// Unlike role 1, the swing and the skill do not wait for each other.
+// Unlike role 1, the swing and the skill do not wait for each other, and she walks while
+// the skill lasts.
 void Player_role02::onFrame() {
-    BaseFrame();
-    if (roleDying(*this)) {
-        if (rb) rb->setVelocity({});
-    } else {
-        Attack();
-        Skill();
-        LevelSystem();
-    }
-    PassiveSkill();
+    RoleFrame();
 }
 
 void Player_role02::onPhysicsStep() {
-    if (roleMayMove(*this, attacking)) Movement();
-}
-
-void Player_role02::Movement() {
-    roleMovement(*this);
+    RolePhysicsStep();
 }
 
 void Player_role02::Attack() {
@@ -77,23 +63,19 @@ void Player_role02::Skill() {
     startSequence(SkillEnd());
 }
 
+TimedSequence Player_role02::SkillEnd() {
+    return roleSkillTiming(*this, isSkill);
+}
+
 // The boosts are added and taken back, never set, so potions and treasures taken during the
 // skill stay in force after it.
-TimedSequence Player_role02::SkillEnd() {
-    startSkillTime = true;
-    co_await waitSeconds(skillingTime);
+void Player_role02::ActiveSkillOver() {
     attackRange -= kSkillRange;
     attackSpeedBuff -= kSkillAttackSpeed;
     attackBuff -= kSkillAttack;
     speedBuff -= kSkillSpeed;
     skilling = false;
     if (ghost) ghost->setActive(false);
-    co_await waitSeconds(noSkillTime);
-    startSkillTime = false;
-    if (KeyboardControl::instance)
-        KeyboardControl::instance->skillTime = noSkillTime + skillingTime;
-    isSkill = true;
-    skillBtn = false;
 }
 
 PlayerController::SkillLoan Player_role02::ActiveSkillLoan() const {

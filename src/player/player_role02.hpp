@@ -21,13 +21,13 @@ public:
     void onPhysicsStep() override;
     void onSensorEnter(Collider2D& other) override;
 
-    void Movement();
-    void Attack();
+    void Attack() override;
     TimedSequence StartAttack();
-    void Skill();
+    void Skill() override;
     TimedSequence SkillEnd();
-    void PassiveSkill();
+    void PassiveSkill() override;
     SkillLoan ActiveSkillLoan() const override;
+    void ActiveSkillOver() override;
 };
 
 }  // namespace lf

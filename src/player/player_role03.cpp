@@ -3,11 +3,9 @@
 #include "core/skill_icon_control.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/os/random.hpp"
-#include "platform/physics/rigidbody2d.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "player/big_ghost.hpp"
-#include "player/keyboard_control.hpp"
 #include "player/player_attack_pool.hpp"
 #include "player/role3_shot.hpp"
 #include "player/role_frame.hpp"
@@ -39,24 +37,13 @@ void Player_role03::AddSmallGhost(float spread) {
     scene().instantiate(*smallGhost, transform().position() + Vec2{x, y});
 }
 
+// As for role 2, the cast and the skill do not wait for each other.
 void Player_role03::onFrame() {
-    BaseFrame();
-    if (roleDying(*this)) {
-        if (rb) rb->setVelocity({});
-    } else {
-        Attack();
-        Skill();
-        LevelSystem();
-    }
-    PassiveSkill();
+    RoleFrame();
 }
 
 void Player_role03::onPhysicsStep() {
-    if (roleMayMove(*this, attacking)) Movement();
-}
-
-void Player_role03::Movement() {
-    roleMovement(*this);
+    RolePhysicsStep();
 }
 
 void Player_role03::Attack() {
@@ -95,16 +82,13 @@ void Player_role03::Skill() {
 }
 
 TimedSequence Player_role03::SkillEnd() {
-    startSkillTime = true;
-    co_await waitSeconds(skillingTime);
+    return roleSkillTiming(*this, isSkill);
+}
+
+// The big ghost outlives the speed-up by 0.2 s.
+void Player_role03::ActiveSkillOver() {
     skilling = false;
     petAttackSpeed -= kSkillPetSpeed;
-    co_await waitSeconds(noSkillTime);
-    startSkillTime = false;
-    if (KeyboardControl::instance)
-        KeyboardControl::instance->skillTime = noSkillTime + skillingTime;
-    isSkill = true;
-    skillBtn = false;
 }
 
 PlayerController::SkillLoan Player_role03::ActiveSkillLoan() const {

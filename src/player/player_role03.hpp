@@ -22,13 +22,13 @@ public:
     void onFrame() override;
     void onPhysicsStep() override;
 
-    void Movement();
-    void Attack();
+    void Attack() override;
     TimedSequence StartAttack();
-    void Skill();
+    void Skill() override;
     TimedSequence SkillEnd();
-    void PassiveSkill();
+    void PassiveSkill() override;
     SkillLoan ActiveSkillLoan() const override;
+    void ActiveSkillOver() override;
     // The small ghosts of the levels 10, 20 and 30 the continued run had reached.
     void RunContinued() override;
 

@@ -2,12 +2,10 @@
 
 #include "core/skill_icon_control.hpp"
 #include "enemies/enemy.hpp"
-#include "platform/anim/animator.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
-#include "player/keyboard_control.hpp"
 #include "player/role_frame.hpp"
 #include "services/audio_manager.hpp"
 #include "skills/skill_use_control.hpp"
@@ -28,26 +26,14 @@ void Player_role04::onFirstFrame() {
     if (attackArea) attackArea->setEnabled(false);
 }
 
-// While the burst is being called the role neither swings nor moves; a press meanwhile
-// stays latched and swings once the skill is over. Level-ups raise a passive step nobody
-// takes: role 4 has none.
+// A press during the skill stays latched and swings once the skill is over. Level-ups raise
+// a passive step nobody takes: role 4 has none.
 void Player_role04::onFrame() {
-    BaseFrame();
-    if (roleDying(*this)) {
-        if (rb) rb->setVelocity({});
-        return;
-    }
-    if (!skilling) Attack();
-    if (!attacking) Skill();
-    LevelSystem();
+    RoleFrame();
 }
 
 void Player_role04::onPhysicsStep() {
-    if (roleMayMove(*this, skilling || attacking)) Movement();
-}
-
-void Player_role04::Movement() {
-    roleMovement(*this);
+    RolePhysicsStep();
 }
 
 void Player_role04::Attack() {
@@ -75,15 +61,7 @@ void Player_role04::Skill() {
 }
 
 TimedSequence Player_role04::SkillEnd() {
-    startSkillTime = true;
-    co_await waitSeconds(skillingTime);
-    skilling = false;
-    co_await waitSeconds(noSkillTime);
-    startSkillTime = false;
-    if (KeyboardControl::instance)
-        KeyboardControl::instance->skillTime = noSkillTime + skillingTime;
-    isSkill = true;
-    skillBtn = false;
+    return roleSkillTiming(*this, isSkill);
 }
 
 // Hits are counted, not swings: a swing through three enemies doubles on the third of them.

@@ -24,11 +24,14 @@ public:
     void onPhysicsStep() override;
     void onSensorEnter(Collider2D& other) override;
 
-    void Movement();
-    void Attack();
+    void Attack() override;
     TimedSequence StartAttack();
-    void Skill();
+    void Skill() override;
     TimedSequence SkillEnd();
+
+    // While the burst is being called the role neither swings nor walks.
+    const bool* HoldingSkill() const override { return &skilling; }
+    void ActiveSkillOver() override { skilling = false; }
 };
 
 // The lightning burst: hurts every enemy that enters its area with a physical hit, where it

@@ -77,28 +77,47 @@ void roleRecoil(PlayerController& p) {
     if (p.rb) p.rb->setVelocity({-2.f * static_cast<float>(p.x_direction), 0.f});
 }
 
-void roleMovement(PlayerController& p) {
-    // The joystick, the keys and a gamepad all end in the same two axes.
-    if (InputState* in = p.services().input) {
-        p.x_move = in->horizontal();
-        p.y_move = in->vertical();
+void PlayerController::RoleFrame() {
+    BaseFrame();
+    if (roleDying(*this)) {
+        if (rb) rb->setVelocity({});
     } else {
-        p.x_move = p.joystick ? p.joystick->Horizontal() : 0.f;
-        p.y_move = p.joystick ? p.joystick->Vertical() : 0.f;
+        const bool* holding = HoldingSkill();
+        if (!holding || !*holding) Attack();
+        // Read after the swing above: a swing begun this frame keeps such a skill waiting.
+        if (!holding || !attacking) Skill();
+        LevelSystem();
     }
-    Vec2 dir{p.x_move, p.y_move};
+    PassiveSkill();
+}
+
+void PlayerController::RolePhysicsStep() {
+    const bool* holding = HoldingSkill();
+    if (roleMayMove(*this, attacking || (holding && *holding))) Movement();
+}
+
+void PlayerController::Movement() {
+    // The joystick, the keys and a gamepad all end in the same two axes.
+    if (InputState* in = services().input) {
+        x_move = in->horizontal();
+        y_move = in->vertical();
+    } else {
+        x_move = joystick ? joystick->Horizontal() : 0.f;
+        y_move = joystick ? joystick->Vertical() : 0.f;
+    }
+    Vec2 dir{x_move, y_move};
     float len = dir.length();
     dir = len > 0.00001f ? dir / len : Vec2{};
-    Vec2 velocity = dir * (p.speed * (1.f + p.speedBuff));
+    Vec2 velocity = dir * (speed * (1.f + speedBuff));
     // Along a trunk or a fence the body touches rather than into it.
-    if (p.coll && p.scenery.count() > 0) {
-        const Shape2D& body = p.coll->shape();
-        velocity = p.scenery.slide(p.transform().position() + body.offset, body.radius, velocity,
-                                   p.x_direction);
+    if (coll && scenery.count() > 0) {
+        const Shape2D& body = coll->shape();
+        velocity =
+            scenery.slide(transform().position() + body.offset, body.radius, velocity, x_direction);
     }
-    if (p.rb) p.rb->setVelocity(velocity);
+    if (rb) rb->setVelocity(velocity);
     // With the stick exactly upright or level the facing stays as it was.
-    if (p.x_move != 0.f) p.TurnTo(p.x_move > 0.f ? 1 : -1);
+    if (x_move != 0.f) TurnTo(x_move > 0.f ? 1 : -1);
 }
 
 bool roleBeginAttack(PlayerController& p) {
@@ -126,6 +145,18 @@ TimedSequence roleAttackTiming(PlayerController& p, Collider2D* area, float wait
     if (KeyboardControl::instance) KeyboardControl::instance->attackTime = c + countdownTail;
     p.attackBtn = false;
     p.isAttack = true;
+}
+
+TimedSequence roleSkillTiming(PlayerController& p, bool& ready) {
+    p.startSkillTime = true;
+    co_await waitSeconds(p.skillingTime);
+    p.ActiveSkillOver();
+    co_await waitSeconds(p.noSkillTime);
+    p.startSkillTime = false;
+    if (KeyboardControl::instance)
+        KeyboardControl::instance->skillTime = p.noSkillTime + p.skillingTime;
+    ready = true;
+    p.skillBtn = false;
 }
 
 }  // namespace lf

@@ -1,5 +1,7 @@
 // The frame the four roles share: start-up from the role's constants and the stored talent
-// bonuses, and joystick movement with facing. Each role class calls these from its moments.
+// bonuses, the frame step, the movement gate and joystick movement (PlayerController's
+// RoleFrame, RolePhysicsStep and Movement, defined here), the attack's and the active skill's
+// timing, the hit's treasure rules. Each role class calls these from its moments.
 #pragma once
 
 #include "platform/time/timed_sequence.hpp"
@@ -29,10 +31,6 @@ class Enemy;
 // order of the stat record, then takes a quarter of the health when the stage asks for it.
 void roleStartUp(PlayerController& p, const RoleConstants& c);
 
-// Reads the joystick, moves at full speed in any tilted direction, turns to face x movement.
-// A role's skill image is its child and turns with it: mirroring it too would turn it back.
-void roleMovement(PlayerController& p);
-
 // The movement gate: no movement while dead, stunned or busy.
 bool roleMayMove(const PlayerController& p, bool busy);
 
@@ -51,6 +49,11 @@ bool roleBeginAttack(PlayerController& p);
 // attack button counts down the reload as it stands then, plus countdownTail.
 TimedSequence roleAttackTiming(PlayerController& p, Collider2D* area, float waitTail,
                                float countdownTail);
+
+// The active skill's timing: the skill button counts from the start; after skillingTime the
+// role's ActiveSkillOver, after noSkillTime more the skill is ready again (ready set, the
+// button latch cleared) and the button shows the skill's whole time for the next use.
+TimedSequence roleSkillTiming(PlayerController& p, bool& ready);
 
 // The stored equipped treasure (0 to 4; another value: none).
 int roleTreasure(const PlayerController& p);
