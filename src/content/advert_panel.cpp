@@ -27,9 +27,9 @@ GameObject& buildAdStandIn(Scene& s) {
 
     GameObject& screen = makeGroup(root, "画面", {Anchor::StretchAll, {}, {}});
     screen.getComponent<RectTransform>()->fill();
-    screen.addComponent<Image>().color = {6, 5, 8, 210};
+    screen.addComponent<Image>().color = pal::kUiAdScreen;
     Image& frame = makePanel(screen, "框", {Anchor::Center, {0, 0}, {1280, 760}});
-    frame.color = pal::kUiPanel.withAlpha(255);
+    frame.color = pal::kUiPanelSolid;
     frame.cornerRadius = 24.f;
     GameObject& f = frame.gameObject();
 
@@ -37,7 +37,7 @@ GameObject& buildAdStandIn(Scene& s) {
     GameObject& film = makeGroup(f, "影片", {Anchor::Top, {0, 96}, {1180, 520}});
     auto& ground = film.addComponent<Image>();
     setUiSprite(ground, s, "scene.ground");
-    ground.color = {214, 196, 170, 255};
+    ground.color = pal::kUiAdFilm;
     auto& press = film.addComponent<Button>();
     AdStandIn* st = &stage;
     press.onClick.addListener(root, [st] { st->Click(); });

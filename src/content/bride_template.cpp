@@ -4,6 +4,7 @@
 #include <string>
 
 #include "art/sprite_bank.hpp"
+#include "art/ui/palette.hpp"
 #include "content/enemy_templates.hpp"
 #include "content/prefab_kit.hpp"
 #include "content/values/bride_values.hpp"
@@ -26,6 +27,7 @@ namespace lf {
 
 namespace bv = bride_values;
 namespace ev = enemy_values;
+namespace pal = art::palette;
 
 namespace {
 
@@ -96,13 +98,12 @@ void buildHealthBar(GameObject& root, EnemyBride& bride) {
     canvas.transform().setLocalPosition({0.f, bv::kBarLift});
     canvas.transform().setLocalScale({0.02f, 0.02f});
     const float w = bv::kBarWidth, h = bv::kBarHeight;
-    quad(canvas, "BarFrame", {}, {w + 6.f, h + 6.f}, {0.5f, 0.5f}, Color{36, 20, 16, 230}, 7);
-    quad(canvas, "BarBack", {}, {w, h}, {0.5f, 0.5f}, Color{74, 16, 22, 255}, 7);
-    SpriteRenderer& fill = quad(canvas, "health_image", {-w * 0.5f, 0.f}, {w, h}, {0.f, 0.5f},
-                                Color{226, 40, 48, 255}, 8);
-    quad(canvas, "BarShine", {0.f, h * 0.22f}, {w, h * 0.3f}, {0.5f, 0.5f},
-         Color{255, 190, 170, 70}, 8);
-    const Color gold{248, 220, 150, 255};
+    quad(canvas, "BarFrame", {}, {w + 6.f, h + 6.f}, {0.5f, 0.5f}, pal::kBrideBarFrame, 7);
+    quad(canvas, "BarBack", {}, {w, h}, {0.5f, 0.5f}, pal::kBrideBarBack, 7);
+    SpriteRenderer& fill =
+        quad(canvas, "health_image", {-w * 0.5f, 0.f}, {w, h}, {0.f, 0.5f}, pal::kBrideBarFill, 8);
+    quad(canvas, "BarShine", {0.f, h * 0.22f}, {w, h * 0.3f}, {0.5f, 0.5f}, pal::kBrideBarShine, 8);
+    const Color gold = pal::kBrideBarText;
     bride.currentHealthText = &text(canvas, "currentHealthText", {-24.f, 20.f}, "0", gold);
     text(canvas, "Slash", {0.f, 20.f}, "/", gold);
     bride.maxHealthText = &text(canvas, "maxHealthText", {24.f, 20.f}, "0", gold);
@@ -164,7 +165,7 @@ void buildBride(GameObject& root) {
     spark.visible = false;
     look.spark = &spark;
     SpriteRenderer& flash = sprite(root, "Flash", {0.f, 0.9f}, "effect.smoke.0", 2);
-    flash.tint = Color{120, 10, 24, 230};
+    flash.tint = pal::kBrideFlash;
     flash.visible = false;
     auto& extra = body.addComponent<BrideLook>();
     extra.bride = &bride;
@@ -177,7 +178,7 @@ void buildBride(GameObject& root) {
     ghost.transform().setLocalPosition({-0.7f, 0.1f});
     auto& g = ghost.addComponent<SpriteRenderer>();
     bank.apply(g, "enemy.bride.after");
-    g.tint = Color{255, 90, 90, 170};
+    g.tint = pal::kBrideAfterImage;
     g.sortingOrder = -1;
     ghost.setActive(false);
     bride.ghost = &ghost;
@@ -186,7 +187,7 @@ void buildBride(GameObject& root) {
 
     auto& light = root.addComponent<PointLight2D>();
     light.radius = 2.2f;
-    light.color = Color{255, 90, 80, 255};
+    light.color = pal::kBrideLight;
     light.intensity = 0.6f;
 }
 
@@ -202,7 +203,7 @@ void buildBrideFire(GameObject& root) {
     fire.push = bv::kFirePush;
     auto& light = root.addComponent<PointLight2D>();
     light.radius = 1.3f;
-    light.color = Color{255, 120, 60, 255};
+    light.color = pal::kBrideFireLight;
     light.intensity = 0.8f;
     SpriteRenderer& sr =
         sprite(root, "Sprite", {0.f, bv::kBodyLift + 0.3f}, "enemy.bride.fire.0", 1);

@@ -66,7 +66,7 @@ GameObject& buildCheaterPanel(GameObject& canvas, CheaterPlace where, std::funct
                     rows * kCell.y + (rows - 1) * kGap.y + 280.f};
     GameObject& root = buildOverlay(canvas, cheater_panel::kName, "开发者面板", size);
     GameObject& panel = overlayPanel(root);
-    panel.getComponent<Image>()->color = pal::kUiPanel.withAlpha(255);
+    panel.getComponent<Image>()->color = pal::kUiPanelSolid;
     auto& cheater = root.addComponent<Cheater>();
     Cheater* c = &cheater;
     int i = 0;

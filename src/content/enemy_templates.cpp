@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "art/ui/palette.hpp"
 #include "content/prefab_kit.hpp"
 #include "content/values/enemy_values.hpp"
 #include "content/values/layers.hpp"
@@ -85,7 +86,7 @@ HurtShader& addLook(GameObject& root, const LookRecipe& r) {
     GameObject* spriteObj = &sr.gameObject();
     SpriteRenderer& shadow = addSprite(root, "Shadow", {0.f, 0.02f}, "effect.shadow", -1);
     shadow.size = shadow.size * r.shadowWidth;
-    sr.tint = Color{255, 255, 255, r.alpha};
+    sr.tint = art::palette::kUntinted.withAlpha(r.alpha);
     auto& look = spriteObj->addComponent<HurtShader>();
     look.walkFrames = strip<Frame>(root.scene(), r.strip, r.frames);
     look.frameTime = r.frameTime;

@@ -51,7 +51,7 @@ MonsterHandbook& buildHandbookPanel(GameObject& canvas) {
     Scene& s = canvas.scene();
     GameObject& root = makeGroup(canvas, "monsterHandbook", {Anchor::StretchAll, {}, {}});
     root.getComponent<RectTransform>()->fill();
-    root.addComponent<Image>().color = {8, 6, 10, 170};
+    root.addComponent<Image>().color = art::palette::kUiVeil;
     auto& book = root.addComponent<MonsterHandbook>();
     MonsterHandbook* b = &book;
 
@@ -134,7 +134,7 @@ MonsterHandbook& buildHandbookPanel(GameObject& canvas) {
     }
     // The stage is looked at, not dragged: a clear cover takes the presses.
     GameObject& cover = makeGroup(p, "展台罩", {Anchor::Top, {-140, 170}, kStage});
-    cover.addComponent<Image>().color = {0, 0, 0, 0};
+    cover.addComponent<Image>().color = art::palette::kClear;
     book.cameraPos = &view;
 
     // The name and the description, on the right.

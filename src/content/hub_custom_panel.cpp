@@ -75,10 +75,10 @@ ToggleGroup& toggleRow(GameObject& parent, const char* name, const char* title, 
 void buildNaming(GameObject& editor, CustomPanel& panel) {
     GameObject& root = makeGroup(editor, "naming", {Anchor::StretchAll, {}, {}});
     root.getComponent<RectTransform>()->fill();
-    root.addComponent<Image>().color = {8, 6, 10, 170};
+    root.addComponent<Image>().color = art::palette::kUiVeil;
     Image& box = makePanel(root, "面板", {Anchor::Center, {0, 0}, {760, 400}});
     box.cornerRadius = 26.f;
-    box.color = Color{30, 24, 20, 255};
+    box.color = art::palette::kUiBox;
     GameObject& b = box.gameObject();
     Label& title =
         makeLabel(b, "标题", "保存预设", {Anchor::Top, {0, 26}, {600, 64}}, 44, TextAlign::Center);
@@ -112,7 +112,7 @@ GameObject& buildCustomEditor(GameObject& parent, DifficultyOption& difficulty) 
     GameObject& root = makeHubOverlay(parent, "custom", "自定义难度", {1840, 1000});
     GameObject& p = root.transform().find("面板")->gameObject();
     // Over the difficulty panel: solid, so nothing of it shows through the editor.
-    p.getComponent<Image>()->color = Color{24, 19, 16, 255};
+    p.getComponent<Image>()->color = art::palette::kUiPanelSolid;
     auto& panel = root.addComponent<CustomPanel>();
     CustomPanel* cp = &panel;
     Button& close = *p.transform().find("关闭")->gameObject().getComponent<Button>();
@@ -209,7 +209,7 @@ GameObject& buildCustomEditor(GameObject& parent, DifficultyOption& difficulty) 
         float y = 100.f + float(k) * 124.f;
         GameObject& row = makeGroup(kinds, rows[k].list, {Anchor::TopLeft, {0, y}, {1170, 116}});
         Image& band = row.addComponent<Image>();
-        band.color = k % 2 ? Color{44, 35, 28, 120} : Color{60, 47, 36, 120};
+        band.color = k % 2 ? art::palette::kUiRowBand : art::palette::kUiRowBandAlt;
         band.cornerRadius = 12.f;
         caption(row, "名称", rows[k].name, {Anchor::TopLeft, {8, 0}, {88, 116}}, 26).color =
             art::palette::kUiGoldLight;

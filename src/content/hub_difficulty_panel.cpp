@@ -35,12 +35,12 @@ void addLock(GameObject& entry, Vec2 size) {
     GameObject& lock = makeGroup(entry, "Lock", {Anchor::Center, {0, 0}, size});
     lock.getComponent<RectTransform>()->fill();
     Image& veil = lock.addComponent<Image>();
-    veil.color = {10, 8, 8, 96};
+    veil.color = art::palette::kUiLockVeil.withAlpha(96);
     veil.cornerRadius = 14.f;
     veil.raycastTarget = false;
     Image& seal = makePanel(lock, "印", {Anchor::Bottom, {0, 22}, {size.x - 30, 30}});
-    seal.color = {150, 44, 32, 230};
-    seal.borderColor = {214, 120, 90, 255};
+    seal.color = art::palette::kUiSealLocked;
+    seal.borderColor = art::palette::kUiSealLockedRim;
     seal.cornerRadius = 6.f;
     seal.raycastTarget = false;
     makeLabel(seal.gameObject(), "字", "未解锁", {Anchor::Center, {0, 0}, {size.x - 30, 30}}, 22,
@@ -53,7 +53,7 @@ GameObject& addMark(GameObject& button) {
     GameObject& mark = makeGroup(button, "选中", {Anchor::Center, {0, 0}, {}});
     mark.getComponent<RectTransform>()->fill(-4, -4, -4, -4);
     Image& glow = mark.addComponent<Image>();
-    glow.color = {214, 168, 82, 60};
+    glow.color = art::palette::kUiGold.withAlpha(60);
     glow.cornerRadius = 16.f;
     glow.borderWidth = 4.f;
     glow.borderColor = art::palette::kUiGoldLight;
@@ -70,7 +70,7 @@ GameObject& makeBoard(GameObject& column) {
     face.color = art::palette::kUiPanelLight;
     face.cornerRadius = 20.f;
     face.borderWidth = 2.f;
-    face.borderColor = {110, 86, 52, 255};
+    face.borderColor = art::palette::kUiCardRim;
     return board;
 }
 

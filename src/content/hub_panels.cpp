@@ -16,7 +16,7 @@ GameObject& makeHubOverlay(GameObject& canvas, const char* name, const char* tit
                            Vec2 panelSize) {
     GameObject& root = makeGroup(canvas, name, {Anchor::StretchAll, {}, {}});
     root.getComponent<RectTransform>()->fill();
-    root.addComponent<Image>().color = {8, 6, 10, 170};
+    root.addComponent<Image>().color = art::palette::kUiVeil;
     Image& panel = makePanel(root, "面板", {Anchor::Center, {0, 0}, panelSize});
     panel.cornerRadius = 30.f;
     // Opaque: the hub's text behind must not show through the panel's own.
@@ -28,7 +28,7 @@ GameObject& makeHubOverlay(GameObject& canvas, const char* name, const char* tit
     heading.outline = 2.f;
     makeGroup(p, "题下线", {Anchor::Top, {0, 100}, {panelSize.x * 0.6f, 3}})
         .addComponent<Image>()
-        .color = {150, 118, 70, 200};
+        .color = art::palette::kUiBorder.withAlpha(200);
     GameObject* r = &root;
     asCancel(
         makeButton(p, "关闭", "关闭", {Anchor::TopRight, {-24, 24}, {150, 70}}, ButtonLook::Dark))

@@ -44,12 +44,12 @@ GameObject& addSeal(GameObject& entry, const char* name, const char* word, Vec2 
     GameObject& lock = makeGroup(entry, name, {Anchor::Center, {0, 0}, size});
     lock.getComponent<RectTransform>()->fill();
     Image& veil = lock.addComponent<Image>();
-    veil.color = veiled ? Color{10, 8, 8, 150} : Color{0, 0, 0, 0};
+    veil.color = veiled ? art::palette::kUiLockVeil : art::palette::kClear;
     veil.cornerRadius = 14.f;
     veil.raycastTarget = false;
     Image& seal = makePanel(lock, "印", {Anchor::Right, {-14, 0}, {110, 40}});
-    seal.color = veiled ? Color{150, 44, 32, 230} : Color{44, 110, 84, 235};
-    seal.borderColor = veiled ? Color{214, 120, 90, 255} : Color{120, 200, 160, 255};
+    seal.color = veiled ? art::palette::kUiSealLocked : art::palette::kUiSealOpen;
+    seal.borderColor = veiled ? art::palette::kUiSealLockedRim : art::palette::kUiSealOpenRim;
     seal.cornerRadius = 6.f;
     seal.raycastTarget = false;
     makeLabel(seal.gameObject(), "字", word, {Anchor::Center, {0, 0}, {110, 40}}, 24,
@@ -68,7 +68,7 @@ GameObject& buildTaskPanel(Scene& /*scene*/, GameObject& canvas) {
     auto& task = root.addComponent<TaskPanel>();
     task.tasklist = &taskCatalogue();
     Image& scroll = makePanel(p, "任务卷", {Anchor::Top, {0, 140}, {840, 270}});
-    scroll.color = {52, 40, 30, 235};
+    scroll.color = art::palette::kUiScroll;
     scroll.cornerRadius = 16.f;
     task.taskContent =
         &text(scroll.gameObject(), "taskContent", "", {Anchor::Center, {0, 0}, {780, 230}}, 36);
@@ -106,11 +106,11 @@ GameObject& buildPrizePanel(Scene& /*scene*/, GameObject& canvas) {
     GameObject& result = makeGroup(p, "result", {Anchor::StretchAll, {}, {}});
     result.getComponent<RectTransform>()->fill();
     Image& dim = result.addComponent<Image>();
-    dim.color = {8, 6, 10, 190};
+    dim.color = art::palette::kUiVeil.withAlpha(190);
     dim.cornerRadius = 30.f;
     Image& box = makePanel(result, "框", {Anchor::Center, {0, 0}, {720, 440}});
     box.cornerRadius = 26.f;
-    box.color = Color{30, 24, 20, 255};
+    box.color = art::palette::kUiBox;
     Label& title = makeLabel(box.gameObject(), "标题", "签文", {Anchor::Top, {0, 26}, {600, 60}},
                              44, TextAlign::Center);
     title.color = art::palette::kUiGoldLight;
@@ -131,7 +131,7 @@ GameObject& buildAchievementPanel(Scene& scene, GameObject& canvas) {
     auto& ach = p.addComponent<Achievement>();
     GameObject& board = makeGroup(p, "背景板1", {Anchor::TopLeft, {40, 124}, {640, 716}});
     Image& well = board.addComponent<Image>();
-    well.color = {16, 12, 10, 200};
+    well.color = art::palette::kUiWell;
     well.cornerRadius = 18.f;
     ScrollView& list = makeScrollList(board, "ScrollView", {Anchor::Center, {0, 0}, {620, 696}});
     list.transform().find("Viewport")->gameObject().getComponent<RectTransform>()->fill();
@@ -162,7 +162,7 @@ GameObject& buildAchievementPanel(Scene& scene, GameObject& canvas) {
     face.color = art::palette::kUiPanelLight;
     face.cornerRadius = 20.f;
     face.borderWidth = 2.f;
-    face.borderColor = {110, 86, 52, 255};
+    face.borderColor = art::palette::kUiCardRim;
     Label& name = makeLabel(side, "achievementName", "", {Anchor::Top, {0, 40}, {640, 80}}, 56,
                             TextAlign::Center);
     name.color = art::palette::kUiGoldLight;

@@ -57,18 +57,18 @@ Image& picture(GameObject& parent, const char* name, const std::string& sprite, 
 void backdrop(GameObject& canvas) {
     GameObject& back = makeGroup(canvas, "背景", {Anchor::StretchAll, {}, {}});
     back.getComponent<RectTransform>()->fill();
-    back.addComponent<Image>().color = {30, 25, 22, 255};
+    back.addComponent<Image>().color = art::palette::kUiHall;
     Image& hills = makeGroup(back, "远山", {Anchor::StretchAll, {}, {}}).addComponent<Image>();
     hills.rectTransform()->fill();
     hills.raycastTarget = false;
     setUiSprite(hills, back.scene(), "scene.hub.backdrop");
     // A paler band behind the role cards and a dark one under the buttons: a lacquered hall.
     GameObject& band = makeGroup(back, "中带", {Anchor::StretchTop, {0, 130}, {0, 750}});
-    band.addComponent<Image>().color = {44, 36, 30, 150};
+    band.addComponent<Image>().color = art::palette::kUiHallBand;
     makeGroup(back, "上金线", {Anchor::StretchTop, {0, 128}, {0, 3}}).addComponent<Image>().color =
-        {150, 118, 70, 200};
+        art::palette::kUiBorder.withAlpha(200);
     makeGroup(back, "下金线", {Anchor::StretchTop, {0, 880}, {0, 3}}).addComponent<Image>().color =
-        {150, 118, 70, 200};
+        art::palette::kUiBorder.withAlpha(200);
 }
 
 void titleBar(GameObject& canvas) {
@@ -113,7 +113,7 @@ void roleCards(GameObject& canvas) {
         face.color = art::palette::kUiPanelLight;
         face.cornerRadius = 18.f;
         face.borderWidth = 2.f;
-        face.borderColor = {110, 86, 52, 255};
+        face.borderColor = art::palette::kUiCardRim;
         face.bevel = true;
         auto& toggle = card.addComponent<Toggle>();
         toggle.drawCheckbox = false;
@@ -124,7 +124,7 @@ void roleCards(GameObject& canvas) {
         GameObject& on = makeGroup(card, "选中", {Anchor::StretchAll, {}, {}});
         on.getComponent<RectTransform>()->fill();
         auto& glow = on.addComponent<Image>();
-        glow.color = {214, 168, 82, 50};
+        glow.color = art::palette::kUiGold.withAlpha(50);
         glow.cornerRadius = 18.f;
         glow.borderWidth = 5.f;
         glow.borderColor = art::palette::kUiGoldLight;
@@ -137,12 +137,12 @@ void roleCards(GameObject& canvas) {
             // Over the portrait only: the name below stays readable.
             lock.getComponent<RectTransform>()->fill(4, 4, 4, 76);
             auto& veil = lock.addComponent<Image>();
-            veil.color = {10, 8, 8, 150};
+            veil.color = art::palette::kUiLockVeil;
             veil.cornerRadius = 16.f;
             veil.raycastTarget = false;
             Image& seal = makePanel(lock, "印", {Anchor::Center, {0, 20}, {150, 64}});
             seal.color = art::palette::kUiCinnabar;
-            seal.borderColor = {92, 26, 18, 255};
+            seal.borderColor = art::palette::kUiSealRimDark;
             seal.cornerRadius = 10.f;
             seal.raycastTarget = false;
             makeLabel(seal.gameObject(), "未解锁", "未解锁", {Anchor::Center, {}, {150, 60}}, 32,
@@ -158,10 +158,10 @@ RoleInfo& roleDescription(GameObject& canvas) {
     auto& info = area.addComponent<RoleInfo>();
     Image& card =
         makePanel(area, "画像", block(L::kPortraitX, L::kPortraitY, L::kPortraitW, L::kPortraitH));
-    card.color = {52, 42, 34, 240};
+    card.color = art::palette::kUiPortraitCard;
     // A faint moon behind the figure.
     Image& moon = makePanel(card.gameObject(), "月", {Anchor::Center, {0, -40}, {380, 380}});
-    moon.color = {236, 222, 188, 40};
+    moon.color = art::palette::kUiMoon;
     moon.cornerRadius = 190.f;
     moon.borderWidth = 0.f;
     moon.bevel = false;
@@ -218,7 +218,7 @@ void treasureShown(GameObject& canvas) {
 GameObject& rebornTips(GameObject& canvas, SelectRoleMenu& menu) {
     GameObject& root = makeGroup(canvas, "rebornNumTips", {Anchor::StretchAll, {}, {}});
     root.getComponent<RectTransform>()->fill();
-    root.addComponent<Image>().color = {8, 6, 10, 170};
+    root.addComponent<Image>().color = art::palette::kUiVeil;
     Image& box = makePanel(root, "框", {Anchor::Center, {0, 0}, {800, 420}});
     box.cornerRadius = 28.f;
     box.color = art::palette::kUiPanelSolid;

@@ -118,7 +118,7 @@ GameObject& buildShopPanel(Scene& s, GameObject& canvas) {
     // The tip window over the shelf.
     GameObject& tips = makeGroup(root, "tips", {Anchor::StretchAll, {}, {}});
     tips.getComponent<RectTransform>()->fill();
-    tips.addComponent<Image>().color = {8, 6, 10, 140};
+    tips.addComponent<Image>().color = art::palette::kUiVeil.withAlpha(140);
     Image& box = makePanel(tips, "框", {Anchor::Center, {0, 0}, {640, 360}});
     box.cornerRadius = 26.f;
     box.color = art::palette::kUiPanelSolid;

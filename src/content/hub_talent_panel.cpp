@@ -22,6 +22,7 @@ namespace lf {
 
 using namespace ui;
 namespace L = hub_layout;
+namespace pal = art::palette;
 
 namespace {
 
@@ -33,12 +34,12 @@ struct TileLook {
 };
 // The card icons of the level-up offers, tinted where two talents share one.
 constexpr TileLook kTileLooks[12] = {
-    {"card.icon.health", {255, 255, 255, 255}}, {"card.icon.attack", {255, 255, 255, 255}},
-    {"card.icon.defend", {255, 255, 255, 255}}, {"card.icon.speed", {255, 255, 255, 255}},
-    {"card.icon.health", {150, 230, 170, 255}}, {"card.icon.magic", {255, 255, 255, 255}},
-    {"card.icon.exp", {255, 255, 255, 255}},    {"card.icon.attack", {255, 226, 140, 255}},
-    {"card.icon.range", {255, 255, 255, 255}},  {"card.icon.health", {255, 120, 120, 255}},
-    {"card.icon.defend", {255, 150, 120, 255}}, {"card.icon.pet", {255, 255, 255, 255}},
+    {"card.icon.health", pal::kUntinted},        {"card.icon.attack", pal::kUntinted},
+    {"card.icon.defend", pal::kUntinted},        {"card.icon.speed", pal::kUntinted},
+    {"card.icon.health", pal::kUiTileLifeRegen}, {"card.icon.magic", pal::kUntinted},
+    {"card.icon.exp", pal::kUntinted},           {"card.icon.attack", pal::kUiTileAttackSpeed},
+    {"card.icon.range", pal::kUntinted},         {"card.icon.health", pal::kUiTileLifeSteal},
+    {"card.icon.defend", pal::kUiTileCounter},   {"card.icon.pet", pal::kUntinted},
 };
 
 // Five marks under each tile's icon, lit up to the talent's level.
@@ -51,7 +52,7 @@ public:
         for (int num = 1; num <= 12; ++num) {
             int level = store.getInt(Technology::Talents()[std::size_t(num - 1)].levelKey, 0);
             for (int i = 0; i < 5; ++i) {
-                Color c = i < level ? Color(art::palette::kUiGoldLight) : Color{60, 48, 38, 255};
+                Color c = i < level ? art::palette::kUiGoldLight : art::palette::kUiPipEmpty;
                 if (Image* pip = pips[num - 1][i]; pip && pip->color != c) pip->color = c;
             }
         }
@@ -113,7 +114,7 @@ GameObject& buildTalentPanel(Scene& s, GameObject& canvas) {
     auto* boxRect = box.getComponent<RectTransform>();
     boxRect->pivot = {0.5f, 0.5f};
     auto& frame = box.addComponent<Image>();
-    frame.color = {214, 168, 82, 40};
+    frame.color = art::palette::kUiGold.withAlpha(40);
     frame.cornerRadius = 20.f;
     frame.borderWidth = 5.f;
     frame.borderColor = art::palette::kUiGoldLight;

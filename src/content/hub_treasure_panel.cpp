@@ -77,7 +77,7 @@ Template entryTemplate() {
                 face.color = art::palette::kUiPanelLight;
                 face.cornerRadius = 16.f;
                 face.borderWidth = 2.f;
-                face.borderColor = {110, 86, 52, 255};
+                face.borderColor = art::palette::kUiCardRim;
                 face.bevel = true;
                 auto& button = root.addComponent<Button>();
                 auto& item = root.addComponent<TreasureItem>();
@@ -98,7 +98,7 @@ Template entryTemplate() {
                 GameObject& picked = makeGroup(root, "选中", {Anchor::StretchAll, {}, {}});
                 picked.getComponent<RectTransform>()->fill();
                 auto& glow = picked.addComponent<Image>();
-                glow.color = {214, 168, 82, 40};
+                glow.color = art::palette::kUiGold.withAlpha(40);
                 glow.cornerRadius = 16.f;
                 glow.borderWidth = 4.f;
                 glow.borderColor = art::palette::kUiGoldLight;
@@ -120,7 +120,7 @@ GameObject& buildTreasurePanel(Scene&, GameObject& canvas) {
     TreasurePanel* t = &tp;
 
     Image& listBack = makePanel(panel, "列表底", {Anchor::TopLeft, {40, 130}, {520, 650}});
-    listBack.color = {16, 12, 10, 170};
+    listBack.color = art::palette::kUiWell.withAlpha(170);
     ScrollView& list = makeScrollList(panel, "列表", {Anchor::TopLeft, {56, 146}, {488, 618}});
     GameObject& content = *list.content();
     auto& layout = content.addComponent<TreasureListLayout>();
@@ -155,7 +155,7 @@ GameObject& buildTreasurePanel(Scene&, GameObject& canvas) {
 
     GameObject& tips = makeGroup(root, "tips", {Anchor::StretchAll, {}, {}});
     tips.getComponent<RectTransform>()->fill();
-    tips.addComponent<Image>().color = {8, 6, 10, 140};
+    tips.addComponent<Image>().color = art::palette::kUiVeil.withAlpha(140);
     Image& box = makePanel(tips, "框", {Anchor::Center, {0, 0}, {640, 340}});
     box.cornerRadius = 26.f;
     box.color = art::palette::kUiPanelSolid;

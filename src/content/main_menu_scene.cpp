@@ -39,7 +39,7 @@ GameObject& noticePanel(GameObject& canvas, const char* name, const char* title,
                         Label** bodyOut = nullptr) {
     GameObject& root = makeGroup(canvas, name, {Anchor::StretchAll, {}, {}});
     root.getComponent<RectTransform>()->fill();
-    root.addComponent<Image>().color = {8, 6, 10, 160};
+    root.addComponent<Image>().color = art::palette::kUiVeil.withAlpha(160);
     Image& box = makePanel(root, "面板", {Anchor::Center, {0, 0}, size});
     box.cornerRadius = 28.f;
     box.color = art::palette::kUiPanelSolid;
@@ -151,7 +151,7 @@ void buildMainMenuScene(Scene& s) {
         canvas, "saveNotice", "存档提示", "", {1200, 620}, [board] { board->Close(); }, &saveBox,
         &saveBoard.text);
     // Opaque: the lines are read whole, without the menu showing through them.
-    saveBox->getComponent<Image>()->color = art::palette::kUiPanel.withAlpha(255);
+    saveBox->getComponent<Image>()->color = art::palette::kUiPanelSolid;
     // The anti-tamper watch: a copper balance edited outside the game opens the notice.
     Services* sv = &s.services();
     menu.balanceTampered = [sv] {

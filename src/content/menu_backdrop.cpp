@@ -1,5 +1,6 @@
 #include "content/menu_backdrop.hpp"
 
+#include "art/ui/palette.hpp"
 #include "art/ui_sprite.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
@@ -9,6 +10,7 @@
 namespace lf {
 
 using namespace ui;
+namespace pal = art::palette;
 
 void buildDuskBackdrop(GameObject& canvas, int dim) {
     Scene& s = canvas.scene();
@@ -21,7 +23,7 @@ void buildDuskBackdrop(GameObject& canvas, int dim) {
         GameObject& shade = makeGroup(canvas, "暗幕", {Anchor::StretchAll, {}, {}});
         shade.getComponent<RectTransform>()->fill();
         Image& i = shade.addComponent<Image>();
-        i.color = {10, 8, 14, std::uint8_t(dim)};
+        i.color = pal::kUiDuskShade.withAlpha(std::uint8_t(dim));
         i.raycastTarget = false;
     }
 }
@@ -41,8 +43,8 @@ GameObject& buildBrushTitle(GameObject& canvas, Place p, float fontSize) {
         Color color;
     };
     const Layer layers[] = {
-        {{7, 9}, {0, 0, 0, 90}},     {{-3, 1}, {38, 30, 34, 110}},   {{3, -2}, {38, 30, 34, 110}},
-        {{1, 3}, {52, 40, 44, 140}}, {{0, 0}, art::palette::kUiInk},
+        {{7, 9}, pal::kUiBrushShadow}, {{-3, 1}, pal::kUiBrushWet}, {{3, -2}, pal::kUiBrushWet},
+        {{1, 3}, pal::kUiBrushPool},   {{0, 0}, pal::kUiInk},
     };
     int i = 0;
     for (const Layer& l : layers) {

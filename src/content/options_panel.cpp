@@ -22,7 +22,7 @@ namespace {
 Image& window(GameObject& root, const char* name, const char* message, Vec2 size) {
     GameObject& o = makeGroup(root, name, {Anchor::StretchAll, {}, {}});
     o.getComponent<RectTransform>()->fill();
-    o.addComponent<Image>().color = {8, 6, 10, 160};
+    o.addComponent<Image>().color = art::palette::kUiVeil.withAlpha(160);
     Image& box = makePanel(o, "框", {Anchor::Center, {0, 0}, size});
     box.cornerRadius = 26.f;
     box.color = art::palette::kUiPanelSolid;
@@ -38,7 +38,7 @@ Image& window(GameObject& root, const char* name, const char* message, Vec2 size
 Options1& buildOptionsPanel(GameObject& canvas) {
     GameObject& root = makeGroup(canvas, "optionsPanel", {Anchor::StretchAll, {}, {}});
     root.getComponent<RectTransform>()->fill();
-    root.addComponent<Image>().color = {8, 6, 10, 150};
+    root.addComponent<Image>().color = art::palette::kUiVeil.withAlpha(150);
     auto& options = root.addComponent<Options1>();
     Options1* o = &options;
 

@@ -50,7 +50,7 @@ RoleMenuControl& buildRoleMenu(GameObject& canvas, MenuControl2& menu) {
     GameObject& root = makeGroup(canvas, "roleMenu", {Anchor::StretchAll, {}, {}});
     root.getComponent<RectTransform>()->fill();
     auto& dim = root.addComponent<Image>();
-    dim.color = {8, 6, 10, 150};
+    dim.color = art::palette::kUiVeil.withAlpha(150);
     Image& panelImage = makePanel(root, "面板", {Anchor::Center, {0, 0}, kPanelSize});
     panelImage.cornerRadius = 30.f;
     panelImage.color = art::palette::kUiPanelSolid;
@@ -61,13 +61,13 @@ RoleMenuControl& buildRoleMenu(GameObject& canvas, MenuControl2& menu) {
     title.outline = 2.f;
     makeGroup(panel, "题下线", {Anchor::Top, {0, 106}, {kPanelSize.x * 0.6f, 3}})
         .addComponent<Image>()
-        .color = {150, 118, 70, 200};
+        .color = art::palette::kUiBorder.withAlpha(200);
 
     auto& control = root.addComponent<RoleMenuControl>();
 
     // The portrait on paper, the name under it.
     Image& frame = makePanel(panel, "头像框", {Anchor::TopLeft, {60, 140}, {320, 360}});
-    frame.color = {236, 222, 190, 240};
+    frame.color = art::palette::kUiPortraitPaper;
     GameObject& pic =
         makeGroup(frame.gameObject(), "roleImage", {Anchor::Center, {0, 0}, {300, 340}});
     auto& portrait = pic.addComponent<Image>();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "art/sprite_bank.hpp"
+#include "art/ui/palette.hpp"
 #include "content/prefab_kit.hpp"
 #include "content/values/layers.hpp"
 #include "content/values/role_skill_values.hpp"
@@ -24,6 +25,7 @@
 namespace lf {
 
 namespace rv = role_skill_values;
+namespace pal = art::palette;
 
 namespace {
 
@@ -55,7 +57,7 @@ void buildBurst(GameObject& root) {
     root.addComponent<Player04_skill>();
     auto& light = root.addComponent<PointLight2D>();
     light.radius = rv::kBurstRadius + 1.f;
-    light.color = Color{200, 180, 255, 255};
+    light.color = pal::kBurstLight;
     light.intensity = 1.f;
     auto& glow = root.addComponent<FlashLight>();
     glow.light = &light;
@@ -165,7 +167,7 @@ void buildShot(GameObject& root, bool pet) {
 
     GameObject& light = s.createObject("AttackLight", &root);
     auto& glow = light.addComponent<PointLight2D>();
-    glow.color = pet ? Color{170, 255, 220, 255} : Color{90, 255, 180, 255};
+    glow.color = pet ? pal::kPetShotLight : pal::kShotLight;
     glow.intensity = pet ? 0.6f : 0.9f;
     glow.radius = 1.2f;
     shot.attackLight = &glow;
@@ -174,7 +176,7 @@ void buildShot(GameObject& root, bool pet) {
     flame.transform().setLocalPosition({0.f, 0.f});
     SkillLook& fly = addLook(flame, &anim, "fly", frames(bank, "player.shot.", 2), 0.09f, 4);
     fly.baseScale = pet ? 0.75f : 1.f;
-    if (pet) fly.baseTint = Color{220, 255, 240, 220};
+    if (pet) fly.baseTint = pal::kPetShotTint;
 }
 
 // A ghost: a kinematic body with its rest area beside the player, its look with a gentle
@@ -195,12 +197,12 @@ Ghost& buildGhost(GameObject& root, const char* strip, float attackTiming, float
     GameObject& look = s.createObject("Sprite", &root);
     look.transform().setLocalPosition({0.f, 0.25f});
     SkillLook& l = addLook(look, nullptr, "", frames(bank, strip, 4), 0.16f, 0);
-    l.baseTint = Color{255, 255, 255, 225};
+    l.baseTint = pal::kGhostFigure;
     l.looks[0].bob = 0.08f;
     l.looks[0].bobPeriod = 1.3f;
     auto& glow = root.addComponent<PointLight2D>();
     glow.radius = lightRadius;
-    glow.color = Color{120, 255, 200, 255};
+    glow.color = pal::kGhostLight;
     glow.intensity = 0.5f;
     return ghost;
 }

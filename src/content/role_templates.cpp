@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "art/sprite_bank.hpp"
+#include "art/ui/palette.hpp"
 #include "content/enemy_templates.hpp"
 #include "content/prefab_kit.hpp"
 #include "content/role_skill_templates.hpp"
@@ -29,6 +30,7 @@ namespace lf {
 
 namespace {
 
+namespace pal = art::palette;
 using namespace role_values;
 
 std::shared_ptr<const AnimatorController> roleAnimator() {
@@ -90,7 +92,7 @@ Role& buildRole(GameObject& root, const char* look, float skillTime, float skill
     auto& mark = sign.addComponent<TextRenderer>();
     mark.text = "!";
     mark.pixelHeight = 54.f;
-    mark.color = Color{255, 70, 60, 255};
+    mark.color = pal::kDangerMark;
     mark.sortingOrder = 5;
     danger.setActive(false);
     role.playerDangerCheck = &danger;
@@ -134,7 +136,7 @@ const RoleTemplates& roleTemplates() {
                           r.attackArea = &addSwingArea(root);
                           GameObject& ghost =
                               addSkillImage(root, "DashGhost", "role.zhengyi.walk1",
-                                            Color{150, 190, 255, 110}, {-0.35f, 0.f}, 1.f, 0);
+                                            pal::kDashAfterImage, {-0.35f, 0.f}, 1.f, 0);
                           r.ghost = &ghost;
                       }};
         t.roles[1] = {"Player_role02", [](GameObject& root) {
@@ -145,7 +147,7 @@ const RoleTemplates& roleTemplates() {
                           // The war spirit: the role's own strike, larger and crimson,
                           // looming behind her while the boost lasts.
                           r.ghost = &addSkillImage(
-                              root, "SpiritGhost", "role.qianhe.attack1", Color{255, 70, 70, 120},
+                              root, "SpiritGhost", "role.qianhe.attack1", pal::kWarSpirit,
                               {-rv::kRole2SpiritBehind, 0.05f}, rv::kRole2SpiritScale, -1);
                       }};
         t.roles[2] = {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "art/ui/palette.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/anim/animator_controller.hpp"
 #include "platform/scene/game_object.hpp"
@@ -14,6 +15,8 @@
 #include "player/keyboard_control.hpp"
 
 namespace lf {
+
+namespace pal = art::palette;
 
 namespace {
 
@@ -67,7 +70,7 @@ BuiltButton buildButton(Scene& s, GameObject& canvas, const char* name, const ch
     disc.color = face;
     disc.cornerRadius = size * 0.5f;
     disc.borderWidth = 5.f;
-    disc.borderColor = Color{234, 196, 110, 255};
+    disc.borderColor = pal::kUiButtonRim;
     disc.bevel = true;
     auto& button = root.addComponent<ui::Button>();
     auto& anim = root.addComponent<Animator>();
@@ -79,18 +82,18 @@ BuiltButton buildButton(Scene& s, GameObject& canvas, const char* name, const ch
     text.fontSize = size * 0.3f;
     text.align = TextAlign::Center;
     text.verticalAlign = ui::VerticalAlign::Middle;
-    text.color = Color{250, 240, 220, 255};
+    text.color = pal::kUiButtonText;
     text.outline = 2.f;
 
     // While cooling down: a dark mask, a sweep that empties as the wait runs out, the seconds.
     GameObject& condition = child(s, "遮罩", root);
     auto& mask = condition.addComponent<ui::Image>();
-    mask.color = Color{10, 8, 12, 150};
+    mask.color = pal::kUiCooldownMask;
     mask.cornerRadius = size * 0.5f;
     mask.raycastTarget = false;
     GameObject& sweep = child(s, "冷却", condition);
     auto& fill = sweep.addComponent<ui::Image>();
-    fill.color = Color{20, 14, 24, 170};
+    fill.color = pal::kUiCooldownSweep;
     fill.cornerRadius = size * 0.5f;
     fill.fillMethod = ui::FillMethod::Radial360;
     fill.raycastTarget = false;
@@ -101,7 +104,7 @@ BuiltButton buildButton(Scene& s, GameObject& canvas, const char* name, const ch
     count.fontSize = size * 0.28f;
     count.align = TextAlign::Center;
     count.verticalAlign = ui::VerticalAlign::Middle;
-    count.color = Color{255, 236, 170, 255};
+    count.color = pal::kUiCooldownCount;
     count.outline = 2.5f;
     timer.setActive(false);
     return {&anim, &timer, &condition, &fill, &count, &button};
@@ -111,9 +114,9 @@ BuiltButton buildButton(Scene& s, GameObject& canvas, const char* name, const ch
 
 KeyboardControl& buildRunButtons(Scene& s, GameObject& canvas) {
     BuiltButton attack = buildButton(s, canvas, "攻击按钮", "攻击", kAttackAt, kAttackSize,
-                                     Color{150, 42, 36, 235}, "attack_down");
+                                     pal::kUiAttackButton, "attack_down");
     BuiltButton skill = buildButton(s, canvas, "技能按钮", "技能", kSkillAt, kSkillSize,
-                                    Color{46, 70, 120, 235}, "skill_down");
+                                    pal::kUiSkillButton, "skill_down");
     GameObject& holder = s.createObject("KeyboardControl");
     auto& kc = holder.addComponent<KeyboardControl>();
     kc.attack_btn = attack.anim;

@@ -25,9 +25,6 @@ using namespace ui;
 
 namespace {
 
-constexpr Color kHealthRed{198, 56, 44, 255};
-constexpr Color kExpJade{86, 168, 128, 255};
-
 // The announcement fades and grows in, holds, and fades out over its clip; its sun or moon
 // follows the phase it announces.
 class AnnouncementLook : public Behaviour {
@@ -133,11 +130,12 @@ GameObject& buildRunHud(Scene& s, Globalmanager& gm) {
     makeLabel(level, "级", "级", {Anchor::Bottom, {0, -10}, {60, 28}}, 22, TextAlign::Center)
         .color = art::palette::kUiPaperDim;
 
-    gm.health_image =
-        &statBar(hud, "health_image", {Anchor::TopLeft, {164, 30}, {470, 42}}, kHealthRed, 26,
-                 gm.currentHealthNum, gm.maxHealthNum, "currentHealthNum", "maxHealthNum");
-    gm.exp_image = &statBar(hud, "exp_image", {Anchor::TopLeft, {164, 84}, {400, 28}}, kExpJade, 20,
-                            gm.currentExpNum, gm.maxExpNum, "currentExpNum", "maxExpNum");
+    gm.health_image = &statBar(hud, "health_image", {Anchor::TopLeft, {164, 30}, {470, 42}},
+                               art::palette::kUiHealthBar, 26, gm.currentHealthNum, gm.maxHealthNum,
+                               "currentHealthNum", "maxHealthNum");
+    gm.exp_image =
+        &statBar(hud, "exp_image", {Anchor::TopLeft, {164, 84}, {400, 28}}, art::palette::kUiExpBar,
+                 20, gm.currentExpNum, gm.maxExpNum, "currentExpNum", "maxExpNum");
 
     // Diagnostic read-outs under the bars, hidden unless switched on.
     auto readout = [&](const char* name, const char* caption, const char* valueName,

@@ -61,7 +61,7 @@ GameObject& buildOverlay(GameObject& canvas, const char* name, const char* title
     GameObject& root = makeGroup(canvas, name, {Anchor::StretchAll, {}, {}});
     root.getComponent<RectTransform>()->fill();
     auto& dim = root.addComponent<Image>();
-    dim.color = {8, 6, 10, 150};
+    dim.color = art::palette::kUiVeil.withAlpha(150);
     addOverlayPanel(root, title, panelSize);
     root.setActive(false);
     return root;

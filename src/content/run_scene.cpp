@@ -4,6 +4,7 @@
 #include <string>
 
 #include "art/sprite_bank.hpp"
+#include "art/ui/palette.hpp"
 #include "content/bag_panel.hpp"
 #include "content/developer_panel.hpp"
 #include "content/enemy_wiring.hpp"
@@ -183,7 +184,7 @@ void buildRun(Scene& s, bool continueKept) {
     camera.smoothing = kCameraSmoothing;
     camera.clampToBounds = true;
     camera.bounds = kView;
-    camera.background = Color{58, 64, 52, 255};
+    camera.background = art::palette::kRunGround;
     cam.addComponent<CameraController>().cv = &camera;
 
     // Last, so its frame sees the run's own steps of the same frame.

@@ -29,12 +29,12 @@ struct IconLook {
 };
 constexpr IconLook kIcons[7] = {
     {"铜钱飞剑", "icon.sword", art::palette::kUiGold},
-    {"八卦镜", "icon.shield", {236, 220, 170, 255}},
-    {"火符", "icon.fire", {226, 96, 52, 255}},
-    {"护体玉佩", "icon.jade", {96, 196, 150, 255}},
-    {"摄魂铃", "icon.bell", {196, 150, 82, 255}},
-    {"傀儡术", "icon.puppet", {170, 120, 80, 255}},
-    {"五雷令", "icon.lightning", {176, 150, 255, 255}},
+    {"八卦镜", "icon.shield", art::palette::kUiRimMirror},
+    {"火符", "icon.fire", art::palette::kUiRimFire},
+    {"护体玉佩", "icon.jade", art::palette::kUiRimJade},
+    {"摄魂铃", "icon.bell", art::palette::kUiRimBell},
+    {"傀儡术", "icon.puppet", art::palette::kUiRimPuppet},
+    {"五雷令", "icon.lightning", art::palette::kUiRimThunder},
 };
 
 // Lays the icons out left to right in learning order (the order of the bar's children).
@@ -99,7 +99,7 @@ void buildIcon(GameObject& root, int skillNum) {
     GameObject& timer = filled(root, skill_bar::kTimer);
     GameObject& sweepObj = filled(timer, "遮罩");
     auto& sweep = sweepObj.addComponent<Image>();
-    sweep.color = Color{8, 6, 10, 170};
+    sweep.color = art::palette::kUiSkillCooldown;
     sweep.cornerRadius = 14.f;
     sweep.fillMethod = FillMethod::Radial360;
     sweep.raycastTarget = false;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "art/ui/palette.hpp"
 #include "content/prefab_kit.hpp"
 #include "content/values/layers.hpp"
 #include "content/values/skill_values.hpp"
@@ -187,7 +188,7 @@ void buildShield(GameObject& root) {
     num.transform().setLocalPosition(sv::kShieldTextAt);
     auto& text = num.addComponent<TextRenderer>();
     text.pixelHeight = sv::kShieldTextHeight;
-    text.color = Color{255, 232, 160, 255};
+    text.color = art::palette::kShieldCount;
     text.sortingOrder = 9;
     text.text = std::to_string(sv::kShieldNum);
     shield.shieldNumText = &text;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "art/ui/palette.hpp"
 #include "content/values/enemy_values.hpp"
 #include "platform/pool/reuse_pool.hpp"
 #include "platform/render/text_renderer.hpp"
@@ -15,6 +16,8 @@
 
 namespace lf {
 
+namespace pal = art::palette;
+
 namespace {
 
 struct Style {
@@ -23,14 +26,14 @@ struct Style {
 };
 
 constexpr Style kStyles[] = {
-    {"", {255, 255, 255, 255}},       // 0 physical hit on an enemy
-    {"", {253, 99, 115, 255}},        // 1 damage taken by the player
-    {"", {251, 139, 65, 255}},        // 2 spell, reflect and burn on an enemy
-    {"生命+", {100, 243, 109, 255}},  // 3 health pickup
-    {"攻击+", {250, 217, 105, 255}},  // 4 attack pickup
-    {"护甲+", {105, 220, 250, 255}},  // 5 armour pickup
-    {"经验+", {131, 147, 250, 255}},  // 6 experience pickup
-    {"", {248, 96, 255, 255}},        // 7 treasure-weapon hit on an enemy
+    {"", pal::kNumberHit},          // 0 physical hit on an enemy
+    {"", pal::kNumberHurt},         // 1 damage taken by the player
+    {"", pal::kNumberSpell},        // 2 spell, reflect and burn on an enemy
+    {"生命+", pal::kNumberHealth},  // 3 health pickup
+    {"攻击+", pal::kNumberAttack},  // 4 attack pickup
+    {"护甲+", pal::kNumberArmour},  // 5 armour pickup
+    {"经验+", pal::kNumberExp},     // 6 experience pickup
+    {"", pal::kNumberTreasure},     // 7 treasure-weapon hit on an enemy
 };
 
 }  // namespace

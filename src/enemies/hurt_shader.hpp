@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "content/values/enemy_values.hpp"
 #include "platform/render/render_backend.hpp"
 #include "platform/scene/behaviour.hpp"
 #include "platform/scene/math.hpp"
@@ -37,7 +38,7 @@ public:
     float squash = 0.08f;           // fraction the sprite squashes on landing
     float castLength = 0.3f;
     Color baseTint{};
-    Color hurtTint{255, 86, 76, 255};
+    Color hurtTint = enemy_values::kHurtTint;
     int flashes = 2;                   // red flashes within one hurt flash
     float deathLength = 0.55f;         // seconds of the fade
     float deathShrink = 0.35f;         // scale reached at its end

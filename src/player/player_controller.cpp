@@ -1,5 +1,6 @@
 #include "player/player_controller.hpp"
 
+#include "art/ui/palette.hpp"
 #include "content/values/layers.hpp"
 #include "core/damage_num.hpp"
 #include "core/globalmanager.hpp"
@@ -91,7 +92,7 @@ TimedSequence PlayerController::IsBlinking(int flashCount, float length) {
     for (int i = 0; i < flashCount; ++i) {
         if (sr) sr->tint = Color{255, gb, gb, 255};
         co_await waitSeconds(half);
-        if (sr) sr->tint = Color{255, 255, 255, 255};
+        if (sr) sr->tint = art::palette::kUntinted;
         co_await waitSeconds(half);
     }
 }
