@@ -80,10 +80,10 @@ void DeathMenuControl::settle(Globalmanager* gm) {
         std::int64_t wallet = std::int64_t(saved.getInt("CopperCoin")) + credit;
         if (wallet > std::numeric_limits<std::int32_t>::max())
             wallet = std::numeric_limits<std::int32_t>::max();
-        PrefBatch batch;
-        if (store->hasKey(kKeptRunKey)) batch.deletes.push_back(kKeptRunKey);
-        batch.writes.push_back({"CopperCoin", PrefValue{std::int32_t(wallet)}});
-        store->applyBatch(batch);
+        SavedBatch batch;
+        if (store->hasKey(kKeptRunKey)) batch.remove(kKeptRunKey);
+        batch.set("CopperCoin", std::int32_t(wallet));
+        batch.commit(*store);
     }
 }
 

@@ -252,11 +252,11 @@ void Globalmanager::GameLevel() {
     if (!found) return;
     int level = *found;
     const StageRow& row = kStageRows[level];
-    store->setFloat("D_EnemyHealth", row.health);
-    store->setFloat("D_EnemyAttack", row.attack);
-    store->setFloat("D_EnemyDefend", row.defend);
-    store->setFloat("D_EnemySpeed", row.speed);
-    store->setFloat("D_EnemyGenerateSpeed", row.generateSpeed);
+    SavedData::set(*store, "D_EnemyHealth", row.health);
+    SavedData::set(*store, "D_EnemyAttack", row.attack);
+    SavedData::set(*store, "D_EnemyDefend", row.defend);
+    SavedData::set(*store, "D_EnemySpeed", row.speed);
+    SavedData::set(*store, "D_EnemyGenerateSpeed", row.generateSpeed);
     if (level >= 8) fristHarm = true;
     if (level >= 9) useNum = 1;
     if (level == 10) expReduction = true;
@@ -344,14 +344,14 @@ void Globalmanager::GameData() {
     PrefStore* store = services().store;
     if (!store) return;
     SavedData saved(services());
-    store->setInt("KillNumber", addClamped(saved.getInt("KillNumber"), killNumber));
+    SavedData::set(*store, "KillNumber", addClamped(saved.getInt("KillNumber"), killNumber));
     // A run on a stage level the game cannot read unlocks nothing.
     std::optional<int> level = saved.findInt("GameLevel");
     if (level && *level == saved.getInt("GameLevelMax") && minute >= 20) {
         if (*level < 10)
-            store->setInt("GameLevelMax", *level + 1);
+            SavedData::set(*store, "GameLevelMax", *level + 1);
         else
-            store->setInt("GameLevelEnd", 1);
+            SavedData::set(*store, "GameLevelEnd", 1);
     }
     unlockDifficulties(*this, *store);
 }

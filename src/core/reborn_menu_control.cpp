@@ -36,7 +36,7 @@ void RebornMenuControl::UseReborn() {
         return;
     }
     rebornNum -= 1;
-    if (services().store) services().store->setInt("RebornNum", rebornNum);
+    if (services().store) SavedData::set(*services().store, "RebornNum", rebornNum);
     if (reborn) reborn->text = std::to_string(rebornNum);
     if (PlayerController* p = Globalmanager::player) p->currentHealth = p->maxHealth;
     Globalmanager::required().useNum -= 1;

@@ -21,6 +21,7 @@
 #include "player/player_controller.hpp"
 #include "services/audio_cue.hpp"
 #include "services/item_keys.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 
@@ -81,7 +82,7 @@ void MyBagCtrl::refuse() {
 }
 
 void MyBagCtrl::spend(const char* key, int count) {
-    services().store->setInt(key, count - 1);
+    if (auto k = IntKey::named(key)) SavedData::set(*services().store, *k, count - 1);
     Globalmanager::required().useNum -= 1;
     if (count - 1 <= 0) useBtn = false;
 }

@@ -123,13 +123,12 @@ void Achievement::GetReward() {
         return;
     }
     const Row& r = kRows[n - 1];
-    std::vector<PrefEntry> claim;
+    SavedBatch claim;
     if (r.copper)
-        claim.push_back({"CopperCoin", plus(SavedData(services()).getInt("CopperCoin"), r.copper)});
-    if (r.ingots)
-        claim.push_back({"GoldIngot", plus(SavedData(services()).getInt("GoldIngot"), r.ingots)});
-    claim.push_back({KeyOf(n), std::int32_t(1)});
-    s->setMany(claim);
+        claim.set("CopperCoin", plus(SavedData(services()).getInt("CopperCoin"), r.copper));
+    if (r.ingots) claim.set("GoldIngot", plus(SavedData(services()).getInt("GoldIngot"), r.ingots));
+    if (auto key = IntKey::named(KeyOf(n))) claim.set(*key, std::int32_t(1));
+    claim.commit(*s);
     Select(n);
 }
 

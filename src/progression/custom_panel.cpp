@@ -98,7 +98,7 @@ void CustomPanel::SelectGameMode() {
     selectedOption = value;
     PrefStore* s = services().store;
     if (!s || value < 0 || value > 2) return;
-    s->setInt(hub_keys::kCustomSlot, value + 1);
+    SavedData::set(*s, hub_keys::kCustomSlot, value + 1);
     if (LoadFromPrefStore(value)) {
         AttributeLode();
         setText(gameModeName, customizeDate.gameModeName);
@@ -128,13 +128,13 @@ void CustomPanel::AttributeReset() {
 void CustomPanel::setSceneTime(int v) {
     playCue(Cue::Menu);
     sceneTime = v;
-    if (PrefStore* s = services().store) s->setInt("Z_SceneTime", v);
+    if (PrefStore* s = services().store) SavedData::set(*s, "Z_SceneTime", v);
 }
 
 void CustomPanel::setGameSpeed(int v) {
     playCue(Cue::Menu);
     gameSpeed = v;
-    if (PrefStore* s = services().store) s->setInt("Z_GameSpeed", v);
+    if (PrefStore* s = services().store) SavedData::set(*s, "Z_GameSpeed", v);
 }
 
 void CustomPanel::SceneTimeBtn1() {
@@ -185,10 +185,10 @@ void CustomPanel::apply(CustomList list) {
         if (!in || !f || in->text().empty()) continue;
         auto v = parseCustomInput(*f, in->text());
         if (v && s) {
-            if (f->isInt)
-                s->setInt(f->storeKey, std::int32_t(*v));
-            else
-                s->setFloat(f->storeKey, *v);
+            if (auto k = IntKey::named(f->storeKey); k && f->isInt)
+                SavedData::set(*s, *k, std::int32_t(*v));
+            else if (auto fk = FloatKey::named(f->storeKey); fk && !f->isInt)
+                SavedData::set(*s, *fk, *v);
         } else if (Log* log = services().log) {
             log->info("输出失败");
         }
@@ -243,7 +243,8 @@ void CustomPanel::DeletePrefStore() {
     playCue(Cue::Menu);
     const char* key = SlotKey(selectedOption);
     if (!key) return;
-    if (PrefStore* s = services().store) s->deleteKey(key);
+    if (PrefStore* s = services().store)
+        if (auto k = RemovableKey::named(key)) SavedData::remove(*s, *k);
     if (gameModeList) gameModeList->setOptionText(selectedOption, kEmpty);
     setText(gameModeName, kEmpty);
     AttributeReset();

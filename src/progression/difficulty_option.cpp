@@ -86,8 +86,8 @@ void DifficultyOption::onFirstFrame() {
             b->onClick.addListener(gameObject(), [this] { OpenCustomizeDifficulty(); });
     }
     if (PrefStore* s = services().store; s && !SavedData(services()).has("Difficulty")) {
-        s->setInt("Difficulty", 0);
-        s->setInt("Difficulty1", 1);
+        SavedData::set(*s, "Difficulty", 0);
+        SavedData::set(*s, "Difficulty1", 1);
     }
     InitialDifficulty();
 }
@@ -121,7 +121,7 @@ void DifficultyOption::press(int entry) {
     PrefStore* s = services().store;
     if (s && Unlocked(*s, entry)) {
         showEntry(entry);
-        s->setInt("Difficulty", entry);
+        SavedData::set(*s, "Difficulty", entry);
     } else {
         setText(content, kTexts[entry].locked);
     }

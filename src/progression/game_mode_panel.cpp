@@ -89,7 +89,7 @@ void GameModePanel::GameLevelRise() {
     if (s) levelNumMax = SavedData(services()).getInt("GameLevelMax");
     const int was = levelNum;
     levelNum = levelNum < levelNumMax ? levelNum + 1 : 0;
-    if (s) s->setInt("GameLevel", levelNum);
+    if (s) SavedData::set(*s, "GameLevel", levelNum);
     if (levelNum == was) playCue(Cue::Refuse);  // no other stage unlocked yet
 }
 
@@ -100,7 +100,7 @@ void GameModePanel::GameLevelFall() {
     // From a stored stage above the maximum, the left button steps down by one.
     const int was = levelNum;
     levelNum = levelNum != 0 ? levelNum - 1 : levelNumMax;
-    if (s) s->setInt("GameLevel", levelNum);
+    if (s) SavedData::set(*s, "GameLevel", levelNum);
     if (levelNum == was) playCue(Cue::Refuse);
 }
 
@@ -116,7 +116,7 @@ void GameModePanel::GameMode03() {
 
 void GameModePanel::setMode(int mode) {
     playCue(Cue::Menu);
-    if (PrefStore* s = services().store) s->setInt("GameMode", mode);
+    if (PrefStore* s = services().store) SavedData::set(*s, "GameMode", mode);
     showMode(mode);
 }
 

@@ -34,10 +34,9 @@ std::int32_t unlocked(const Services& s, int role) {
 void RoleOption::onFirstFrame() {
     PrefStore& store = *services().store;
     const SavedData saved(services());
-    if (!saved.has("Role1")) store.setInt("Role1", 1);
+    if (!saved.has("Role1")) SavedData::set(store, "Role1", 1);
     for (int r = 2; r <= 4; ++r)
-        if (auto k = IntKey::named(UnlockKey(r)); k && !saved.has(*k))
-            store.setInt(UnlockKey(r), 0);
+        if (auto k = IntKey::named(UnlockKey(r)); k && !saved.has(*k)) SavedData::set(store, *k, 0);
     GameObject** locks[3] = {&roleLock2, &roleLock3, &roleLock4};
     for (int i = 0; i < 3; ++i)
         if (GameObject* o = ui::findObject(scene(), kLocks[i])) *locks[i] = o;
@@ -58,7 +57,7 @@ void RoleOption::onFirstFrame() {
 
 void RoleOption::SelectRole(int role) {
     playCue(Cue::Menu);
-    services().store->setInt("Role", role - 1);
+    SavedData::set(*services().store, "Role", role - 1);
 }
 
 void RoleOption::onFrame() {
@@ -98,7 +97,10 @@ void RoleOption::RoleOpenLock() {
         playCue(Cue::Refuse);
         return;
     }
-    commitPurchase(store, {{"CopperCoin", copper - rolePrice}, {UnlockKey(role), 1}});
+    SavedBatch purchase;
+    purchase.set("CopperCoin", copper - rolePrice);
+    if (auto k = IntKey::named(UnlockKey(role))) purchase.set(*k, 1);
+    commitPurchase(store, purchase);
     playCue(Cue::Menu);
 }
 

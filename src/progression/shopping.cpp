@@ -72,10 +72,11 @@ void Shopping::BuyCopperCoin() {
     int ingots = saved.getInt("GoldIngot");
     if (ingots > 0) {
         std::int64_t copper = std::int64_t(saved.getInt("CopperCoin")) + sv::kCopperPerIngot;
-        commitPurchase(store,
-                       {{"GoldIngot", ingots - 1},
-                        {"CopperCoin", std::int32_t(std::min<std::int64_t>(
-                                           copper, std::numeric_limits<std::int32_t>::max()))}});
+        commitPurchase(
+            store, SavedBatch()
+                       .set("GoldIngot", ingots - 1)
+                       .set("CopperCoin", std::int32_t(std::min<std::int64_t>(
+                                              copper, std::numeric_limits<std::int32_t>::max()))));
     } else {
         ShowTips("元宝不足");
     }
@@ -89,8 +90,7 @@ void Shopping::BuyConsumable(IntKey key, int price) {
     if (copper >= price) {
         int stock = saved.getInt(key);
         if (stock == std::numeric_limits<std::int32_t>::max()) return;  // nothing more fits
-        commitPurchase(store,
-                       {{"CopperCoin", copper - price}, {std::string(key.spec().name), stock + 1}});
+        commitPurchase(store, SavedBatch().set("CopperCoin", copper - price).set(key, stock + 1));
     } else {
         ShowTips("铜钱不足");
     }
@@ -127,8 +127,8 @@ void Shopping::BuyTreasure(IntKey key, const char* ownedMessage) {
         if (services().log) services().log->info(ownedMessage);
         message = ownedMessage;
     } else {
-        commitPurchase(
-            store, {{"GoldIngot", ingots - sv::kTreasurePrice}, {std::string(key.spec().name), 1}});
+        commitPurchase(store,
+                       SavedBatch().set("GoldIngot", ingots - sv::kTreasurePrice).set(key, 1));
         message = "购买成功";
     }
     ShowTips(message);

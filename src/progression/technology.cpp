@@ -149,13 +149,16 @@ void Technology::AddLevel() {
         if (log) log->info("已到最高境界");
         return;
     }
-    PrefValue bonus = t.intBonus ? PrefValue(savedInt(services(), t.numKey) + int(t.step))
-                                 : PrefValue(savedFloat(services(), t.numKey) + t.step);
+    SavedBatch purchase;
+    if (auto k = IntKey::named(t.numKey); k && t.intBonus)
+        purchase.set(*k, savedInt(services(), t.numKey) + int(t.step));
+    else if (auto f = FloatKey::named(t.numKey); f && !t.intBonus)
+        purchase.set(*f, savedFloat(services(), t.numKey) + t.step);
+    if (auto k = IntKey::named(t.levelKey)) purchase.set(*k, level + 1);
     // The copper paid and its tally go with the level, so a reset refunds what was paid.
-    commitPurchase(store, {{t.numKey, bonus},
-                           {t.levelKey, level + 1},
-                           {"CopperCoin", copper - t_coin},
-                           {"T_CoinCount", addCopper(saved.getInt("T_CoinCount"), t_coin)}});
+    purchase.set("CopperCoin", copper - t_coin);
+    purchase.set("T_CoinCount", addCopper(saved.getInt("T_CoinCount"), t_coin));
+    commitPurchase(store, purchase);
     Select(t_num);
 }
 
@@ -164,16 +167,14 @@ void Technology::ReT_set() {
     PrefStore& store = *services().store;
     // One batch: a kill part-way can neither pay the refund and keep the tally (a second
     // reset would pay again) nor clear the tally unpaid.
-    PrefBatch reset;
-    for (const Talent& t : Talents()) {
-        reset.deletes.emplace_back(t.levelKey);
-        reset.deletes.emplace_back(t.numKey);
-    }
-    reset.deletes.emplace_back("T_CoinCount");
+    SavedBatch reset;
+    for (const Talent& t : Talents())
+        for (const char* name : {t.levelKey, t.numKey})
+            if (auto k = RemovableKey::named(name)) reset.remove(*k);
+    reset.remove("T_CoinCount");
     const SavedData saved(services());
-    reset.writes.push_back(
-        {"CopperCoin", addCopper(saved.getInt("T_CoinCount"), saved.getInt("CopperCoin"))});
-    store.applyBatch(reset);
+    reset.set("CopperCoin", addCopper(saved.getInt("T_CoinCount"), saved.getInt("CopperCoin")));
+    reset.commit(store);
     if (services().log) services().log->info("天赋已重置");
     for (int num = 12; num >= 1; --num) Select(num);
 }

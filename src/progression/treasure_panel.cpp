@@ -9,6 +9,7 @@
 #include "progression/treasure_item.hpp"
 #include "progression/treasure_list.hpp"
 #include "services/audio_cue.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 
@@ -42,7 +43,7 @@ void TreasurePanel::EnterTreasure() {
         playCue(Cue::Refuse);  // nothing tapped
         return;
     }
-    if (services().store) services().store->setInt("Treasure", treasureNum);
+    if (services().store) SavedData::set(*services().store, "Treasure", treasureNum);
     if (tipsInfo)
         tipsInfo->text = "你已装备" + (treasureNameText ? treasureNameText->text : std::string());
     ShowTips();
@@ -50,7 +51,7 @@ void TreasurePanel::EnterTreasure() {
 
 void TreasurePanel::CancelTreasure() {
     playCue(Cue::Menu);
-    if (services().store) services().store->setInt("Treasure", 999);
+    if (services().store) SavedData::set(*services().store, "Treasure", 999);
     if (tipsInfo) tipsInfo->text = "你已卸下秘宝";
     ShowTips();
 }

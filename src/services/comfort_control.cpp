@@ -42,7 +42,7 @@ bool ComfortControl::Choose(Comfort c, int step) {
     const ComfortRow& row = comfortRow(c);
     if (step < 0 || step >= row.stepCount) return false;
     settings_.steps[std::size_t(c)] = step;
-    if (PrefStore* store = services().store) store->setInt(row.key.spec().name, step);
+    if (PrefStore* store = services().store) SavedData::set(*store, row.key, step);
     apply();
     return true;
 }

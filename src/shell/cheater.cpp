@@ -29,7 +29,9 @@ void Cheater::addToWallet(const char* key, int amount) {
         // Saturates instead of wrapping a large balance into a negative one.
         auto k = IntKey::named(key);
         std::int64_t sum = std::int64_t(k ? SavedData(services()).getInt(*k) : 0) + amount;
-        store->setInt(key, std::int32_t(std::min<std::int64_t>(
+        if (k)
+            SavedData::set(*store, *k,
+                           std::int32_t(std::min<std::int64_t>(
                                sum, std::numeric_limits<std::int32_t>::max())));
     }
     playCue(Cue::Menu);
@@ -49,8 +51,8 @@ void Cheater::AddGoldIngot() {
 
 void Cheater::UnlockDifficulty() {
     if (PrefStore* store = services().store) {
-        store->setInt(item_keys::kGameLevelMax, 10);
-        store->setInt(item_keys::kGameLevelEnd, 1);
+        SavedData::set(*store, item_keys::kGameLevelMax, 10);
+        SavedData::set(*store, item_keys::kGameLevelEnd, 1);
     }
     playCue(Cue::Menu);
 }
@@ -59,7 +61,8 @@ void Cheater::AddTreasure() {
     // Owning treasures means something in the hub only, where the treasure panel lists them;
     // the developer panel opens in the run too, which has the run manager instead.
     if (PrefStore* store = services().store; store && TreasurePanel::instance) {
-        for (const char* key : item_keys::kTreasures) store->setInt(key, 1);
+        for (const char* key : item_keys::kTreasures)
+            if (auto k = IntKey::named(key)) SavedData::set(*store, *k, 1);
         TreasurePanel::instance->ReadData();
     }
     playCue(Cue::Menu);

@@ -38,14 +38,14 @@ void Options1::SetE_Audio() {
     if (!E_audioSlider) return;
     float v = E_audioSlider->value();
     if (AudioManager::instance) AudioManager::instance->SetEffectsVolume(v);
-    if (services().store) services().store->setFloat("E_Audio", v);
+    if (services().store) SavedData::set(*services().store, "E_Audio", v);
 }
 
 void Options1::SetB_Audio() {
     if (!B_audioSlider) return;
     float v = B_audioSlider->value();
     if (AudioManager::instance) AudioManager::instance->SetMusicVolume(v);
-    if (services().store) services().store->setFloat("B_Audio", v);
+    if (services().store) SavedData::set(*services().store, "B_Audio", v);
 }
 
 void Options1::OpenConfirmWindow() {
@@ -64,7 +64,7 @@ void Options1::DeleteData() {
         store->deleteAll();
         // A wiped save has nothing to migrate: marked current at once, the next start does not
         // take the ingots and claimed achievements the player earns from now on.
-        store->setInt("Version", UpdateCtrl::kCurrentVersion);
+        SavedData::set(*store, "Version", UpdateCtrl::kCurrentVersion);
     }
     readSliders();
     if (AudioManager::instance) {

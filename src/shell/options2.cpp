@@ -31,14 +31,14 @@ void Options2::SetE_Audio() {
     if (!E_audioSlider) return;
     float v = E_audioSlider->value();
     if (AudioManager::instance) AudioManager::instance->SetEffectsVolume(v);
-    if (services().store) services().store->setFloat("E_Audio", v);
+    if (services().store) SavedData::set(*services().store, "E_Audio", v);
 }
 
 void Options2::SetB_Audio() {
     if (!B_audioSlider) return;
     float v = B_audioSlider->value();
     if (AudioManager::instance) AudioManager::instance->SetMusicVolume(v);
-    if (services().store) services().store->setFloat("B_Audio", v);
+    if (services().store) SavedData::set(*services().store, "B_Audio", v);
 }
 
 void Options2::TestSwitch() {
@@ -47,7 +47,7 @@ void Options2::TestSwitch() {
     if (fps) fps->setActive(!wasShown);
     if (enemyNum) enemyNum->setActive(!wasShown);
     if (testText) testText->text = wasShown ? "显示参数" : "关闭参数";
-    if (services().store) services().store->setInt("TestSwitch", wasShown ? 0 : 1);
+    if (services().store) SavedData::set(*services().store, "TestSwitch", wasShown ? 0 : 1);
 }
 
 void Options2::OpenAutoAttack() {

@@ -239,7 +239,7 @@ bool RunKeeper::Keep() {
         }
         return false;
     }
-    store->setString(kKeptRunKey, text);
+    SavedData::set(*store, kKeptRunKey, text);
     return true;
 }
 

@@ -28,13 +28,14 @@ void VideoAdv::onFirstFrame() {
     if (!store) return;
     advCount = SavedData(services()).getInt("AdvCount");
     lastDateTime = dayText(services().os ? services().os->now() : LocalDate{});
-    if (!store->hasKey(item_keys::kLastDate)) store->setString(item_keys::kLastDate, lastDateTime);
+    if (!store->hasKey(item_keys::kLastDate))
+        SavedData::set(*store, item_keys::kLastDate, lastDateTime);
     // Another day refills the allowance, as for the daily task: a clock set back too, so a
     // day once stored far ahead never holds the allowance back until it comes.
     if (startsNewDay(SavedData(services()).getString("LastDate"), lastDateTime)) {
         advCount = kPerDay;
-        store->setInt(item_keys::kAdvCount, kPerDay);
-        store->setString(item_keys::kLastDate, lastDateTime);
+        SavedData::set(*store, item_keys::kAdvCount, kPerDay);
+        SavedData::set(*store, item_keys::kLastDate, lastDateTime);
     }
 }
 
