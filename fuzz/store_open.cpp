@@ -148,7 +148,7 @@ void migratesTheWallet(const lf::PrefStore& store) {
         coins ? std::optional<lf::PrefValue>(*coins) : std::nullopt;
     copy.setInt("Version", 2);
     const WalletState old = AntiCheatSystem::Verify(copy);
-    copy.applyBatch(AntiCheatSystem::MigrationStep(copy));
+    AntiCheatSystem::MigrationStep(copy).commit(copy);
     const lf::PrefValue* after = copy.find("CopperCoin");
     require(bool(after) == bool(balance) && (!after || sameValue(*after, *balance)),
             "the migration makes and loses no coin");

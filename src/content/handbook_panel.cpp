@@ -154,9 +154,7 @@ MonsterHandbook& buildHandbookPanel(GameObject& canvas) {
     }
 
     asCancel(makeButton(p, "关闭", "返回", {Anchor::Bottom, {0, -36}, {320, 84}}))
-        .onClick.addListener(root, [] {
-            if (MenuControl1::instance) MenuControl1::instance->CloseHandbook();
-        });
+        .onClick.addListener(root, [] { MenuControl1::required().CloseHandbook(); });
     root.setActive(false);
     return book;
 }

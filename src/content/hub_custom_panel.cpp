@@ -22,8 +22,8 @@
 #include "platform/ui/toggle_group.hpp"
 #include "progression/custom_panel.hpp"
 #include "progression/difficulty_option.hpp"
-#include "progression/hub_audio.hpp"
 #include "progression/re_game_mode_name.hpp"
+#include "services/audio_cue.hpp"
 
 namespace lf::stage_and_reward {
 
@@ -100,7 +100,7 @@ void buildNaming(GameObject& editor, CustomPanel& panel) {
     asCancel(
         makeButton(b, "取消", "取消", {Anchor::Bottom, {140, -34}, {240, 80}}, ButtonLook::Dark))
         .onClick.addListener(root, [r] {
-            menuCue();
+            playCue(Cue::Menu);
             r->setActive(false);
         });
     panel.gameNamePanel = &root;

@@ -6,7 +6,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 
 namespace lf {
 
@@ -33,7 +33,7 @@ GameObject& makeHubOverlay(GameObject& canvas, const char* name, const char* tit
     asCancel(
         makeButton(p, "关闭", "关闭", {Anchor::TopRight, {-24, 24}, {150, 70}}, ButtonLook::Dark))
         .onClick.addListener(root, [r] {
-            if (AudioManager::instance) AudioManager::instance->MenuAudio();
+            playCue(Cue::Menu);
             r->setActive(false);
         });
     root.setActive(false);

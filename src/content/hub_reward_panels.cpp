@@ -15,10 +15,10 @@
 #include "platform/ui/scroll_view.hpp"
 #include "progression/achievement.hpp"
 #include "progression/gift_system.hpp"
-#include "progression/hub_audio.hpp"
 #include "progression/prize_panel.hpp"
 #include "progression/task_panel.hpp"
 #include "progression/task_system.hpp"
+#include "services/audio_cue.hpp"
 
 namespace lf {
 
@@ -211,7 +211,7 @@ TaskSystem& buildTaskTracker(Scene& scene) {
     asCancel(makeButton(t, "关闭", "好的", {Anchor::BottomRight, {-30, -26}, {170, 72}},
                         ButtonLook::Dark))
         .onClick.addListener(t, [tp] {
-            menuCue();
+            playCue(Cue::Menu);
             tp->setActive(false);
         });
     tracker.TaskTips = &t;

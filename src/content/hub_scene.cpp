@@ -275,6 +275,7 @@ void menuButtons(GameObject& canvas, SelectRoleMenu& menu) {
 }  // namespace
 
 void buildHubScene(Scene& s) {
+    s.setName("hub");
     buildSceneManagers(s);
     GameObject& canvas = s.createObject(hub_paths::kCanvas);
     canvas.addComponent<Canvas>();

@@ -50,16 +50,15 @@ public:
                 std::string name = "Treasure" + std::to_string(item->id);
                 if (o.name() != name) o.setName(std::move(name));
                 mark(o, "已装备", item->id == equipped);
-                TreasurePanel* panel = TreasurePanel::instance;
-                mark(o, "选中", panel && panel->isSelect && panel->treasureNum == item->id);
+                TreasurePanel& panel = TreasurePanel::required();
+                mark(o, "选中", panel.isSelect && panel.treasureNum == item->id);
             }
             if (auto* r = o.getComponent<RectTransform>()) r->anchoredPosition = {0.f, y};
             y += kRowHeight + kRowGap;
             ++listed;
         }
         if (empty && empty->activeSelf() != (listed == 0)) empty->setActive(listed == 0);
-        TreasurePanel* panel = TreasurePanel::instance;
-        if (equip) equip->setLooksUnavailable(!panel || !panel->isSelect);
+        if (equip) equip->setLooksUnavailable(!TreasurePanel::required().isSelect);
     }
 
 private:

@@ -10,7 +10,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "skills/card_description.hpp"
 #include "skills/upgrade_options.hpp"
 #include "skills/upgrade_reward.hpp"
@@ -186,7 +186,7 @@ UpgradeOptions& buildLevelUpPanel(GameObject& root, GameObject& panel) {
     UpgradeOptions* o = &offer;
     refresh.onClick.addListener(root, [o] {
         if (!o->CardsTakeTaps()) return;
-        if (AudioManager::instance) AudioManager::instance->MenuAudio();
+        playCue(Cue::Menu);
         o->DestroyReward();
     });
     offer.refreshBtn = &refresh.gameObject();

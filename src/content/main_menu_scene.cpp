@@ -66,11 +66,7 @@ GameObject& aboutPanel(GameObject& canvas) {
         canvas, "about", "关于",
         "《灵符》讲的是道长夜守荒村、以符降妖。\r\n"
         "四位道长，七般法器，二十分钟长夜。\r\n欢迎入群交流心得，也可去作者视频主页看看。",
-        {980, 640},
-        [] {
-            if (MenuControl1::instance) MenuControl1::instance->CloseAbout();
-        },
-        &box);
+        {980, 640}, [] { MenuControl1::required().CloseAbout(); }, &box);
     auto& about = root.addComponent<About>();
     about.chatGroupUrl = build_settings::chatGroupUrl();
     about.videoPageUrl = build_settings::videoPageUrl();
@@ -88,6 +84,7 @@ GameObject& aboutPanel(GameObject& canvas) {
 }  // namespace
 
 void buildMainMenuScene(Scene& s) {
+    s.setName("main menu");
     // First, so the saved data is brought up to date before any panel reads it.
     buildSceneManagers(s, {.migrate = true});
 

@@ -9,7 +9,7 @@
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/slider.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "shell/options1.hpp"
 
 namespace lf {
@@ -67,7 +67,7 @@ Options1& buildOptionsPanel(GameObject& canvas) {
         .onClick.addListener(root, [o] { o->OpenConfirmWindow(); });
     asCancel(makeButton(p, "关闭", "返回", {Anchor::Top, {200, y}, button}))
         .onClick.addListener(root, [&root] {
-            if (AudioManager::instance) AudioManager::instance->MenuAudio();
+            playCue(Cue::Menu);
             root.setActive(false);
         });
 
@@ -86,7 +86,7 @@ Options1& buildOptionsPanel(GameObject& canvas) {
     GameObject& wipedWindow = *wiped.gameObject().parent();
     asCancel(makeButton(wiped.gameObject(), "好", "好", {Anchor::Bottom, {0, -36}, {240, 80}}))
         .onClick.addListener(root, [&wipedWindow] {
-            if (AudioManager::instance) AudioManager::instance->MenuAudio();
+            playCue(Cue::Menu);
             wipedWindow.setActive(false);
         });
     options.promptWindow = {&wipedWindow, confirm.gameObject().parent()};

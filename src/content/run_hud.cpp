@@ -47,8 +47,7 @@ public:
             p.graphic->color.a = std::uint8_t(float(p.alpha) * std::clamp(k, 0.f, 1.f));
         float s = 0.88f + 0.12f * in;
         transform().setLocalScale({s, s});
-        Globalmanager* gm = Globalmanager::instance;
-        bool night = gm && gm->sceneTimeClock == 1;
+        bool night = Globalmanager::required().sceneTimeClock == 1;
         if (sun && sun->activeSelf() == night) sun->setActive(!night);
         if (moon && moon->activeSelf() != night) moon->setActive(night);
     }

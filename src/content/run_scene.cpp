@@ -194,10 +194,12 @@ void buildRun(Scene& s, bool continueKept) {
 }  // namespace
 
 void buildRunScene(Scene& s) {
+    s.setName("run");
     buildRun(s, false);
 }
 
 void buildContinuedRunScene(Scene& s) {
+    s.setName("continued run");
     buildRun(s, true);
 }
 

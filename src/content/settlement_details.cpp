@@ -292,9 +292,12 @@ public:
     void onFirstFrame() override {
         if (!page || filled_) return;
         filled_ = true;
+        // The run's recorder and keeper may be left out (the settlement's tests build without
+        // them): the page then shows an empty record and no seed.
         RunRecord shown = RunRecorder::instance ? RunRecorder::instance->record : RunRecord{};
         // The clock ran on through the fall: both pages show the time the settlement opened at.
-        if (Globalmanager* gm = Globalmanager::instance) shown.SettleClock(gm->minute, gm->second);
+        Globalmanager& gm = Globalmanager::required();
+        shown.SettleClock(gm.minute, gm.second);
         fillSettlementDetails(*page, shown);
         if (const RunKeeper* k = RunKeeper::instance) showSeed(*page, k->runSeed);
     }

@@ -17,6 +17,7 @@ namespace lf {
 using namespace ui;
 
 void buildStartScene(Scene& s) {
+    s.setName("start");
     // First, so the saved data is brought up to date before anything reads it.
     buildSceneManagers(s, {.migrate = true});
 

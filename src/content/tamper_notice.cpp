@@ -6,7 +6,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "shell/anti_cheat_notice.hpp"
 
 namespace lf {
@@ -26,7 +26,7 @@ GameObject& buildTamperNotice(GameObject& canvas) {
     GameObject* r = &root;
     makeButton(panel, "知道了", "知道了", {Anchor::Bottom, {0, -36}, {300, 84}})
         .onClick.addListener(root, [r] {
-            if (AudioManager::instance) AudioManager::instance->MenuAudio();
+            playCue(Cue::Menu);
             r->setActive(false);
         });
     // The watch sits on the canvas, which is active from the start: the notice is not.

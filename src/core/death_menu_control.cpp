@@ -38,8 +38,7 @@ DeathMenuControl::Coins DeathMenuControl::CoinsFor(int gameMode, int killNumber,
 
 void DeathMenuControl::onFirstFrame() {
     if (isSettled) return;
-    Globalmanager* gm = Globalmanager::instance;
-    if (!gm) return;
+    Globalmanager* gm = &Globalmanager::required();
     isSettled = true;
     settle(gm);
     // Everything the run keeps is stored now: a good moment for a copy of the save.
@@ -81,10 +80,10 @@ void DeathMenuControl::settle(Globalmanager* gm) {
         std::int64_t wallet = std::int64_t(saved.getInt("CopperCoin")) + credit;
         if (wallet > std::numeric_limits<std::int32_t>::max())
             wallet = std::numeric_limits<std::int32_t>::max();
-        PrefBatch batch;
-        if (store->hasKey(kKeptRunKey)) batch.deletes.push_back(kKeptRunKey);
-        batch.writes.push_back({"CopperCoin", PrefValue{std::int32_t(wallet)}});
-        store->applyBatch(batch);
+        SavedBatch batch;
+        if (store->hasKey(kKeptRunKey)) batch.remove(kKeptRunKey);
+        batch.set("CopperCoin", std::int32_t(wallet));
+        batch.commit(*store);
     }
 }
 

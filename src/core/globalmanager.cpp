@@ -25,6 +25,8 @@
 
 namespace lf {
 
+// A scene may have no sound (the bare scenes of tests): the music and volume calls are guarded.
+
 PlayerController* Globalmanager::player = nullptr;
 
 namespace {
@@ -101,6 +103,7 @@ void Globalmanager::onFrame() {
     EnemyAllCount();
     SceneTimer();
     if (minute > 19 && !isLoop) {
+        // The run manager's tests build it without the menus.
         if (MenuControl2::instance) MenuControl2::instance->OpenLoopMode();
         isLoop = true;
     }
@@ -250,11 +253,11 @@ void Globalmanager::GameLevel() {
     if (!found) return;
     int level = *found;
     const StageRow& row = kStageRows[level];
-    store->setFloat("D_EnemyHealth", row.health);
-    store->setFloat("D_EnemyAttack", row.attack);
-    store->setFloat("D_EnemyDefend", row.defend);
-    store->setFloat("D_EnemySpeed", row.speed);
-    store->setFloat("D_EnemyGenerateSpeed", row.generateSpeed);
+    SavedData::set(*store, "D_EnemyHealth", row.health);
+    SavedData::set(*store, "D_EnemyAttack", row.attack);
+    SavedData::set(*store, "D_EnemyDefend", row.defend);
+    SavedData::set(*store, "D_EnemySpeed", row.speed);
+    SavedData::set(*store, "D_EnemyGenerateSpeed", row.generateSpeed);
     if (level >= 8) fristHarm = true;
     if (level >= 9) useNum = 1;
     if (level == 10) expReduction = true;
@@ -326,14 +329,14 @@ void Globalmanager::GameData() {
     PrefStore* store = services().store;
     if (!store) return;
     SavedData saved(services());
-    store->setInt("KillNumber", addClamped(saved.getInt("KillNumber"), killNumber));
+    SavedData::set(*store, "KillNumber", addClamped(saved.getInt("KillNumber"), killNumber));
     // A run on a stage level the game cannot read unlocks nothing.
     std::optional<int> level = saved.findInt("GameLevel");
     if (level && *level == saved.getInt("GameLevelMax") && minute >= 20) {
         if (*level < 10)
-            store->setInt("GameLevelMax", *level + 1);
+            SavedData::set(*store, "GameLevelMax", *level + 1);
         else
-            store->setInt("GameLevelEnd", 1);
+            SavedData::set(*store, "GameLevelEnd", 1);
     }
     unlockDifficulties(*this, *store);
 }

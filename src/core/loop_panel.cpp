@@ -18,11 +18,11 @@ void LoopPanel::onFirstFrame() {
 }
 
 void LoopPanel::Btn1() {
-    if (MenuControl2::instance) MenuControl2::instance->CloseLoopMode(1);
+    MenuControl2::required().CloseLoopMode(1);
 }
 
 void LoopPanel::Btn2() {
-    if (MenuControl2::instance) MenuControl2::instance->CloseLoopMode(2);
+    MenuControl2::required().CloseLoopMode(2);
 }
 
 }  // namespace lf

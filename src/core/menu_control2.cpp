@@ -11,10 +11,13 @@
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "player/player_controller.hpp"
+#include "services/audio_cue.hpp"
 #include "services/audio_manager.hpp"
 #include "skills/upgrade_options.hpp"
 
 namespace lf {
+
+// A scene may have no sound (the bare scenes of tests): the music and volume calls are guarded.
 
 namespace {
 
@@ -55,22 +58,18 @@ bool MenuControl2::showing(const GameObject* o) {
     return o && o->activeInHierarchy();
 }
 
-void MenuControl2::cue() {
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
-}
-
 void MenuControl2::pause(bool paused) {
     time().setTimeScale(paused ? 0.f : 1.f);
 }
 
 void MenuControl2::PauseGame() {
-    cue();
+    playCue(Cue::Menu);
     pause(true);
     show(pauseMenu, true);
 }
 
 void MenuControl2::ContinueGame() {
-    cue();
+    playCue(Cue::Menu);
     pause(false);
     show(pauseMenu, false);
 }
@@ -88,27 +87,27 @@ void MenuControl2::ClosePlayerUpgradeMenu() {
 // The attribute panel and the options are reached from the pause menu; without the panel
 // the pause menu stays, so the player is never left paused with nothing on screen.
 void MenuControl2::OpenRoleMenu() {
-    cue();
+    playCue(Cue::Menu);
     if (!roleMenu) return;
     show(pauseMenu, false);
     show(roleMenu, true);
 }
 
 void MenuControl2::CloseRoleMenu() {
-    cue();
+    playCue(Cue::Menu);
     show(roleMenu, false);
     show(pauseMenu, true);
 }
 
 void MenuControl2::OpenOption() {
-    cue();
+    playCue(Cue::Menu);
     if (!audioMenu) return;
     show(audioMenu, true);
     show(pauseMenu, false);
 }
 
 void MenuControl2::CloseOption() {
-    cue();
+    playCue(Cue::Menu);
     show(audioMenu, false);
     show(pauseMenu, true);
 }
@@ -123,7 +122,7 @@ bool MenuControl2::inPlay() const {
 }
 
 void MenuControl2::OpenMyBag() {
-    cue();
+    playCue(Cue::Menu);
     if (!myBag || showing(myBag) || !inPlay()) return;
     bagTimeScale_ = time().timeScale();
     pause(true);
@@ -131,14 +130,14 @@ void MenuControl2::OpenMyBag() {
 }
 
 void MenuControl2::CloseMyBag() {
-    cue();
+    playCue(Cue::Menu);
     if (!showing(myBag)) return;
     time().setTimeScale(bagTimeScale_);
     show(myBag, false);
 }
 
 void MenuControl2::OpenCheater() {
-    cue();
+    playCue(Cue::Menu);
     if (!cheater || showing(cheater)) return;
     cheaterTimeScale_ = time().timeScale();
     pause(true);
@@ -146,7 +145,7 @@ void MenuControl2::OpenCheater() {
 }
 
 void MenuControl2::CloseCheater() {
-    cue();
+    playCue(Cue::Menu);
     if (!showing(cheater)) return;
     time().setTimeScale(cheaterTimeScale_);
     show(cheater, false);
@@ -154,7 +153,7 @@ void MenuControl2::CloseCheater() {
 
 void MenuControl2::OpenCheaterBtn() {
     if (cheaterBtn) show(cheaterBtn, !cheaterBtn->activeSelf());
-    cue();
+    playCue(Cue::Menu);
 }
 
 void MenuControl2::OpenAdvertisingMenu() {
@@ -162,9 +161,9 @@ void MenuControl2::OpenAdvertisingMenu() {
 }
 
 void MenuControl2::CloseAdvertisingMenu() {
-    cue();
+    playCue(Cue::Menu);
     pause(false);
-    if (Globalmanager::instance) Globalmanager::instance->isReborn = true;
+    Globalmanager::required().isReborn = true;
     show(advertisingMenu, false);
 }
 
@@ -189,16 +188,16 @@ void MenuControl2::GameOver() {
     if (isGameOver) return;
     isGameOver = true;
     if (AudioManager::instance) AudioManager::instance->MainMusic();
-    cue();
+    playCue(Cue::Menu);
     pause(true);
     show(pauseMenu, false);
-    if (Globalmanager::instance) Globalmanager::instance->GameData();
+    Globalmanager::required().GameData();
     show(deathMenu, true);
 }
 
 // Leaving or restarting ends the run for good: it is no longer kept to be continued.
 void MenuControl2::BackMainMenu() {
-    cue();
+    playCue(Cue::Menu);
     if (PrefStore* store = services().store) forgetKeptRun(*store);
     if (AudioManager::instance) AudioManager::instance->MainMusic();
     pause(false);
@@ -206,7 +205,7 @@ void MenuControl2::BackMainMenu() {
 }
 
 void MenuControl2::ReStartGame() {
-    cue();
+    playCue(Cue::Menu);
     if (PrefStore* store = services().store) forgetKeptRun(*store);
     if (AudioManager::instance) AudioManager::instance->DayMusic();
     pause(false);

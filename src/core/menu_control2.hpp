@@ -87,7 +87,6 @@ private:
     static bool showing(const GameObject* o);
     float bagTimeScale_ = 1.f;
     float cheaterTimeScale_ = 1.f;
-    void cue();
     void pause(bool paused);
 };
 

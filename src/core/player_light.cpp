@@ -9,6 +9,8 @@
 
 namespace lf {
 
+// The light is also tested without the run manager: it then stays at day.
+
 void PlayerLight::onFirstFrame() {
     anim = gameObject().getComponent<Animator>();
     if (!light) light = gameObject().getComponent<PointLight2D>();

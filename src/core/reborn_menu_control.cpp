@@ -11,7 +11,7 @@
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
 #include "player/player_controller.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "services/saved_data.hpp"
 
 namespace lf {
@@ -32,16 +32,16 @@ void RebornMenuControl::UseReborn() {
     // Without a charm in stock nothing is spent (the stock never goes below zero).
     if (rebornNum <= 0) {
         if (services().log) services().log->info("余额不足");
-        if (AudioManager::instance) AudioManager::instance->RefuseAudio();
+        playCue(Cue::Refuse);
         return;
     }
     rebornNum -= 1;
-    if (services().store) services().store->setInt("RebornNum", rebornNum);
+    if (services().store) SavedData::set(*services().store, "RebornNum", rebornNum);
     if (reborn) reborn->text = std::to_string(rebornNum);
     if (PlayerController* p = Globalmanager::player) p->currentHealth = p->maxHealth;
-    if (Globalmanager::instance) Globalmanager::instance->useNum -= 1;
+    Globalmanager::required().useNum -= 1;
     PlayAnimation::PlayAnimationByTag(scene(), "Enemy");
-    if (MenuControl2::instance) MenuControl2::instance->CloseAdvertisingMenu();
+    MenuControl2::required().CloseAdvertisingMenu();
 }
 
 }  // namespace lf

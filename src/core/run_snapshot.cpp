@@ -5,6 +5,7 @@
 #include "core/run_bounds.hpp"
 #include "platform/os/bit_cast.hpp"
 #include "platform/store/pref_store.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 
@@ -343,7 +344,7 @@ const char* snapshotFaultName(SnapshotFault fault) {
 }
 
 void forgetKeptRun(PrefStore& store) {
-    if (store.hasKey(kKeptRunKey)) store.deleteKey(kKeptRunKey);
+    if (store.hasKey(kKeptRunKey)) SavedData::remove(store, kKeptRunKey);
 }
 
 }  // namespace lf

@@ -3,7 +3,7 @@
 #include "platform/input/input_state.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 
 namespace lf {
 
@@ -34,7 +34,7 @@ void SettlementPages::onFrame() {
 
 void SettlementPages::ShowPage(int n) {
     if (n < 0 || n >= kPages) return;
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
+    playCue(Cue::Menu);
     page = n;
     for (int i = 0; i < kPages; ++i)
         if (pages[i] && pages[i]->activeSelf() != (i == n)) pages[i]->setActive(i == n);

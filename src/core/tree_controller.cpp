@@ -40,6 +40,7 @@ float TreeController::opacity() const {
 
 bool TreeController::NightLooks(const GameObject*& skyObject, SceneTimeManager*& sky) {
     // The night look comes with the darkness, halfway through the sunset.
+    // The wood also stands in scenes without the run manager (the scenery's tests): day.
     Globalmanager* gm = Globalmanager::instance;
     bool night = gm && gm->sceneTimeClock == 1;
     if (gm && gm->sceneTimeManager) {

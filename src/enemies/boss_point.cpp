@@ -9,22 +9,22 @@
 namespace lf {
 
 void BossPoint::onFrame() {
-    Globalmanager* gm = Globalmanager::instance;
-    if (gm && gm->brideTime1 >= gm->brideGeneratingNode) GenerateBride();
+    Globalmanager& gm = Globalmanager::required();
+    if (gm.brideTime1 >= gm.brideGeneratingNode) GenerateBride();
 }
 
 void BossPoint::GenerateBride() {
     timer1 += time().deltaTime();
     if (timer1 < brideTime) return;
-    Globalmanager* gm = Globalmanager::instance;
+    Globalmanager* gm = &Globalmanager::required();
     const Template* bride = boss.empty() ? nullptr : boss.front();
     // A fractional count rounds up: 1.5 makes two brides. A custom preset's brides may be
     // past killing and would gather wave after wave: no wave brings one beyond the most alive.
-    const bool held = gm && gm->difficultyNum == difficulty_values::kCustom;
+    const bool held = gm->difficultyNum == difficulty_values::kCustom;
     int alive = 0;
     if (held)
         for (Transform* t : transform().children()) alive += !t->gameObject().isDestroyed();
-    for (int i = 0; gm && float(i) < gm->brideNum; ++i, ++alive) {
+    for (int i = 0; float(i) < gm->brideNum; ++i, ++alive) {
         if (held && alive >= difficulty_values::kMaxLiveBrides) break;
         randomPoint = {random().range(-1.f, 1.f), random().range(-1.f, 1.f)};
         if (bride) scene().instantiate(*bride, transform().position() + randomPoint, &gameObject());

@@ -15,12 +15,15 @@
 #include "platform/scene/scene.hpp"
 #include "player/player_controller.hpp"
 #include "progression/treasure_system.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "services/comfort_control.hpp"
 #include "services/saved_data.hpp"
 #include "skills/skill_use_control.hpp"
 
 namespace lf {
+
+// An enemy is also made bare, without the run's manager, pools, recorder, skills and treasures
+// (its tests do): the lookups of them are guarded.
 
 namespace ev = enemy_values;
 
@@ -87,7 +90,7 @@ void Enemy::IsHurting() {
     if (!ishurting) return;
     timer1 += time().deltaTime();
     if (timer1 < ev::kBurnTick) return;
-    PlayHurtSound();
+    playCue(Cue::EnemyHurt);
     const float before = health;
     health -= harm;
     Credit(burnSource_, before);
@@ -134,7 +137,7 @@ void Enemy::EnemyHurt(float playerAttack, int id, HitSource source) {
     switch (id) {
         case 1: {  // physical hit: armour, at least 1
             IsHurt();
-            PlayHurtSound();
+            playCue(Cue::EnemyHurt);
             Vec2 at = NumberSpot();
             int treasure = SavedData(services()).getInt("Treasure");
             float base = enemyTrait == 2 ? playerAttack * 0.5f : playerAttack;
@@ -154,7 +157,7 @@ void Enemy::EnemyHurt(float playerAttack, int id, HitSource source) {
         case 2:
         case 5: {  // spell or reflect hit: no armour, no floor
             HurtShader();
-            PlayHurtSound();
+            playCue(Cue::EnemyHurt);
             float damage = enemyTrait == 1 ? playerAttack * 0.5f : playerAttack;
             health -= damage;
             ShowNumber(NumberSpot(), damage, 2);
@@ -162,7 +165,7 @@ void Enemy::EnemyHurt(float playerAttack, int id, HitSource source) {
         }
         case 3: {  // burn: dealt now, then every tick while the fire keeps it burning
             ishurting = true;
-            PlayHurtSound();
+            playCue(Cue::EnemyHurt);
             float damage = enemyTrait == 1 ? playerAttack * 0.5f : playerAttack;
             health -= damage;
             ShowNumber(NumberSpot(), damage, 2);
@@ -178,7 +181,7 @@ void Enemy::EnemyHurt(float playerAttack, int id, HitSource source) {
             break;
         case 6: {  // treasure weapon: the whole amount
             IsHurt();
-            PlayHurtSound();
+            playCue(Cue::EnemyHurt);
             Vec2 at = NumberSpot();
             health -= playerAttack;
             ShowNumber(at, playerAttack, 7);
@@ -287,10 +290,6 @@ void Enemy::StepTowardsTarget(float step) {
         rb->movePosition(next);
     else
         transform().setPosition(next);
-}
-
-void Enemy::PlayHurtSound() {
-    if (AudioManager::instance) AudioManager::instance->EnemyHurtAudio();
 }
 
 Vec2 Enemy::NumberSpot() {

@@ -102,8 +102,6 @@ protected:
     // The player is still there (the transform taken at the first frame is alive).
     bool HasTarget() const;
 
-    // The hurt cue, through the audio manager.
-    void PlayHurtSound();
     // A floating number at `at` showing amount in a style; nothing without a template.
     void ShowNumber(Vec2 at, float amount, int style);
     // The position of a hit's number: the enemy's, spread on both axes.

@@ -19,9 +19,12 @@
 #include "platform/render/text_renderer.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 
 namespace lf {
+
+// An enemy is also made bare, without the run's manager, pools, recorder, skills and treasures
+// (its tests do): the lookups of them are guarded.
 
 namespace {
 
@@ -139,7 +142,7 @@ void EnemyBride::FireAttack() {
             }
             progress += step;
         }
-        if (AudioManager::instance) AudioManager::instance->BrideFireAudio();
+        playCue(Cue::BrideFire);
     }
     skillTimer2 = 0.f;
     progress = 6.28f;
@@ -156,7 +159,7 @@ void EnemyBride::Flicker() {
     float y = random().range(-5.f, 5.f);
     transform().setPosition(target->position() + Vec2{x, y});
     skillTimer3 = 0.f;
-    if (AudioManager::instance) AudioManager::instance->BrideFlickerAudio();
+    playCue(Cue::BrideFlicker);
 }
 
 void EnemyBride::EndFlicker() {
@@ -199,7 +202,7 @@ void EnemyBride::onSensorEnter(Collider2D& other) {
     isDashTimer = false;
     isDash = true;
     if (dashCheckBox) dashCheckBox->setEnabled(false);
-    if (AudioManager::instance) AudioManager::instance->BrideDashAudio();
+    playCue(Cue::BrideDash);
 }
 
 void EnemyBride::StartDash() {

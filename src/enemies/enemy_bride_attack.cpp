@@ -23,8 +23,7 @@ void EnemyBride_attack::Movement() {
 
 void EnemyBride_attack::Destroy() {
     timer = 0.f;
-    EnemyAttackPool* pools = EnemyAttackPool::instance;
-    EnemyManagerPool::Release(pools ? pools->brideAttackPool.get() : nullptr, gameObject());
+    EnemyManagerPool::Release(EnemyAttackPool::required().brideAttackPool.get(), gameObject());
 }
 
 void EnemyBride_attack::onSensorEnter(Collider2D& other) {

@@ -12,6 +12,9 @@
 
 namespace lf {
 
+// An enemy is also made bare, without the run's manager, pools, recorder, skills and treasures
+// (its tests do): the lookups of them are guarded.
+
 namespace ev = enemy_values;
 
 EnemyGhost::EnemyGhost() {

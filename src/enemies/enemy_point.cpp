@@ -16,8 +16,7 @@ namespace lf {
 
 namespace {
 ObjectPool* poolOf(std::unique_ptr<ObjectPool> EnemyManagerPool::*which) {
-    EnemyManagerPool* m = EnemyManagerPool::instance;
-    return m ? (m->*which).get() : nullptr;
+    return (EnemyManagerPool::required().*which).get();
 }
 
 // The kind's spawn start has come and fewer than its cap are alive.
@@ -28,17 +27,16 @@ bool mayMake(const Globalmanager& gm, EnemyKind kind) {
 }  // namespace
 
 void EnemyPoint::onFrame() {
-    Globalmanager* gm = Globalmanager::instance;
-    if (!gm) return;
-    if (mayMake(*gm, EnemyKind::Zombie)) GenerateZombie();
-    if (mayMake(*gm, EnemyKind::Witch)) GenerateWitch();
-    if (mayMake(*gm, EnemyKind::Ghost) && IsNight()) GenerateGhost();
-    if (mayMake(*gm, EnemyKind::Stone)) GenerateStone();
+    const Globalmanager& gm = Globalmanager::required();
+    if (mayMake(gm, EnemyKind::Zombie)) GenerateZombie();
+    if (mayMake(gm, EnemyKind::Witch)) GenerateWitch();
+    if (mayMake(gm, EnemyKind::Ghost) && IsNight()) GenerateGhost();
+    if (mayMake(gm, EnemyKind::Stone)) GenerateStone();
 }
 
 bool EnemyPoint::IsNight() {
-    Globalmanager* gm = Globalmanager::instance;
-    if (!gm || !gm->sceneTimeManager) return false;
+    Globalmanager* gm = &Globalmanager::required();
+    if (!gm->sceneTimeManager) return false;
     if (gm->sceneTimeManager != sky_) {
         sky_ = gm->sceneTimeManager;
         skyAnim_ = sky_->getComponent<Animator>();
@@ -57,7 +55,7 @@ GameObject* EnemyPoint::Generate(float& timer, float interval, ObjectPool* pool)
 }
 
 void EnemyPoint::GenerateZombie() {
-    Globalmanager& gm = *Globalmanager::instance;
+    Globalmanager& gm = Globalmanager::required();
     float interval = zombieTime / gm.enemyGenerateSpeed + 1.f;
     if (GameObject* o = Generate(timer1, interval, poolOf(&EnemyManagerPool::zombiePool))) {
         if (auto* e = o->getComponent<EnemyZombie>()) e->ReuseStats();
@@ -66,7 +64,7 @@ void EnemyPoint::GenerateZombie() {
 }
 
 void EnemyPoint::GenerateWitch() {
-    Globalmanager& gm = *Globalmanager::instance;
+    Globalmanager& gm = Globalmanager::required();
     float interval = witchTime / gm.enemyGenerateSpeed + 1.f;
     if (GameObject* o = Generate(timer2, interval, poolOf(&EnemyManagerPool::witchPool))) {
         if (auto* e = o->getComponent<EnemyWitch>()) e->ReuseStats();
@@ -75,7 +73,7 @@ void EnemyPoint::GenerateWitch() {
 }
 
 void EnemyPoint::GenerateGhost() {
-    Globalmanager& gm = *Globalmanager::instance;
+    Globalmanager& gm = Globalmanager::required();
     float interval = ghostTime / gm.enemyGenerateSpeed + 1.f;
     if (GameObject* o = Generate(timer3, interval, poolOf(&EnemyManagerPool::ghostPool))) {
         if (auto* e = o->getComponent<EnemyGhost>()) e->ReuseStats();
@@ -84,7 +82,7 @@ void EnemyPoint::GenerateGhost() {
 }
 
 void EnemyPoint::GenerateStone() {
-    Globalmanager& gm = *Globalmanager::instance;
+    Globalmanager& gm = Globalmanager::required();
     float interval = stoneTime / gm.enemyGenerateSpeed + 1.f;
     if (GameObject* o = Generate(timer4, interval, poolOf(&EnemyManagerPool::stonePool))) {
         if (auto* e = o->getComponent<EnemyStone>()) e->ReuseStats();

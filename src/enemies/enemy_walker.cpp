@@ -6,6 +6,9 @@
 
 namespace lf {
 
+// An enemy is also made bare, without the run's manager, pools, recorder, skills and treasures
+// (its tests do): the lookups of them are guarded.
+
 EnemyWalker::EnemyWalker(const WalkerKind& kind) : kind_(kind) {
     registerOperation("Death", [this] { Death(); });
 }

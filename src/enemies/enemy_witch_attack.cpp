@@ -43,8 +43,7 @@ void EnemyWitch_attack::Movement() {
 void EnemyWitch_attack::Destroy() {
     isAttacking = false;
     timer = 0.f;
-    EnemyAttackPool* pools = EnemyAttackPool::instance;
-    EnemyManagerPool::Release(pools ? pools->witchAttackPool.get() : nullptr, gameObject());
+    EnemyManagerPool::Release(EnemyAttackPool::required().witchAttackPool.get(), gameObject());
 }
 
 void EnemyWitch_attack::onSensorEnter(Collider2D& other) {

@@ -12,7 +12,7 @@
 #include "platform/scene/scene.hpp"
 #include "platform/time/time.hpp"
 #include "player/player_controller.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 
 namespace lf {
 
@@ -27,7 +27,7 @@ void GoodsControl::onFrame() {
 
 void GoodsControl::onSensorEnter(Collider2D& other) {
     if (taken_ || !other.compareTag("Player")) return;
-    if (AudioManager::instance) AudioManager::instance->GoodsAudio();
+    playCue(Cue::Goods);
     Give();
     taken_ = true;
     gameObject().setActive(false);

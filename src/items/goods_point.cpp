@@ -34,7 +34,7 @@ void GoodsPoint::GenerateGoods() {
         GameObject* parent = goods_parent ? &goods_parent->gameObject() : &gameObject();
         placed_ = made_[a] = scene().instantiate(*goods[a], at, parent).ref();
     }
-    if (Globalmanager* gm = Globalmanager::instance) gm->goodsNum.push_back(goodsNum);
+    Globalmanager::required().goodsNum.push_back(goodsNum);
 }
 
 GameObject* GoodsPoint::placed() const {
@@ -45,11 +45,9 @@ GameObject* GoodsPoint::placed() const {
 void GoodsPoint::ClosePoint() {
     if (placed()) return;
     placed_ = {};
-    if (Globalmanager* gm = Globalmanager::instance) {
-        auto& listed = gm->goodsNum;
-        if (auto it = std::find(listed.begin(), listed.end(), goodsNum); it != listed.end())
-            listed.erase(it);
-    }
+    auto& listed = Globalmanager::required().goodsNum;
+    if (auto it = std::find(listed.begin(), listed.end(), goodsNum); it != listed.end())
+        listed.erase(it);
     isGoods = true;
     if (GameObject* o = goodsPoint ? goodsPoint : &gameObject(); o->activeSelf())
         o->setActive(false);

@@ -19,8 +19,9 @@
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "player/player_controller.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "services/item_keys.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 
@@ -47,8 +48,8 @@ void MyBagCtrl::ReadTable() {
 
 void MyBagCtrl::onFrame() {
     if (itemPanel && itemPanel->activeSelf() != useBtn) itemPanel->setActive(useBtn);
-    if (useNumText && Globalmanager::instance) {
-        std::string uses = std::to_string(Globalmanager::instance->useNum);
+    if (useNumText) {
+        std::string uses = std::to_string(Globalmanager::required().useNum);
         if (useNumText->text != uses) useNumText->text = uses;
     }
     // The entries left (a used-up good removes itself) close ranks in a grid.
@@ -81,27 +82,26 @@ void MyBagCtrl::refuse() {
 }
 
 void MyBagCtrl::spend(const char* key, int count) {
-    services().store->setInt(key, count - 1);
-    Globalmanager::instance->useNum -= 1;
+    if (auto k = IntKey::named(key)) SavedData::set(*services().store, *k, count - 1);
+    Globalmanager::required().useNum -= 1;
     if (count - 1 <= 0) useBtn = false;
 }
 
 bool MyBagCtrl::UseMyBag() {
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
-    Globalmanager* gm = Globalmanager::instance;
+    playCue(Cue::Menu);
+    Globalmanager* gm = &Globalmanager::required();
     PlayerController* p = Globalmanager::player;
     const char* key = item_keys::goodsCountKey(itemId);
     PrefStore* store = services().store;
     // Nothing is used once the run is lost or over (the death animation plays at 0 health,
     // the settlement has counted the run), nor a good the player holds none of.
-    bool over = MenuControl2::instance && MenuControl2::instance->isGameOver;
+    bool over = MenuControl2::required().isGameOver;
     int count = heldCount(services(), itemId);
-    if (!gm || !p || !key || !store || over || p->currentHealth <= 0.f || count <= 0 ||
-        gm->useNum <= 0) {
+    if (!p || !key || !store || over || p->currentHealth <= 0.f || count <= 0 || gm->useNum <= 0) {
         refuse();
         return false;
     }
-    BuffSystem* buffs = BuffSystem::instance;
+    BuffSystem* buffs = &BuffSystem::required();
     switch (itemId) {
         case 0:
             if (gm->isReborn) break;
@@ -111,7 +111,7 @@ bool MyBagCtrl::UseMyBag() {
             spend(key, count);
             return true;
         case 1:
-            if (isUseGodSpeed || !buffs) break;
+            if (isUseGodSpeed) break;
             buffs->SpeedBuff(iv::kGodSpeedBuff);
             spend(key, count);
             isUseGodSpeed = true;
@@ -123,7 +123,7 @@ bool MyBagCtrl::UseMyBag() {
             spend(key, count);
             return true;
         case 3:
-            if (isUseViolentPotion || !buffs) break;
+            if (isUseViolentPotion) break;
             buffs->AttackBuff(iv::kViolentAttackBuff);
             buffs->AttackSpeedBuff(iv::kViolentAttackSpeed);
             spend(key, count);

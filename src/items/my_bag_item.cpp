@@ -7,7 +7,7 @@
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "services/item_keys.hpp"
 #include "services/saved_data.hpp"
 
@@ -35,8 +35,8 @@ void MyBagItem::ItemNum() {
 }
 
 void MyBagItem::SelectItem() {
-    if (MyBagCtrl* bag = MyBagCtrl::instance) bag->Select(*this);
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
+    MyBagCtrl::required().Select(*this);
+    playCue(Cue::Menu);
 }
 
 }  // namespace lf

@@ -17,8 +17,7 @@ void Player03_attack::Hurt(Enemy& enemy) {
 }
 
 ReusePool<GameObject*>* Player03_attack::Pool() const {
-    return PlayerAttackPool::instance ? PlayerAttackPool::instance->playerAttackPool.get()
-                                      : nullptr;
+    return PlayerAttackPool::required().playerAttackPool.get();
 }
 
 }  // namespace lf

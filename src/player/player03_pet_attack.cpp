@@ -10,8 +10,7 @@ void Player03_petAttack::Hurt(Enemy& enemy) {
 }
 
 ReusePool<GameObject*>* Player03_petAttack::Pool() const {
-    return PlayerAttackPool::instance ? PlayerAttackPool::instance->playerPetAttackPool.get()
-                                      : nullptr;
+    return PlayerAttackPool::required().playerPetAttackPool.get();
 }
 
 }  // namespace lf

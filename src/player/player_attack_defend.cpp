@@ -10,6 +10,8 @@
 
 namespace lf {
 
+// The run manager goes before this box when the scene is torn down, and the box is also
+// made bare (its tests do).
 PlayerAttackDefend::~PlayerAttackDefend() {
     if (Globalmanager::instance && Globalmanager::instance->attackDefendBox == this)
         Globalmanager::instance->attackDefendBox = nullptr;

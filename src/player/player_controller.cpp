@@ -13,12 +13,15 @@
 #include "platform/scene/scene.hpp"
 #include "player/player_attack_defend.hpp"
 #include "progression/treasure_system.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "services/comfort_control.hpp"
 #include "services/saved_data.hpp"
 #include "skills/skill_use_control.hpp"
 
 namespace lf {
+
+// A player is also made bare, without the run manager, menus, skills, buttons and pools (its
+// tests do): the lookups of them are guarded.
 
 // Whoever set the pointer (the role point, a test), the player's own end clears it: a scene
 // without a run manager must not leave it behind.
@@ -49,7 +52,7 @@ void PlayerController::BaseFrame() {
 }
 
 void PlayerController::PlayerHurt(float enemyAttack) {
-    if (AudioManager::instance) AudioManager::instance->PlayerHurtAudio();
+    playCue(Cue::PlayerHurt);
     SavedData saved(services());
     // The counter-attack box bursts on every hit, absorbed and ignored ones too.
     if (saved.getFloat("T_AttackDefendNum") > 0.f && Globalmanager::instance)
@@ -129,7 +132,7 @@ void PlayerController::LevelSystem() {
         if (level % 5 == 0) isPassiveSkill = true;
         currentExp -= maxExp;
         maxExp = maxExp + upExp * static_cast<float>(random().range(45, 56));
-        if (AudioManager::instance) AudioManager::instance->MenuAudio();
+        playCue(Cue::Menu);
     }
     if (menu) menu->OpenPlayerUpgradeMenu();
 }

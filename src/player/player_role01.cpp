@@ -9,11 +9,14 @@
 #include "platform/scene/scene.hpp"
 #include "player/role_frame.hpp"
 #include "progression/treasure_system.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "services/saved_data.hpp"
 #include "skills/skill_use_control.hpp"
 
 namespace lf {
+
+// A player is also made bare, without the run manager, menus, skills, buttons and pools (its
+// tests do): the lookups of them are guarded.
 
 namespace {
 const RoleConstants kRole1{120.f, 15.f, 2.f, 2.5f, 0.5f, 1.6f, 1.f, 0.f, 0.4f};
@@ -39,7 +42,7 @@ void Player_role01::onPhysicsStep() {
 
 void Player_role01::Attack() {
     if (!roleBeginAttack(*this)) return;
-    if (AudioManager::instance) AudioManager::instance->AttackAudio();
+    playCue(Cue::Attack);
     startSequence(StartAttack());
 }
 
@@ -55,7 +58,7 @@ void Player_role01::Dash() {
     scene().physics().setLayerCollision(layers::kPlayer, layers::kEnemy, false);
     if (ghost) ghost->setActive(true);
     noHurtTime = noHurtTime > 0.2f ? noHurtTime + skillingTime : skillingTime;
-    if (AudioManager::instance) AudioManager::instance->Role01_SkillAudio();
+    playCue(Cue::Role01_Skill);
     startSequence(DashEnd());
 }
 

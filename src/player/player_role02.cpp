@@ -5,10 +5,13 @@
 #include "platform/physics/collider2d.hpp"
 #include "platform/scene/game_object.hpp"
 #include "player/role_frame.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "skills/skill_use_control.hpp"
 
 namespace lf {
+
+// A player is also made bare, without the run manager, menus, skills, buttons and pools (its
+// tests do): the lookups of them are guarded.
 
 namespace {
 const RoleConstants kRole2{150.f, 18.f, 3.f, 2.5f, 0.4f, 2.1f, 1.f, 1.f, 0.4f};
@@ -42,7 +45,7 @@ void Player_role02::onPhysicsStep() {
 
 void Player_role02::Attack() {
     if (!roleBeginAttack(*this)) return;
-    if (AudioManager::instance) AudioManager::instance->AttackAudio();
+    playCue(Cue::Attack);
     startSequence(StartAttack());
 }
 
@@ -59,7 +62,7 @@ void Player_role02::Skill() {
     attackBuff += kSkillAttack;
     speedBuff += kSkillSpeed;
     if (ghost) ghost->setActive(true);
-    if (AudioManager::instance) AudioManager::instance->Role02_SkillAudio();
+    playCue(Cue::Role02_Skill);
     startSequence(SkillEnd());
 }
 

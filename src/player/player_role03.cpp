@@ -9,10 +9,13 @@
 #include "player/player_attack_pool.hpp"
 #include "player/role3_shot.hpp"
 #include "player/role_frame.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "skills/skill_use_control.hpp"
 
 namespace lf {
+
+// A player is also made bare, without the run manager, menus, skills, buttons and pools (its
+// tests do): the lookups of them are guarded.
 
 namespace {
 // One attack takes C + 0.5 s: 0.2 s of cast, then C + 0.3 s.
@@ -58,7 +61,7 @@ void Player_role03::Attack() {
                 s->x_direction = static_cast<float>(x_direction);
             }
         }
-    if (AudioManager::instance) AudioManager::instance->AttackAudio();
+    playCue(Cue::Attack);
     startSequence(StartAttack());
 }
 
@@ -77,7 +80,7 @@ void Player_role03::Skill() {
         if (auto* big = g.getComponent<BigGhost>()) big->deathTiming = skillingTime + 0.2f;
     }
     petAttackSpeed += kSkillPetSpeed;
-    if (AudioManager::instance) AudioManager::instance->Role02_SkillAudio();
+    playCue(Cue::Role02_Skill);
     startSequence(SkillEnd());
 }
 

@@ -7,10 +7,13 @@
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "player/role_frame.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "skills/skill_use_control.hpp"
 
 namespace lf {
+
+// A player is also made bare, without the run manager, menus, skills, buttons and pools (its
+// tests do): the lookups of them are guarded.
 
 namespace {
 // No extra 0.2 s in the cool-down wait: one attack takes C + 0.2 s.
@@ -38,7 +41,7 @@ void Player_role04::onPhysicsStep() {
 
 void Player_role04::Attack() {
     if (!roleBeginAttack(*this)) return;
-    if (AudioManager::instance) AudioManager::instance->AttackAudio2();
+    playCue(Cue::Attack2);
     startSequence(StartAttack());
 }
 
@@ -56,7 +59,7 @@ void Player_role04::Skill() {
         if (auto* b = burst.getComponent<Player04_skill>())
             b->attackPower = static_cast<float>(level * 5 + 50);
     }
-    if (AudioManager::instance) AudioManager::instance->Role04_SkillAudio();
+    playCue(Cue::Role04_Skill);
     startSequence(SkillEnd());
 }
 

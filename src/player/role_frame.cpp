@@ -16,6 +16,9 @@
 
 namespace lf {
 
+// A player is also made bare, without the run manager, menus, skills, buttons and pools (its
+// tests do): the lookups of them are guarded.
+
 void roleStartUp(PlayerController& p, const RoleConstants& c) {
     SavedData s(p.services());
     float attackSpeedBonus = s.getFloat("T_AttackSpeedNum");

@@ -16,7 +16,7 @@ int RolePoint::chooseRole(PrefStore& store, Log* log) {
     if (role == 1 && saved.getInt("Role2") == 1) return 1;
     if (role == 2 && saved.getInt("Role3") == 1) return 2;
     if (role == 3 && saved.getInt("Role4") == 1) return 3;
-    store.setInt("Role", 0);
+    SavedData::set(store, "Role", 0);
     return 0;
 }
 

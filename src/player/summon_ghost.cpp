@@ -13,6 +13,9 @@
 
 namespace lf {
 
+// A player is also made bare, without the run manager, menus, skills, buttons and pools (its
+// tests do): the lookups of them are guarded.
+
 void SummonGhost::onFirstFrame() {
     if (PlayerController* p = Globalmanager::player) {
         player = &p->transform();

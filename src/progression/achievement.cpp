@@ -10,7 +10,7 @@
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/label.hpp"
-#include "progression/hub_audio.hpp"
+#include "services/audio_cue.hpp"
 #include "services/saved_data.hpp"
 
 namespace lf {
@@ -104,7 +104,7 @@ void Achievement::AchievementLock() {
 }
 
 void Achievement::Select(int n) {
-    menuCue();
+    playCue(Cue::Menu);
     if (n < 1 || n > 18) return;
     achievementNum = n;
     const Row& r = kRows[n - 1];
@@ -114,22 +114,21 @@ void Achievement::Select(int n) {
 }
 
 void Achievement::GetReward() {
-    menuCue();
+    playCue(Cue::Menu);
     PrefStore* s = services().store;
     int n = achievementNum;
     if (!s) return;
     if (!Unlocked(*s, n) || Claimed(n)) {
-        refusalCue();  // not earned yet, or already taken
+        playCue(Cue::Refuse);  // not earned yet, or already taken
         return;
     }
     const Row& r = kRows[n - 1];
-    std::vector<PrefEntry> claim;
+    SavedBatch claim;
     if (r.copper)
-        claim.push_back({"CopperCoin", plus(SavedData(services()).getInt("CopperCoin"), r.copper)});
-    if (r.ingots)
-        claim.push_back({"GoldIngot", plus(SavedData(services()).getInt("GoldIngot"), r.ingots)});
-    claim.push_back({KeyOf(n), std::int32_t(1)});
-    s->setMany(claim);
+        claim.set("CopperCoin", plus(SavedData(services()).getInt("CopperCoin"), r.copper));
+    if (r.ingots) claim.set("GoldIngot", plus(SavedData(services()).getInt("GoldIngot"), r.ingots));
+    if (auto key = IntKey::named(KeyOf(n))) claim.set(*key, std::int32_t(1));
+    claim.commit(*s);
     Select(n);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/json/json_object.hpp"
 #include "platform/os/number_parse.hpp"
 #include "platform/store/pref_store.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 
@@ -234,10 +235,10 @@ std::optional<CustomDate> CustomDate::fromJson(std::string_view text, std::strin
 void CustomDate::writeWorking(PrefStore& store) const {
     const auto& f = fields();
     for (std::size_t i = 0; i < f.size(); ++i) {
-        if (f[i].isInt)
-            store.setInt(f[i].storeKey, std::int32_t(values[i]));
-        else
-            store.setFloat(f[i].storeKey, values[i]);
+        if (auto k = IntKey::named(f[i].storeKey); k && f[i].isInt)
+            SavedData::set(store, *k, std::int32_t(values[i]));
+        else if (auto fk = FloatKey::named(f[i].storeKey); fk && !f[i].isInt)
+            SavedData::set(store, *fk, values[i]);
     }
 }
 

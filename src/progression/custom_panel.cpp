@@ -10,10 +10,10 @@
 #include "platform/ui/input_field.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/toggle.hpp"
-#include "progression/hub_audio.hpp"
 #include "progression/hub_keys.hpp"
 #include "progression/re_game_mode_name.hpp"
 #include "progression/save_system.hpp"
+#include "services/audio_cue.hpp"
 #include "services/saved_data.hpp"
 
 namespace lf {
@@ -98,7 +98,7 @@ void CustomPanel::SelectGameMode() {
     selectedOption = value;
     PrefStore* s = services().store;
     if (!s || value < 0 || value > 2) return;
-    s->setInt(hub_keys::kCustomSlot, value + 1);
+    SavedData::set(*s, hub_keys::kCustomSlot, value + 1);
     if (LoadFromPrefStore(value)) {
         AttributeLode();
         setText(gameModeName, customizeDate.gameModeName);
@@ -126,15 +126,15 @@ void CustomPanel::AttributeReset() {
 }
 
 void CustomPanel::setSceneTime(int v) {
-    menuCue();
+    playCue(Cue::Menu);
     sceneTime = v;
-    if (PrefStore* s = services().store) s->setInt("Z_SceneTime", v);
+    if (PrefStore* s = services().store) SavedData::set(*s, "Z_SceneTime", v);
 }
 
 void CustomPanel::setGameSpeed(int v) {
-    menuCue();
+    playCue(Cue::Menu);
     gameSpeed = v;
-    if (PrefStore* s = services().store) s->setInt("Z_GameSpeed", v);
+    if (PrefStore* s = services().store) SavedData::set(*s, "Z_GameSpeed", v);
 }
 
 void CustomPanel::SceneTimeBtn1() {
@@ -173,7 +173,7 @@ std::vector<ui::InputField*>& CustomPanel::listOf(CustomList list) {
 }
 
 void CustomPanel::apply(CustomList list) {
-    menuCue();
+    playCue(Cue::Menu);
     PrefStore* s = services().store;
     std::vector<ui::InputField*>& inputs = listOf(list);
     // The goods interval is the only input of its group that is read.
@@ -185,10 +185,10 @@ void CustomPanel::apply(CustomList list) {
         if (!in || !f || in->text().empty()) continue;
         auto v = parseCustomInput(*f, in->text());
         if (v && s) {
-            if (f->isInt)
-                s->setInt(f->storeKey, std::int32_t(*v));
-            else
-                s->setFloat(f->storeKey, *v);
+            if (auto k = IntKey::named(f->storeKey); k && f->isInt)
+                SavedData::set(*s, *k, std::int32_t(*v));
+            else if (auto fk = FloatKey::named(f->storeKey); fk && !f->isInt)
+                SavedData::set(*s, *fk, *v);
         } else if (Log* log = services().log) {
             log->info("输出失败");
         }
@@ -220,10 +220,9 @@ void CustomPanel::BrideAttribute() {
 
 void CustomPanel::OpenGameModeNamePanel() {
     if (gameNamePanel) gameNamePanel->setActive(true);
-    if (ReGameModeName::instance && ReGameModeName::instance->gameModeText)
-        ReGameModeName::instance->gameModeText->setText("模式" +
-                                                        std::to_string(selectedOption + 1));
-    menuCue();
+    if (ui::InputField* text = ReGameModeName::required().gameModeText)
+        text->setText("模式" + std::to_string(selectedOption + 1));
+    playCue(Cue::Menu);
 }
 
 void CustomPanel::SaveByPrefStore(std::string_view name) {
@@ -241,10 +240,11 @@ void CustomPanel::SaveByPrefStore(std::string_view name) {
 }
 
 void CustomPanel::DeletePrefStore() {
-    menuCue();
+    playCue(Cue::Menu);
     const char* key = SlotKey(selectedOption);
     if (!key) return;
-    if (PrefStore* s = services().store) s->deleteKey(key);
+    if (PrefStore* s = services().store)
+        if (auto k = RemovableKey::named(key)) SavedData::remove(*s, *k);
     if (gameModeList) gameModeList->setOptionText(selectedOption, kEmpty);
     setText(gameModeName, kEmpty);
     AttributeReset();

@@ -8,7 +8,7 @@
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/label.hpp"
-#include "progression/hub_audio.hpp"
+#include "services/audio_cue.hpp"
 #include "services/saved_data.hpp"
 
 namespace lf {
@@ -86,8 +86,8 @@ void DifficultyOption::onFirstFrame() {
             b->onClick.addListener(gameObject(), [this] { OpenCustomizeDifficulty(); });
     }
     if (PrefStore* s = services().store; s && !SavedData(services()).has("Difficulty")) {
-        s->setInt("Difficulty", 0);
-        s->setInt("Difficulty1", 1);
+        SavedData::set(*s, "Difficulty", 0);
+        SavedData::set(*s, "Difficulty1", 1);
     }
     InitialDifficulty();
 }
@@ -121,11 +121,11 @@ void DifficultyOption::press(int entry) {
     PrefStore* s = services().store;
     if (s && Unlocked(*s, entry)) {
         showEntry(entry);
-        s->setInt("Difficulty", entry);
+        SavedData::set(*s, "Difficulty", entry);
     } else {
         setText(content, kTexts[entry].locked);
     }
-    menuCue();
+    playCue(Cue::Menu);
 }
 
 void DifficultyOption::showEntry(int entry) {
@@ -144,12 +144,12 @@ void DifficultyOption::InitialDifficulty() {
 
 void DifficultyOption::OpenCustomizeDifficulty() {
     show(customizePanel, true);
-    menuCue();
+    playCue(Cue::Menu);
 }
 
 void DifficultyOption::CloseCustomizeDifficulty() {
     show(customizePanel, false);
-    menuCue();
+    playCue(Cue::Menu);
 }
 
 }  // namespace lf

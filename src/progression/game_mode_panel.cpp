@@ -8,7 +8,7 @@
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/label.hpp"
-#include "progression/hub_audio.hpp"
+#include "services/audio_cue.hpp"
 #include "services/saved_data.hpp"
 
 namespace lf {
@@ -84,24 +84,24 @@ void GameModePanel::onFrame() {
 }
 
 void GameModePanel::GameLevelRise() {
-    menuCue();
+    playCue(Cue::Menu);
     PrefStore* s = services().store;
     if (s) levelNumMax = SavedData(services()).getInt("GameLevelMax");
     const int was = levelNum;
     levelNum = levelNum < levelNumMax ? levelNum + 1 : 0;
-    if (s) s->setInt("GameLevel", levelNum);
-    if (levelNum == was) refusalCue();  // no other stage unlocked yet
+    if (s) SavedData::set(*s, "GameLevel", levelNum);
+    if (levelNum == was) playCue(Cue::Refuse);  // no other stage unlocked yet
 }
 
 void GameModePanel::GameLevelFall() {
-    menuCue();
+    playCue(Cue::Menu);
     PrefStore* s = services().store;
     if (s) levelNumMax = SavedData(services()).getInt("GameLevelMax");
     // From a stored stage above the maximum, the left button steps down by one.
     const int was = levelNum;
     levelNum = levelNum != 0 ? levelNum - 1 : levelNumMax;
-    if (s) s->setInt("GameLevel", levelNum);
-    if (levelNum == was) refusalCue();
+    if (s) SavedData::set(*s, "GameLevel", levelNum);
+    if (levelNum == was) playCue(Cue::Refuse);
 }
 
 void GameModePanel::GameMode01() {
@@ -115,8 +115,8 @@ void GameModePanel::GameMode03() {
 }
 
 void GameModePanel::setMode(int mode) {
-    menuCue();
-    if (PrefStore* s = services().store) s->setInt("GameMode", mode);
+    playCue(Cue::Menu);
+    if (PrefStore* s = services().store) SavedData::set(*s, "GameMode", mode);
     showMode(mode);
 }
 

@@ -12,8 +12,8 @@ namespace lf {
 void MoneyControl::onFirstFrame() {
     PrefStore& store = *services().store;
     const SavedData saved(services());
-    if (!saved.has("CopperCoin")) store.setInt("CopperCoin", 0);
-    if (!saved.has("GoldIngot")) store.setInt("GoldIngot", 0);
+    if (!saved.has("CopperCoin")) SavedData::set(store, "CopperCoin", 0);
+    if (!saved.has("GoldIngot")) SavedData::set(store, "GoldIngot", 0);
 }
 
 void MoneyControl::onFrame() {

@@ -10,8 +10,8 @@
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
-#include "progression/hub_audio.hpp"
 #include "progression/prize_list.hpp"
+#include "services/audio_cue.hpp"
 #include "services/saved_data.hpp"
 
 namespace lf {
@@ -48,12 +48,12 @@ void PrizePanel::OpenPrizeContent() {
 }
 
 void PrizePanel::ClosePrizeContent() {
-    menuCue();
+    playCue(Cue::Menu);
     if (prizeContent) prizeContent->setActive(false);
 }
 
 void PrizePanel::GetPrize(int num) {
-    menuCue();
+    playCue(Cue::Menu);
     OpenPrizeContent();
     PrefStore* s = services().store;
     if (!s) return;
@@ -80,19 +80,19 @@ std::string PrizePanel::Pay(int roll, int spentCopper, int spentIngots) {
     if (prizeList && p.text >= 0 && std::size_t(p.text) < prizeList->DataList.size())
         text = prizeList->DataList[std::size_t(p.text)].content;
     // The price, the prize and the treasure mark in one write: a crash leaves all or nothing.
-    std::vector<PrefEntry> claim;
+    SavedBatch claim;
     if (p.treasure >= 0) {
         auto owned = IntKey::named(treasureKey(p.treasure));
         if (!owned || SavedData(services()).getInt(*owned) != 1) {
-            claim.push_back({treasureKey(p.treasure), std::int32_t(1)});
+            if (owned) claim.set(*owned, std::int32_t(1));
         } else {
             copper += kOwnedTreasureCopper;
             text += "\r\n(已获得的秘宝以50000铜钱替代)";
         }
     }
-    claim.push_back({"CopperCoin", clampAdd(copper)});
-    claim.push_back({"GoldIngot", clampAdd(ingots)});
-    s->setMany(claim);
+    claim.set("CopperCoin", clampAdd(copper));
+    claim.set("GoldIngot", clampAdd(ingots));
+    claim.commit(*s);
     return text;
 }
 

@@ -2,16 +2,13 @@
 // process either all of them hold or none does, so copper is never paid for nothing.
 #pragma once
 
-#include <vector>
-
-#include "platform/store/pref_store.hpp"
-#include "platform/store/pref_value.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 
 // False when the writes could not be made durable (they still hold in memory).
-inline bool commitPurchase(PrefStore& store, const std::vector<PrefEntry>& writes) {
-    return store.setMany(writes);
+inline bool commitPurchase(PrefStore& store, const SavedBatch& writes) {
+    return writes.commit(store);
 }
 
 }  // namespace lf

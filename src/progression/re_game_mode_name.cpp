@@ -2,7 +2,7 @@
 
 #include "platform/ui/input_field.hpp"
 #include "progression/custom_panel.hpp"
-#include "progression/hub_audio.hpp"
+#include "services/audio_cue.hpp"
 
 namespace lf {
 
@@ -11,9 +11,9 @@ void ReGameModeName::onCreate() {
 }
 
 void ReGameModeName::ReName() {
-    menuCue();
+    playCue(Cue::Menu);
     if (!gameModeText) return;
-    if (CustomPanel::instance) CustomPanel::instance->SaveByPrefStore(gameModeText->text());
+    CustomPanel::required().SaveByPrefStore(gameModeText->text());
     gameModeText->setText(" ");
 }
 

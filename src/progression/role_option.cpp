@@ -12,9 +12,8 @@
 #include "platform/ui/label.hpp"
 #include "platform/ui/toggle.hpp"
 #include "platform/ui/ui.hpp"
-#include "progression/hub_audio.hpp"
 #include "progression/purchase_write.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "services/saved_data.hpp"
 
 namespace lf {
@@ -35,10 +34,9 @@ std::int32_t unlocked(const Services& s, int role) {
 void RoleOption::onFirstFrame() {
     PrefStore& store = *services().store;
     const SavedData saved(services());
-    if (!saved.has("Role1")) store.setInt("Role1", 1);
+    if (!saved.has("Role1")) SavedData::set(store, "Role1", 1);
     for (int r = 2; r <= 4; ++r)
-        if (auto k = IntKey::named(UnlockKey(r)); k && !saved.has(*k))
-            store.setInt(UnlockKey(r), 0);
+        if (auto k = IntKey::named(UnlockKey(r)); k && !saved.has(*k)) SavedData::set(store, *k, 0);
     GameObject** locks[3] = {&roleLock2, &roleLock3, &roleLock4};
     for (int i = 0; i < 3; ++i)
         if (GameObject* o = ui::findObject(scene(), kLocks[i])) *locks[i] = o;
@@ -58,8 +56,8 @@ void RoleOption::onFirstFrame() {
 }
 
 void RoleOption::SelectRole(int role) {
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
-    services().store->setInt("Role", role - 1);
+    playCue(Cue::Menu);
+    SavedData::set(*services().store, "Role", role - 1);
 }
 
 void RoleOption::onFrame() {
@@ -96,11 +94,14 @@ void RoleOption::RoleOpenLock() {
     int copper = saved.getInt("CopperCoin");
     if (copper < rolePrice) {
         if (services().log) services().log->info("余额不足");
-        refusalCue();
+        playCue(Cue::Refuse);
         return;
     }
-    commitPurchase(store, {{"CopperCoin", copper - rolePrice}, {UnlockKey(role), 1}});
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
+    SavedBatch purchase;
+    purchase.set("CopperCoin", copper - rolePrice);
+    if (auto k = IntKey::named(UnlockKey(role))) purchase.set(*k, 1);
+    commitPurchase(store, purchase);
+    playCue(Cue::Menu);
 }
 
 }  // namespace lf

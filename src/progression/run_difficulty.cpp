@@ -16,6 +16,8 @@
 
 namespace lf {
 
+// A scene may have no sound (the bare scenes of tests): the music and volume calls are guarded.
+
 namespace dv = difficulty_values;
 
 int effectiveDifficulty(const PrefStore& store) {
@@ -83,12 +85,14 @@ void unlockDifficulties(const Globalmanager& gm, PrefStore& store) {
     const int d = gm.difficultyNum;
     if (gm.minute >= dv::kUnlockMinutes && d < dv::kCustom) {
         const char* next = DifficultyOption::FlagOf(d + 1);
-        if (next && !DifficultyOption::Unlocked(store, d + 1)) store.setInt(next, 1);
+        auto key = next ? IntKey::named(next) : std::nullopt;
+        if (key && !DifficultyOption::Unlocked(store, d + 1)) SavedData::set(store, *key, 1);
     }
     const char* custom = DifficultyOption::FlagOf(dv::kCustom);
-    if (custom && SavedData(&store, nullptr).getInt("KillNumber") >= dv::kCustomUnlockKills &&
+    auto customKey = custom ? IntKey::named(custom) : std::nullopt;
+    if (customKey && SavedData(&store, nullptr).getInt("KillNumber") >= dv::kCustomUnlockKills &&
         !DifficultyOption::Unlocked(store, dv::kCustom))
-        store.setInt(custom, 1);
+        SavedData::set(store, *customKey, 1);
 }
 
 }  // namespace lf

@@ -7,7 +7,7 @@
 namespace lf {
 
 void SaveSystem::SaveByPrefStore(PrefStore& store, std::string_view key, const CustomDate& data) {
-    store.setString(key, data.toJson());
+    if (auto k = StringKey::named(key)) SavedData::set(store, *k, data.toJson());
     store.flush();
 }
 

@@ -12,18 +12,12 @@
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
 #include "progression/purchase_write.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "services/saved_data.hpp"
 
 namespace lf {
 
 namespace sv = shop_values;
-
-namespace {
-void cue() {
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
-}
-}  // namespace
 
 const std::array<Shopping::Good, 9>& Shopping::Goods() {
     static const std::array<Good, 9> goods{{
@@ -56,7 +50,7 @@ void Shopping::onFrame() {
 }
 
 void Shopping::GoodsInfo(int num) {
-    cue();
+    playCue(Cue::Menu);
     if (num < 0 || num >= int(Goods().size())) return;
     if (goodsName) goodsName->text = Goods()[std::size_t(num)].name;
     if (goodsInfo) goodsInfo->text = Goods()[std::size_t(num)].info;
@@ -72,31 +66,31 @@ void Shopping::ShowTips(const char* message) {
 }
 
 void Shopping::BuyCopperCoin() {
-    cue();
+    playCue(Cue::Menu);
     PrefStore& store = *services().store;
     const SavedData saved(services());
     int ingots = saved.getInt("GoldIngot");
     if (ingots > 0) {
         std::int64_t copper = std::int64_t(saved.getInt("CopperCoin")) + sv::kCopperPerIngot;
-        commitPurchase(store,
-                       {{"GoldIngot", ingots - 1},
-                        {"CopperCoin", std::int32_t(std::min<std::int64_t>(
-                                           copper, std::numeric_limits<std::int32_t>::max()))}});
+        commitPurchase(
+            store, SavedBatch()
+                       .set("GoldIngot", ingots - 1)
+                       .set("CopperCoin", std::int32_t(std::min<std::int64_t>(
+                                              copper, std::numeric_limits<std::int32_t>::max()))));
     } else {
         ShowTips("元宝不足");
     }
 }
 
 void Shopping::BuyConsumable(IntKey key, int price) {
-    cue();
+    playCue(Cue::Menu);
     PrefStore& store = *services().store;
     const SavedData saved(services());
     int copper = saved.getInt("CopperCoin");
     if (copper >= price) {
         int stock = saved.getInt(key);
         if (stock == std::numeric_limits<std::int32_t>::max()) return;  // nothing more fits
-        commitPurchase(store,
-                       {{"CopperCoin", copper - price}, {std::string(key.spec().name), stock + 1}});
+        commitPurchase(store, SavedBatch().set("CopperCoin", copper - price).set(key, stock + 1));
     } else {
         ShowTips("铜钱不足");
     }
@@ -122,7 +116,7 @@ void Shopping::BuyLifePotion() {
 }
 
 void Shopping::BuyTreasure(IntKey key, const char* ownedMessage) {
-    cue();
+    playCue(Cue::Menu);
     PrefStore& store = *services().store;
     const SavedData saved(services());
     int ingots = saved.getInt("GoldIngot");
@@ -133,8 +127,8 @@ void Shopping::BuyTreasure(IntKey key, const char* ownedMessage) {
         if (services().log) services().log->info(ownedMessage);
         message = ownedMessage;
     } else {
-        commitPurchase(
-            store, {{"GoldIngot", ingots - sv::kTreasurePrice}, {std::string(key.spec().name), 1}});
+        commitPurchase(store,
+                       SavedBatch().set("GoldIngot", ingots - sv::kTreasurePrice).set(key, 1));
         message = "购买成功";
     }
     ShowTips(message);

@@ -11,10 +11,10 @@
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
-#include "progression/hub_audio.hpp"
 #include "progression/hub_keys.hpp"
 #include "progression/task_day.hpp"
 #include "progression/task_list.hpp"
+#include "services/audio_cue.hpp"
 #include "services/saved_data.hpp"
 
 namespace lf {
@@ -42,24 +42,25 @@ void TaskPanel::onFirstFrame() {
 }
 
 void TaskPanel::RandomTask() {
-    if (PrefStore* s = services().store) s->setInt(hk::kTaskNum, random().range(0, kTaskCount));
+    if (PrefStore* s = services().store)
+        SavedData::set(*s, hk::kTaskNum, random().range(0, kTaskCount));
 }
 
 void TaskPanel::CheckDay() {
     PrefStore* s = services().store;
     if (!s) return;
-    auto fresh = [&](std::vector<PrefEntry> extra) {
-        extra.push_back({hk::kTaskNum, std::int32_t(random().range(0, kTaskCount))});
-        extra.push_back({hk::kTaskEnd, std::int32_t(0)});
-        extra.push_back({hk::kTaskReward, std::int32_t(0)});
-        s->setMany(extra);
+    auto fresh = [&](SavedBatch extra) {
+        extra.set(hk::kTaskNum, std::int32_t(random().range(0, kTaskCount)));
+        extra.set(hk::kTaskEnd, std::int32_t(0));
+        extra.set(hk::kTaskReward, std::int32_t(0));
+        extra.commit(*s);
     };
     SavedData saved(services());
     if (!saved.has(hk::kTaskNum)) fresh({});
     if (Os* os = services().os) {
         taskDateTime = dayText(os->now());
         if (startsNewDay(saved.getString(hk::kTaskDate), taskDateTime))
-            fresh({{hk::kTaskDate, taskDateTime}});
+            fresh(SavedBatch().set(hk::kTaskDate, taskDateTime));
     }
     taskNum = saved.getInt(hk::kTaskNum);
 }
@@ -87,17 +88,16 @@ void TaskPanel::GetReward() {
         if (Log* log = services().log) log->info("任务未完成");
         return;
     }
-    menuCue();
+    playCue(Cue::Menu);
     if (taskNum < 0 || taskNum >= kTaskCount) return;
     const TaskRule& r = kTaskRules[taskNum];
     // Paid and marked paid in one write: a crash in between can neither pay twice nor lose it.
-    std::vector<PrefEntry> claim;
+    SavedBatch claim;
     if (r.copper)
-        claim.push_back({"CopperCoin", plus(SavedData(services()).getInt("CopperCoin"), r.copper)});
-    if (r.ingots)
-        claim.push_back({"GoldIngot", plus(SavedData(services()).getInt("GoldIngot"), r.ingots)});
-    claim.push_back({hk::kTaskReward, std::int32_t(1)});
-    s->setMany(claim);
+        claim.set("CopperCoin", plus(SavedData(services()).getInt("CopperCoin"), r.copper));
+    if (r.ingots) claim.set("GoldIngot", plus(SavedData(services()).getInt("GoldIngot"), r.ingots));
+    claim.set(hk::kTaskReward, std::int32_t(1));
+    claim.commit(*s);
 }
 
 }  // namespace lf

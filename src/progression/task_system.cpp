@@ -40,27 +40,27 @@ void TaskSystem::onFrame() {
 }
 
 bool TaskSystem::deathMenuShown() const {
-    MenuControl2* m = MenuControl2::instance;
-    return m && m->deathMenu && m->deathMenu->activeInHierarchy();
+    MenuControl2& m = MenuControl2::required();
+    return m.deathMenu && m.deathMenu->activeInHierarchy();
 }
 
 void TaskSystem::Tasking(int num) {
     PrefStore* s = services().store;
-    Globalmanager* gm = Globalmanager::instance;
-    if (!s || !gm || num < 0 || num >= kTaskCount) return;
+    Globalmanager* gm = &Globalmanager::required();
+    if (!s || num < 0 || num >= kTaskCount) return;
     const TaskRule& rule = kTaskRules[num];
     const std::string key = taskProgressKey(num);
     auto progressKey = IntKey::named(key);
     auto progress = [&] { return progressKey ? SavedData(services()).getInt(*progressKey) : 0; };
     auto finish = [&] {
         TaskEnd();
-        s->deleteKey(key);
+        if (progressKey) SavedData::remove(*s, *progressKey);
     };
     int run = 0;
     switch (rule.counts) {
         case TaskRule::Counts::Runs:
             if (!deathMenuShown()) return;
-            s->setInt(key, progress() + 1);
+            if (progressKey) SavedData::set(*s, *progressKey, progress() + 1);
             isTask = false;
             if (progress() >= rule.goal) finish();
             return;
@@ -93,14 +93,16 @@ void TaskSystem::Tasking(int num) {
     if (total >= rule.goal) {
         finish();
     } else if (deathMenuShown()) {
-        s->setInt(key, std::int32_t(std::min<std::int64_t>(
-                           total, std::numeric_limits<std::int32_t>::max())));
+        if (progressKey)
+            SavedData::set(*s, *progressKey,
+                           std::int32_t(std::min<std::int64_t>(
+                               total, std::numeric_limits<std::int32_t>::max())));
         isTask = false;
     }
 }
 
 void TaskSystem::TaskEnd() {
-    if (PrefStore* s = services().store) s->setInt(hk::kTaskEnd, 1);
+    if (PrefStore* s = services().store) SavedData::set(*s, hk::kTaskEnd, 1);
     // Shown, never toggled: only its close hides it.
     if (TaskTips) TaskTips->setActive(true);
 }

@@ -12,7 +12,7 @@
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "progression/purchase_write.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "services/saved_data.hpp"
 
 namespace lf {
@@ -20,10 +20,6 @@ namespace lf {
 namespace tv = talent_values;
 
 namespace {
-
-void cue() {
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
-}
 
 // The talents' keys are named in their table; every one of them is a row of the key table.
 std::int32_t savedInt(const Services& s, const char* key) {
@@ -116,7 +112,7 @@ void Technology::onFirstFrame() {
 
 void Technology::Select(int num) {
     if (num < 1 || num > 12) return;
-    cue();
+    playCue(Cue::Menu);
     const Talent& t = Talents()[std::size_t(num - 1)];
     // The positions are measured upwards from the grid's top-left; the canvas counts down.
     if (choiceBox) {
@@ -137,7 +133,7 @@ void Technology::Select(int num) {
 }
 
 void Technology::AddLevel() {
-    cue();
+    playCue(Cue::Menu);
     PrefStore& store = *services().store;
     const SavedData saved(services());
     Log* log = services().log;
@@ -153,31 +149,32 @@ void Technology::AddLevel() {
         if (log) log->info("已到最高境界");
         return;
     }
-    PrefValue bonus = t.intBonus ? PrefValue(savedInt(services(), t.numKey) + int(t.step))
-                                 : PrefValue(savedFloat(services(), t.numKey) + t.step);
+    SavedBatch purchase;
+    if (auto k = IntKey::named(t.numKey); k && t.intBonus)
+        purchase.set(*k, savedInt(services(), t.numKey) + int(t.step));
+    else if (auto f = FloatKey::named(t.numKey); f && !t.intBonus)
+        purchase.set(*f, savedFloat(services(), t.numKey) + t.step);
+    if (auto k = IntKey::named(t.levelKey)) purchase.set(*k, level + 1);
     // The copper paid and its tally go with the level, so a reset refunds what was paid.
-    commitPurchase(store, {{t.numKey, bonus},
-                           {t.levelKey, level + 1},
-                           {"CopperCoin", copper - t_coin},
-                           {"T_CoinCount", addCopper(saved.getInt("T_CoinCount"), t_coin)}});
+    purchase.set("CopperCoin", copper - t_coin);
+    purchase.set("T_CoinCount", addCopper(saved.getInt("T_CoinCount"), t_coin));
+    commitPurchase(store, purchase);
     Select(t_num);
 }
 
 void Technology::ReT_set() {
-    cue();
+    playCue(Cue::Menu);
     PrefStore& store = *services().store;
     // One batch: a kill part-way can neither pay the refund and keep the tally (a second
     // reset would pay again) nor clear the tally unpaid.
-    PrefBatch reset;
-    for (const Talent& t : Talents()) {
-        reset.deletes.emplace_back(t.levelKey);
-        reset.deletes.emplace_back(t.numKey);
-    }
-    reset.deletes.emplace_back("T_CoinCount");
+    SavedBatch reset;
+    for (const Talent& t : Talents())
+        for (const char* name : {t.levelKey, t.numKey})
+            if (auto k = RemovableKey::named(name)) reset.remove(*k);
+    reset.remove("T_CoinCount");
     const SavedData saved(services());
-    reset.writes.push_back(
-        {"CopperCoin", addCopper(saved.getInt("T_CoinCount"), saved.getInt("CopperCoin"))});
-    store.applyBatch(reset);
+    reset.set("CopperCoin", addCopper(saved.getInt("T_CoinCount"), saved.getInt("CopperCoin")));
+    reset.commit(store);
     if (services().log) services().log->info("天赋已重置");
     for (int num = 12; num >= 1; --num) Select(num);
 }

@@ -13,7 +13,7 @@ namespace lf {
 
 void TreasureDisplay::onFirstFrame() {
     PrefStore* store = services().store;
-    if (store && !SavedData(services()).has("Treasure")) store->setInt("Treasure", 999);
+    if (store && !SavedData(services()).has("Treasure")) SavedData::set(*store, "Treasure", 999);
 }
 
 void TreasureDisplay::onFrame() {

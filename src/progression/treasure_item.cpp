@@ -4,7 +4,7 @@
 #include "platform/services.hpp"
 #include "platform/ui/label.hpp"
 #include "progression/treasure_panel.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "services/saved_data.hpp"
 
 namespace lf {
@@ -34,9 +34,9 @@ void TreasureItem::onFrame() {
 }
 
 void TreasureItem::SelectItem() {
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
-    TreasurePanel* panel = TreasurePanel::instance;
-    if (!panel || !Owned()) return;
+    playCue(Cue::Menu);
+    TreasurePanel* panel = &TreasurePanel::required();
+    if (!Owned()) return;
     if (panel->treasureNameText) panel->treasureNameText->text = treasureName;
     if (panel->treasureContentText) panel->treasureContentText->text = treasureContent;
     panel->isSelect = true;

@@ -8,15 +8,10 @@
 #include "platform/ui/label.hpp"
 #include "progression/treasure_item.hpp"
 #include "progression/treasure_list.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
-
-namespace {
-void cue() {
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
-}
-}  // namespace
 
 void TreasurePanel::onCreate() {
     claimInstance();
@@ -43,32 +38,32 @@ void TreasurePanel::ReadData() {
 }
 
 void TreasurePanel::EnterTreasure() {
-    cue();
+    playCue(Cue::Menu);
     if (!isSelect) {
-        if (AudioManager::instance) AudioManager::instance->RefuseAudio();  // nothing tapped
+        playCue(Cue::Refuse);  // nothing tapped
         return;
     }
-    if (services().store) services().store->setInt("Treasure", treasureNum);
+    if (services().store) SavedData::set(*services().store, "Treasure", treasureNum);
     if (tipsInfo)
         tipsInfo->text = "你已装备" + (treasureNameText ? treasureNameText->text : std::string());
     ShowTips();
 }
 
 void TreasurePanel::CancelTreasure() {
-    cue();
-    if (services().store) services().store->setInt("Treasure", 999);
+    playCue(Cue::Menu);
+    if (services().store) SavedData::set(*services().store, "Treasure", 999);
     if (tipsInfo) tipsInfo->text = "你已卸下秘宝";
     ShowTips();
 }
 
 void TreasurePanel::ShowTips() {
     if (tips) tips->setActive(true);
-    cue();
+    playCue(Cue::Menu);
 }
 
 void TreasurePanel::Tips() {
     if (tips) tips->setActive(!tips->activeSelf());
-    cue();
+    playCue(Cue::Menu);
 }
 
 }  // namespace lf

@@ -32,7 +32,7 @@ void TreasureSystem::SettleEquipped(PrefStore& store) {
     if (equipped && *equipped >= 0 && *equipped <= 4)
         if (auto key = IntKey::named(TreasureItem::OwnedKey(*equipped)))
             owned = saved.getInt(*key) == 1;
-    if (!owned && !(equipped && *equipped == 999)) store.setInt("Treasure", 999);
+    if (!owned && !(equipped && *equipped == 999)) SavedData::set(store, "Treasure", 999);
 }
 
 void TreasureSystem::onFirstFrame() {

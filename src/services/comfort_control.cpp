@@ -42,12 +42,14 @@ bool ComfortControl::Choose(Comfort c, int step) {
     const ComfortRow& row = comfortRow(c);
     if (step < 0 || step >= row.stepCount) return false;
     settings_.steps[std::size_t(c)] = step;
-    if (PrefStore* store = services().store) store->setInt(row.key.spec().name, step);
+    if (PrefStore* store = services().store) SavedData::set(*store, row.key, step);
     apply();
     return true;
 }
 
 void ComfortControl::apply() {
+    // The frame cap is made after the settings (it reads them then), and only scenes with
+    // buttons to move have a handed layout.
     if (FrameRateManager* f = FrameRateManager::instance) f->SetFrameCap(settings_.frameRate());
     ui::UiSystem::of(scene()).setTextScale(settings_.textScale());
     if (HandedLayout* h = HandedLayout::instance) h->Apply(settings_);

@@ -1,5 +1,6 @@
 // The names of the stored keys the run's items, the adverts, the developer panel and the
-// wallet's watch write; each is in the table of keys (services/saved_keys.hpp), which reads go by.
+// wallet's watch write; each is in the table of keys (services/saved_keys.hpp), which reads and
+// writes go by.
 #pragma once
 
 #include <array>

@@ -113,4 +113,24 @@ bool SavedData::has(AnySavedKey key) const {
     return store_ && store_->find(key.spec().name) != nullptr;
 }
 
+bool SavedData::setInt(PrefStore& store, IntKey key, std::int32_t value) {
+    return store.setInt(key.spec().name, value);
+}
+
+bool SavedData::setFloat(PrefStore& store, FloatKey key, float value) {
+    return store.setFloat(key.spec().name, value);
+}
+
+bool SavedData::setString(PrefStore& store, StringKey key, std::string_view value) {
+    return store.setString(key.spec().name, value);
+}
+
+bool SavedData::remove(PrefStore& store, RemovableKey key) {
+    return store.deleteKey(key.name());
+}
+
+bool SavedBatch::commit(PrefStore& store) const {
+    return store.applyBatch(batch_);
+}
+
 }  // namespace lf

@@ -1,7 +1,7 @@
-// Every stored key the game reads: its type, the value a read gives when the key is absent or
-// holds something unusable, and the values it may hold. A key is added here, one line in its
-// group, before any code reads it: reads name their key from this table (saved_data.hpp) and
-// do not compile for a key that is missing or asked for with another type.
+// Every stored key the game reads or writes: its type, the value a read gives when the key is
+// absent or holds something unusable, and the values it may hold. A key is added here, one line
+// in its group, before any code reads or writes it: reads and writes name their key from this
+// table (saved_data.hpp) and do not compile for a key that is missing or used with another type.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "content/values/difficulty_values.hpp"
 #include "platform/store/pref_value.hpp"
 
 namespace lf {
@@ -58,6 +59,7 @@ inline constexpr SavedKey kSavedKeys[] = {
     floatKey("D_EnemyAttack", 0, 0, 0.4),
     floatKey("D_EnemyDefend", 0, 0, 5),
     floatKey("D_EnemySpeed", 0, 0, 0.2),
+    floatKey("D_EnemyGenerateSpeed", 0, 0, 0.3),
     // Roles (Role1 is created as 1 by the hub's role selector)
     intKey("Role", 0, 0, 3),
     intKey("Role1", 0, 0, 1),
@@ -179,6 +181,67 @@ inline constexpr SavedKey kSavedKeys[] = {
     // The run in progress, kept to be continued after the app was closed or killed (the
     // text of core/run_snapshot.hpp; absent when no run is unfinished)
     stringKey("RunSnapshot"),
+    // The custom preset being edited: the editor's working values (progression/custom_date.hpp
+    // lists them with the same defaults and ranges, and checks them where it reads them)
+    intKey("Z_SceneTime", 0, 0, 2),
+    intKey("Z_GameSpeed", 0, 0, 1),
+    intKey("Z_GoodsGeneratingTime", 60, 0, std::int32_t(difficulty_values::kMaxSecond)),
+    floatKey("Z_EnemyHealth", 0, 0, difficulty_values::kMaxModifier),
+    floatKey("Z_EnemyAttack", 0, 0, difficulty_values::kMaxModifier),
+    floatKey("Z_EnemyDefend", 0, 0, difficulty_values::kMaxDefend),
+    floatKey("Z_EnemySpeed", 0, 0, difficulty_values::kMaxModifier),
+    floatKey("Z_EnemyNightAttack", 0, 0, difficulty_values::kMaxModifier),
+    floatKey("Z_EnemyGenerateSpeed", 0, 0, difficulty_values::kMaxModifier),
+    floatKey("Z_ZombieBaseHealth", 30, 0, difficulty_values::kMaxStat),
+    floatKey("Z_ZombieBaseAttack", 20, 0, difficulty_values::kMaxStat),
+    floatKey("Z_ZombieBaseSpeed", 1, 0, difficulty_values::kMaxStat),
+    floatKey("Z_ZombieBaseExp", 10, 0, difficulty_values::kMaxStat),
+    floatKey("Z_ZombieGrowHealth", 5, 0, difficulty_values::kMaxStat),
+    floatKey("Z_ZombieGrowAttack", 3, 0, difficulty_values::kMaxStat),
+    floatKey("Z_ZombieGrowSpeed", 0.1, 0, difficulty_values::kMaxStat),
+    floatKey("Z_ZombieGrowExp", 1, 0, difficulty_values::kMaxStat),
+    intKey("Z_ZombieNum", 70, 0, std::int32_t(difficulty_values::kMaxCount)),
+    intKey("Z_ZombieGeneratingNode", 0, 0, std::int32_t(difficulty_values::kMaxSecond)),
+    floatKey("Z_WitchBaseHealth", 40, 0, difficulty_values::kMaxStat),
+    floatKey("Z_WitchBaseAttack", 20, 0, difficulty_values::kMaxStat),
+    floatKey("Z_WitchBaseSpeed", 1, 0, difficulty_values::kMaxStat),
+    floatKey("Z_WitchBaseExp", 50, 0, difficulty_values::kMaxStat),
+    floatKey("Z_WitchGrowHealth", 5, 0, difficulty_values::kMaxStat),
+    floatKey("Z_WitchGrowAttack", 5, 0, difficulty_values::kMaxStat),
+    floatKey("Z_WitchGrowSpeed", 0.1, 0, difficulty_values::kMaxStat),
+    floatKey("Z_WitchGrowExp", 5, 0, difficulty_values::kMaxStat),
+    intKey("Z_WitchNum", 10, 0, std::int32_t(difficulty_values::kMaxCount)),
+    intKey("Z_WitchGeneratingNode", 180, 0, std::int32_t(difficulty_values::kMaxSecond)),
+    floatKey("Z_GhostBaseHealth", 20, 0, difficulty_values::kMaxStat),
+    floatKey("Z_GhostBaseAttack", 30, 0, difficulty_values::kMaxStat),
+    floatKey("Z_GhostBaseSpeed", 1, 0, difficulty_values::kMaxStat),
+    floatKey("Z_GhostBaseExp", 30, 0, difficulty_values::kMaxStat),
+    floatKey("Z_GhostGrowHealth", 3, 0, difficulty_values::kMaxStat),
+    floatKey("Z_GhostGrowAttack", 5, 0, difficulty_values::kMaxStat),
+    floatKey("Z_GhostGrowSpeed", 0.1, 0, difficulty_values::kMaxStat),
+    floatKey("Z_GhostGrowExp", 3, 0, difficulty_values::kMaxStat),
+    intKey("Z_GhostNum", 10, 0, std::int32_t(difficulty_values::kMaxCount)),
+    intKey("Z_GhostGeneratingNode", 300, 0, std::int32_t(difficulty_values::kMaxSecond)),
+    floatKey("Z_StoneBaseHealth", 200, 0, difficulty_values::kMaxStat),
+    floatKey("Z_StoneBaseAttack", 20, 0, difficulty_values::kMaxStat),
+    floatKey("Z_StoneBaseSpeed", 1, 0, difficulty_values::kMaxStat),
+    floatKey("Z_StoneBaseExp", 50, 0, difficulty_values::kMaxStat),
+    floatKey("Z_StoneGrowHealth", 10, 0, difficulty_values::kMaxStat),
+    floatKey("Z_StoneGrowAttack", 2, 0, difficulty_values::kMaxStat),
+    floatKey("Z_StoneGrowSpeed", 0.1, 0, difficulty_values::kMaxStat),
+    floatKey("Z_StoneGrowExp", 5, 0, difficulty_values::kMaxStat),
+    intKey("Z_StoneNum", 10, 0, std::int32_t(difficulty_values::kMaxCount)),
+    intKey("Z_StoneGeneratingNode", 600, 0, std::int32_t(difficulty_values::kMaxSecond)),
+    floatKey("Z_BrideBaseHealth", 1000, 0, difficulty_values::kMaxStat),
+    floatKey("Z_BrideBaseAttack", 50, 0, difficulty_values::kMaxStat),
+    floatKey("Z_BrideBaseSpeed", 1, 0, difficulty_values::kMaxStat),
+    floatKey("Z_BrideBaseExp", 1000, 0, difficulty_values::kMaxStat),
+    floatKey("Z_BrideGrowHealth", 500, 0, difficulty_values::kMaxStat),
+    floatKey("Z_BrideGrowAttack", 25, 0, difficulty_values::kMaxStat),
+    floatKey("Z_BrideGrowSpeed", 0.1, 0, difficulty_values::kMaxStat),
+    floatKey("Z_BrideGrowExp", 500, 0, difficulty_values::kMaxStat),
+    intKey("Z_BrideNum", 1, 0, std::int32_t(difficulty_values::kMaxCount)),
+    intKey("Z_BrideGeneratingNode", 300, 0, std::int32_t(difficulty_values::kMaxSecond)),
 };
 
 inline constexpr std::size_t kSavedKeyCount = std::size(kSavedKeys);
@@ -224,11 +287,66 @@ class AnySavedKey {
 public:
     consteval AnySavedKey(const char* name) : index_(savedKeyIndex(name, 0)) {}
     template <PrefType Type>
-    AnySavedKey(SavedKeyOf<Type> key) : index_(key.index()) {}
+    constexpr AnySavedKey(SavedKeyOf<Type> key) : index_(key.index()) {}
     const SavedKey& spec() const { return kSavedKeys[index_]; }
 
 private:
     std::size_t index_;
+};
+
+// Names that saves of older layouts hold and the game no longer reads: the migration and the
+// hub's clean-up remove them, nothing writes them.
+inline constexpr std::string_view kRetiredKeys[] = {
+    // Before layout 2: the stage modes and difficulties of the old hub
+    "GameMode1",
+    "GameMode2",
+    "GameMode3",
+    "D_EnemyNightAttack",
+    // Rows of old versions the gift panel tidies away
+    "AdvCount1",
+    "AdvCount2",
+    "EnemyNum",
+    "LifeTime",
+    "Gift",
+    "Gift1",
+    "Gift2",
+    "Gift3",
+    "Gift4",
+    "Gift5",
+    "Gift6",
+};
+
+// Reached only at compile time, for a name that is neither a key of the table nor retired.
+void removedKeyNeitherInTheTableNorRetired();
+
+consteval std::string_view removableKeyName(std::string_view name) {
+    for (const SavedKey& k : kSavedKeys)
+        if (k.name == name) return k.name;
+    for (std::string_view r : kRetiredKeys)
+        if (r == name) return r;
+    removedKeyNeitherInTheTableNorRetired();
+    return {};
+}
+
+// A key the game may remove: a key of the table or a retired name.
+class RemovableKey {
+public:
+    consteval RemovableKey(const char* name) : name_(removableKeyName(name)) {}
+    template <PrefType Type>
+    constexpr RemovableKey(SavedKeyOf<Type> key) : name_(key.spec().name) {}
+    // The key named name, found when the program runs; nothing when it is neither.
+    static std::optional<RemovableKey> named(std::string_view name) {
+        for (const SavedKey& k : kSavedKeys)
+            if (k.name == name) return RemovableKey(k.name, 0);
+        for (std::string_view r : kRetiredKeys)
+            if (r == name) return RemovableKey(r, 0);
+        return std::nullopt;
+    }
+    constexpr std::string_view name() const { return name_; }
+
+private:
+    constexpr RemovableKey(std::string_view name, int) : name_(name) {}
+    std::string_view name_;
 };
 
 }  // namespace lf

@@ -3,7 +3,7 @@
 #include "platform/os/log.hpp"
 #include "platform/os/os.hpp"
 #include "platform/services.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 
 namespace lf {
 
@@ -16,11 +16,11 @@ void About::OpenExternalURL2() {
 }
 
 void About::open(const std::string& url) {
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
+    playCue(Cue::Menu);
     if (url.empty()) {
         // A build made without the address: nothing to open.
         if (services().log) services().log->info("无事发生");
-        if (AudioManager::instance) AudioManager::instance->RefuseAudio();
+        playCue(Cue::Refuse);
         return;
     }
     if (Os* os = services().os) os->openUrl(url);

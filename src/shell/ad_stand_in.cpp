@@ -10,7 +10,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 
 namespace lf {
 
@@ -75,7 +75,7 @@ void AdStandIn::pose(float t) {
 }
 
 void AdStandIn::Close() {
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
+    playCue(Cue::Menu);
     if (provider_) finish(false);
 }
 

@@ -31,8 +31,10 @@ void AdvertRewards::onReward(const ads::AdEventInfo&) {
     std::int64_t wallet = std::int64_t(saved.getInt("GoldIngot")) + item_values::kIngotsPerAdvert;
     if (wallet > std::numeric_limits<std::int32_t>::max())
         wallet = std::numeric_limits<std::int32_t>::max();
-    store_.setMany({{item_keys::kGoldIngot, std::int32_t(wallet)},
-                    {item_keys::kAdvCount, std::int32_t(left - 1)}});
+    SavedBatch()
+        .set(item_keys::kGoldIngot, std::int32_t(wallet))
+        .set(item_keys::kAdvCount, std::int32_t(left - 1))
+        .commit(store_);
 }
 
 }  // namespace lf

@@ -117,17 +117,17 @@ bool AntiCheatSystem::BalanceTampered(const PrefStore& store) {
 
 void AntiCheatSystem::SignBalance(PrefStore& store) {
     if (!store.hasKey(kCopperCoin)) {
-        if (store.hasKey(kCopperCoinCheck)) store.deleteKey(kCopperCoinCheck);
+        if (store.hasKey(kCopperCoinCheck)) SavedData::remove(store, kCopperCoinCheck);
         return;
     }
-    PrefBatch b;
+    SavedBatch b;
     std::optional<std::string> salt = storedSalt(store);
     if (!salt) {
         salt = MakeSalt();
-        b.writes.push_back({kCopperCoinSalt, *salt});
+        b.set(kCopperCoinSalt, *salt);
     }
-    b.writes.push_back({kCopperCoinCheck, Checksum(store.getInt(kCopperCoin, 0), *salt)});
-    store.applyBatch(b);
+    b.set(kCopperCoinCheck, Checksum(store.getInt(kCopperCoin, 0), *salt));
+    b.commit(store);
 }
 
 bool AntiCheatSystem::CheckAtStartUp(const PrefStore& store, Log* log) {
@@ -148,8 +148,8 @@ SaveValues AntiCheatSystem::CheckSaveValues(const PrefStore& values,
     }
 }
 
-PrefBatch AntiCheatSystem::MigrationStep(const PrefStore& store) {
-    PrefBatch b;
+SavedBatch AntiCheatSystem::MigrationStep(const PrefStore& store) {
+    SavedBatch b;
     const WalletState state = Verify(store);
     std::optional<std::string> salt = storedSalt(store);
     // Every wallet but a damaged one gets a salt of its own. A confirmed old balance is signed
@@ -158,10 +158,9 @@ PrefBatch AntiCheatSystem::MigrationStep(const PrefStore& store) {
     const bool resign = state == WalletState::Unsigned || state == WalletState::Legacy;
     if (!salt && state != WalletState::Damaged) {
         salt = MakeSalt();
-        b.writes.push_back({kCopperCoinSalt, *salt});
+        b.set(kCopperCoinSalt, *salt);
     }
-    if (resign)
-        b.writes.push_back({kCopperCoinCheck, Checksum(store.getInt(kCopperCoin, 0), *salt)});
+    if (resign) b.set(kCopperCoinCheck, Checksum(store.getInt(kCopperCoin, 0), *salt));
     // A run kept before kept runs were signed is signed now with the save's key, when its
     // values lie within what a run reaches; one that does not is left to be refused (and told)
     // as a layout this build does not read. After this step no unsigned run is ever read.
@@ -169,11 +168,9 @@ PrefBatch AntiCheatSystem::MigrationStep(const PrefStore& store) {
     const auto* keptText = kept ? std::get_if<std::string>(kept) : nullptr;
     if (salt && keptText) {
         const SnapshotDecode old = decodeUnsignedRunSnapshot(*keptText);
-        if (old.run)
-            b.writes.push_back(
-                {std::string(kKeptRunKey), encodeRunSnapshot(*old.run, keyFromSalt(*salt))});
+        if (old.run) b.set(kKeptRunKey, encodeRunSnapshot(*old.run, keyFromSalt(*salt)));
     }
-    b.writes.push_back({"Version", std::int32_t(kSaltedVersion)});
+    b.set("Version", std::int32_t(kSaltedVersion));
     return b;
 }
 
@@ -188,7 +185,7 @@ std::optional<HashKey> AntiCheatSystem::SaveKeyMadeIfMissing(PrefStore& store) {
     // A damaged salt is left for the wallet's watch to tell; nothing is signed over it.
     if (store.hasKey(kCopperCoinSalt)) return std::nullopt;
     const std::string salt = MakeSalt();
-    store.setString(kCopperCoinSalt, salt);
+    SavedData::set(store, kCopperCoinSalt, salt);
     return keyFromSalt(salt);
 }
 

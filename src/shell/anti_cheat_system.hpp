@@ -18,6 +18,7 @@
 #include "platform/os/keyed_hash.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/store/save_values_check.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 
@@ -65,7 +66,7 @@ public:
     // under the old scheme (or from before checksums) signed anew with it; one nothing
     // confirms stays unconfirmed. A run kept unsigned (an older layout) and within the run's
     // bounds is signed with the save's new key. Raises `Version` to kSaltedVersion.
-    static PrefBatch MigrationStep(const PrefStore& store);
+    static SavedBatch MigrationStep(const PrefStore& store);
 
     // The key that signs other values kept in this save (the kept run): the build's key mixed
     // with the save's salt. Nothing when the save has no usable salt.

@@ -8,7 +8,7 @@
 #include "platform/store/pref_store.hpp"
 #include "player/player_controller.hpp"
 #include "progression/treasure_panel.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "services/item_keys.hpp"
 #include "services/saved_data.hpp"
 
@@ -24,19 +24,17 @@ void onPlayer(F change) {
 
 }  // namespace
 
-void Cheater::cue() {
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
-}
-
 void Cheater::addToWallet(const char* key, int amount) {
     if (PrefStore* store = services().store) {
         // Saturates instead of wrapping a large balance into a negative one.
         auto k = IntKey::named(key);
         std::int64_t sum = std::int64_t(k ? SavedData(services()).getInt(*k) : 0) + amount;
-        store->setInt(key, std::int32_t(std::min<std::int64_t>(
+        if (k)
+            SavedData::set(*store, *k,
+                           std::int32_t(std::min<std::int64_t>(
                                sum, std::numeric_limits<std::int32_t>::max())));
     }
-    cue();
+    playCue(Cue::Menu);
 }
 
 void Cheater::AddCopperCoin() {
@@ -53,24 +51,26 @@ void Cheater::AddGoldIngot() {
 
 void Cheater::UnlockDifficulty() {
     if (PrefStore* store = services().store) {
-        store->setInt(item_keys::kGameLevelMax, 10);
-        store->setInt(item_keys::kGameLevelEnd, 1);
+        SavedData::set(*store, item_keys::kGameLevelMax, 10);
+        SavedData::set(*store, item_keys::kGameLevelEnd, 1);
     }
-    cue();
+    playCue(Cue::Menu);
 }
 
 void Cheater::AddTreasure() {
-    // Owning treasures means something in the hub only, where the treasure panel lists them.
+    // Owning treasures means something in the hub only, where the treasure panel lists them;
+    // the developer panel opens in the run too, which has the run manager instead.
     if (PrefStore* store = services().store; store && TreasurePanel::instance) {
-        for (const char* key : item_keys::kTreasures) store->setInt(key, 1);
+        for (const char* key : item_keys::kTreasures)
+            if (auto k = IntKey::named(key)) SavedData::set(*store, *k, 1);
         TreasurePanel::instance->ReadData();
     }
-    cue();
+    playCue(Cue::Menu);
 }
 
 void Cheater::AddExp() {
     onPlayer([](PlayerController& p) { p.currentExp += 10000.f; });
-    cue();
+    playCue(Cue::Menu);
 }
 
 void Cheater::AddHealth() {
@@ -78,37 +78,37 @@ void Cheater::AddHealth() {
         p.currentHealth += 1000.f;
         p.maxHealth += 1000.f;
     });
-    cue();
+    playCue(Cue::Menu);
 }
 
 void Cheater::AddAttack() {
     onPlayer([](PlayerController& p) { p.attackPower += 100.f; });
-    cue();
+    playCue(Cue::Menu);
 }
 
 void Cheater::AddDefend() {
     onPlayer([](PlayerController& p) { p.defend += 100.f; });
-    cue();
+    playCue(Cue::Menu);
 }
 
 void Cheater::AddSpeed() {
     onPlayer([](PlayerController& p) { p.speed += 1.f; });
-    cue();
+    playCue(Cue::Menu);
 }
 
 void Cheater::AddLife() {
     onPlayer([](PlayerController& p) { p.lifeRecover += 1.f; });
-    cue();
+    playCue(Cue::Menu);
 }
 
 void Cheater::AddMagicPower() {
     onPlayer([](PlayerController& p) { p.magicPower += 100.f; });
-    cue();
+    playCue(Cue::Menu);
 }
 
 void Cheater::AddAddExp() {
     onPlayer([](PlayerController& p) { p.addExp += 1.f; });
-    cue();
+    playCue(Cue::Menu);
 }
 
 void Cheater::AddAttackSpeed() {
@@ -116,32 +116,32 @@ void Cheater::AddAttackSpeed() {
         p.afterAttackTime *= 0.5f;
         p.attackSpeed *= 2.f;
     });
-    cue();
+    playCue(Cue::Menu);
 }
 
 void Cheater::AddAttackRange() {
     onPlayer([](PlayerController& p) { p.attackRange += 1.f; });
-    cue();
+    playCue(Cue::Menu);
 }
 
 void Cheater::AddSuckBlood() {
     onPlayer([](PlayerController& p) { p.suckBlood += 100.f; });
-    cue();
+    playCue(Cue::Menu);
 }
 
 void Cheater::AddAttackDefend() {
     onPlayer([](PlayerController& p) { p.attackDefend += 1.f; });
-    cue();
+    playCue(Cue::Menu);
 }
 
 void Cheater::AddPetAttackSpeed() {
     onPlayer([](PlayerController& p) { p.petAttackSpeed += 1.f; });
-    cue();
+    playCue(Cue::Menu);
 }
 
 void Cheater::AddEnemyGenerateSpeed() {
-    if (Globalmanager* gm = Globalmanager::instance) gm->enemyGenerateSpeed += 1.f;
-    cue();
+    if (Globalmanager* gm = Globalmanager::instance) gm->enemyGenerateSpeed += 1.f;  // run only
+    playCue(Cue::Menu);
 }
 
 }  // namespace lf

@@ -32,7 +32,6 @@ public:
 
 private:
     void addToWallet(const char* key, int amount);
-    void cue();
 };
 
 }  // namespace lf

@@ -1,7 +1,7 @@
 #include "shell/comfort_options.hpp"
 
 #include "platform/ui/toggle.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "services/comfort_control.hpp"
 
 namespace lf {
@@ -21,7 +21,7 @@ void ComfortOptions::ShowSettings() {
 }
 
 void ComfortOptions::SetComfort(Comfort c, int step) {
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
+    playCue(Cue::Menu);
     ComfortControl& control = ComfortControl::of(scene());
     // Tapping the step already chosen only clicks.
     if (control.settings().step(c) == step) return;

@@ -5,7 +5,7 @@
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "shell/run_keeper.hpp"
 #include "shell/scene_loader.hpp"
 #include "shell/scene_numbers.hpp"
@@ -15,10 +15,6 @@ namespace lf {
 namespace {
 
 constexpr const char* kRoleNames[4] = {"正一道长", "千合道长", "四木道长", "石剑道长"};
-
-void cue() {
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
-}
 
 void show(GameObject* o, bool on) {
     if (o && o->activeSelf() != on) o->setActive(on);
@@ -69,9 +65,10 @@ void ContinueOffer::onFirstFrame() {
 }
 
 void ContinueOffer::Continue() {
-    cue();
+    playCue(Cue::Menu);
     if (!offering()) return;
     show(panel, false);
+    // Scenes built alone (tests, tools) have no loader: the request goes straight out.
     if (SceneLoader::instance)
         SceneLoader::instance->LoadWithFade(scene_number::kRunContinued);
     else if (services().loadScene)
@@ -79,14 +76,14 @@ void ContinueOffer::Continue() {
 }
 
 void ContinueOffer::Discard() {
-    cue();
+    playCue(Cue::Menu);
     if (!offering()) return;
     if (PrefStore* store = services().store) forgetKeptRun(*store);
     show(panel, false);
 }
 
 void ContinueOffer::CloseNotice() {
-    cue();
+    playCue(Cue::Menu);
     show(panel, false);
 }
 

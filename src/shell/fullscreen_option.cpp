@@ -3,7 +3,7 @@
 #include "platform/app/window_control.hpp"
 #include "platform/services.hpp"
 #include "platform/ui/toggle.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 
 namespace lf {
 
@@ -26,7 +26,7 @@ void FullscreenOption::show() {
 }
 
 void FullscreenOption::SetFullscreen(bool fullscreen) {
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
+    playCue(Cue::Menu);
     if (WindowControl* w = services().window; w && w->fullscreen() != fullscreen)
         w->setFullscreen(fullscreen);
     show();

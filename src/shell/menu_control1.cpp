@@ -4,17 +4,13 @@
 #include "platform/scene/game_object.hpp"
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "shell/scene_loader.hpp"
 #include "shell/scene_numbers.hpp"
 
 namespace lf {
 
 namespace {
-
-void cue() {
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
-}
 
 void show(GameObject* o, bool on) {
     if (o && o->activeSelf() != on) o->setActive(on);
@@ -31,7 +27,8 @@ void MenuControl1::onFirstFrame() {
 }
 
 void MenuControl1::StartGame() {
-    cue();
+    playCue(Cue::Menu);
+    // Scenes built alone (tests, tools) have no loader: the request goes straight out.
     if (SceneLoader::instance) {
         SceneLoader::instance->LoadScene2();
     } else if (services().loadScene) {
@@ -45,52 +42,52 @@ void MenuControl1::ExitGame() {
 }
 
 void MenuControl1::OpenOption() {
-    cue();
+    playCue(Cue::Menu);
     show(option, true);
 }
 
 void MenuControl1::CloseOption() {
-    cue();
+    playCue(Cue::Menu);
     show(option, false);
 }
 
 void MenuControl1::OpenAchievement() {
     if (achievement) show(achievement, !achievement->activeInHierarchy());
-    cue();
+    playCue(Cue::Menu);
 }
 
 void MenuControl1::OpenAbout() {
-    cue();
+    playCue(Cue::Menu);
     show(about, true);
 }
 
 void MenuControl1::CloseAbout() {
-    cue();
+    playCue(Cue::Menu);
     show(about, false);
 }
 
 void MenuControl1::OpenGift() {
-    cue();
+    playCue(Cue::Menu);
     show(gift, true);
 }
 
 void MenuControl1::CloseGift() {
-    cue();
+    playCue(Cue::Menu);
     show(gift, false);
 }
 
 void MenuControl1::OpenHandbook() {
-    cue();
+    playCue(Cue::Menu);
     show(monsterHandbook, true);
 }
 
 void MenuControl1::CloseHandbook() {
-    cue();
+    playCue(Cue::Menu);
     show(monsterHandbook, false);
 }
 
 void MenuControl1::OpenCheat() {
-    cue();
+    playCue(Cue::Menu);
     show(cheat, true);
 }
 

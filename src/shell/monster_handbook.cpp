@@ -4,7 +4,7 @@
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/scroll_view.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 
 namespace lf {
 
@@ -25,7 +25,7 @@ void MonsterHandbook::EnemyBtn() {
 }
 
 void MonsterHandbook::show(int i) {
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
+    playCue(Cue::Menu);
     // The spots stand one under another from the stage's top; the camera scrolls to one.
     if (cameraPos && rolePosition[std::size_t(i)])
         cameraPos->setScrollOffset(rolePosition[std::size_t(i)]->anchoredPosition.y);

@@ -4,6 +4,7 @@
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/slider.hpp"
+#include "services/audio_cue.hpp"
 #include "services/audio_manager.hpp"
 #include "services/comfort_control.hpp"
 #include "services/saved_data.hpp"
@@ -12,11 +13,9 @@
 
 namespace lf {
 
-namespace {
+// A scene may have no sound (the bare scenes of tests): the music and volume calls are guarded.
 
-void cue() {
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
-}
+namespace {
 
 void show(GameObject* o, bool on) {
     if (o && o->activeSelf() != on) o->setActive(on);
@@ -39,33 +38,33 @@ void Options1::SetE_Audio() {
     if (!E_audioSlider) return;
     float v = E_audioSlider->value();
     if (AudioManager::instance) AudioManager::instance->SetEffectsVolume(v);
-    if (services().store) services().store->setFloat("E_Audio", v);
+    if (services().store) SavedData::set(*services().store, "E_Audio", v);
 }
 
 void Options1::SetB_Audio() {
     if (!B_audioSlider) return;
     float v = B_audioSlider->value();
     if (AudioManager::instance) AudioManager::instance->SetMusicVolume(v);
-    if (services().store) services().store->setFloat("B_Audio", v);
+    if (services().store) SavedData::set(*services().store, "B_Audio", v);
 }
 
 void Options1::OpenConfirmWindow() {
-    cue();
+    playCue(Cue::Menu);
     show(promptWindow[1], true);
 }
 
 void Options1::CloseConfirmWindow() {
-    cue();
+    playCue(Cue::Menu);
     show(promptWindow[1], false);
 }
 
 void Options1::DeleteData() {
-    cue();
+    playCue(Cue::Menu);
     if (PrefStore* store = services().store) {
         store->deleteAll();
         // A wiped save has nothing to migrate: marked current at once, the next start does not
         // take the ingots and claimed achievements the player earns from now on.
-        store->setInt("Version", UpdateCtrl::kCurrentVersion);
+        SavedData::set(*store, "Version", UpdateCtrl::kCurrentVersion);
     }
     readSliders();
     if (AudioManager::instance) {

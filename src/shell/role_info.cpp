@@ -28,7 +28,7 @@ const char* RoleInfo::Text(int role) {
 }
 
 void RoleInfo::onFirstFrame() {
-    if (!SavedData(services()).has("Role")) services().store->setInt("Role", 0);
+    if (!SavedData(services()).has("Role")) SavedData::set(*services().store, "Role", 0);
 }
 
 void RoleInfo::onFrame() {

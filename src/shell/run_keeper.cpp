@@ -29,6 +29,9 @@
 
 namespace lf {
 
+// The keeper takes and restores whatever of the run the scene has: its tests build parts
+// of one (no skills, no skill bar, no sound), so every lookup of the run is guarded.
+
 namespace {
 
 using G = Globalmanager;
@@ -275,7 +278,7 @@ bool RunKeeper::Keep() {
         }
         return false;
     }
-    store->setString(kKeptRunKey, text);
+    SavedData::set(*store, kKeptRunKey, text);
     return true;
 }
 

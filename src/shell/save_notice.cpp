@@ -8,7 +8,7 @@
 #include "platform/store/store_report.hpp"
 #include "platform/time/time.hpp"
 #include "platform/ui/label.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 
 namespace lf {
 
@@ -109,7 +109,7 @@ void SaveNoticeBoard::onFrame() {
 }
 
 void SaveNoticeBoard::Close() {
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
+    playCue(Cue::Menu);
     if (panel) panel->setActive(false);
 }
 

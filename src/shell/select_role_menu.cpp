@@ -5,7 +5,7 @@
 #include "platform/store/pref_store.hpp"
 #include "platform/store/save_backups.hpp"
 #include "progression/treasure_panel.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "services/saved_data.hpp"
 #include "shell/scene_loader.hpp"
 
@@ -13,9 +13,6 @@ namespace lf {
 
 namespace {
 
-void cue() {
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
-}
 void show(GameObject* o, bool on) {
     if (o) o->setActive(on);
 }
@@ -31,7 +28,7 @@ void SelectRoleMenu::onCreate() {
 
 void SelectRoleMenu::StartGame() {
     int reborn = SavedData(services()).getInt("RebornNum");
-    cue();
+    playCue(Cue::Menu);
     if (reborn <= 0) {
         show(rebornNumTips, true);
         return;
@@ -40,36 +37,36 @@ void SelectRoleMenu::StartGame() {
 }
 
 void SelectRoleMenu::TipsStartGame() {
-    cue();
+    playCue(Cue::Menu);
     LoadScene(runScene);
 }
 
 void SelectRoleMenu::CloseRebornNumTips() {
-    cue();
+    playCue(Cue::Menu);
     show(rebornNumTips, false);
 }
 
 void SelectRoleMenu::BackHome() {
-    cue();
+    playCue(Cue::Menu);
     LoadScene(homeScene);
 }
 
 // clang-format off
-void SelectRoleMenu::OpenShop() { cue(); show(shop, true); }
-void SelectRoleMenu::CloseShop() { cue(); show(shop, false); }
-void SelectRoleMenu::OpenFlair() { cue(); show(technology, true); }
-void SelectRoleMenu::CloseFlair() { cue(); show(technology, false); }
-void SelectRoleMenu::OpenCheater() { cue(); show(cheater, true); }
-void SelectRoleMenu::CloseCheater() { cue(); show(cheater, false); }
-void SelectRoleMenu::OpenDifficulty() { cue(); show(difficulty, true); }
-void SelectRoleMenu::CloseDifficulty() { cue(); show(difficulty, false); }
-void SelectRoleMenu::OpenSupportDeveloper() { cue(); show(supportDeveloper, true); }
-void SelectRoleMenu::CloseSupportDeveloper() { cue(); show(supportDeveloper, false); }
-void SelectRoleMenu::OpenCheaterBtn() { flip(cheaterBtn); cue(); }
-void SelectRoleMenu::OpenTask() { flip(task); cue(); }
-void SelectRoleMenu::OpenPrize() { flip(prize); cue(); }
-void SelectRoleMenu::OpenAchievement() { flip(achievement); cue(); }
-void SelectRoleMenu::OpenGift() { cue(); show(gift, true); }
+void SelectRoleMenu::OpenShop() { playCue(Cue::Menu); show(shop, true); }
+void SelectRoleMenu::CloseShop() { playCue(Cue::Menu); show(shop, false); }
+void SelectRoleMenu::OpenFlair() { playCue(Cue::Menu); show(technology, true); }
+void SelectRoleMenu::CloseFlair() { playCue(Cue::Menu); show(technology, false); }
+void SelectRoleMenu::OpenCheater() { playCue(Cue::Menu); show(cheater, true); }
+void SelectRoleMenu::CloseCheater() { playCue(Cue::Menu); show(cheater, false); }
+void SelectRoleMenu::OpenDifficulty() { playCue(Cue::Menu); show(difficulty, true); }
+void SelectRoleMenu::CloseDifficulty() { playCue(Cue::Menu); show(difficulty, false); }
+void SelectRoleMenu::OpenSupportDeveloper() { playCue(Cue::Menu); show(supportDeveloper, true); }
+void SelectRoleMenu::CloseSupportDeveloper() { playCue(Cue::Menu); show(supportDeveloper, false); }
+void SelectRoleMenu::OpenCheaterBtn() { flip(cheaterBtn); playCue(Cue::Menu); }
+void SelectRoleMenu::OpenTask() { flip(task); playCue(Cue::Menu); }
+void SelectRoleMenu::OpenPrize() { flip(prize); playCue(Cue::Menu); }
+void SelectRoleMenu::OpenAchievement() { flip(achievement); playCue(Cue::Menu); }
+void SelectRoleMenu::OpenGift() { playCue(Cue::Menu); show(gift, true); }
 // clang-format on
 
 void SelectRoleMenu::OpenTreasure() {
@@ -77,15 +74,16 @@ void SelectRoleMenu::OpenTreasure() {
         treasure->setActive(false);
     } else if (treasure) {
         treasure->setActive(true);
-        if (TreasurePanel::instance) TreasurePanel::instance->ReadData();
+        TreasurePanel::required().ReadData();
     }
-    cue();
+    playCue(Cue::Menu);
 }
 
 void SelectRoleMenu::LoadScene(int index) {
     // Leaving the hub for a run: what was bought and chosen here gets a copy of its own.
     if (index == runScene)
         if (SaveBackups* backups = services().backups) backups->requestBackup();
+    // Scenes built alone (tests, tools) have no loader: the request goes straight out.
     if (SceneLoader::instance)
         SceneLoader::instance->LoadWithFade(index);
     else if (services().loadScene)

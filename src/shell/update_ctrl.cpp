@@ -13,7 +13,7 @@ namespace lf {
 
 namespace {
 
-constexpr const char* kTalentKeys[] = {
+constexpr RemovableKey kTalentKeys[] = {
     "T_HealthLevel",       "T_HealthNum",       "T_AttackLevel",         "T_AttackNum",
     "T_DefendLevel",       "T_DefendNum",       "T_SpeedLevel",          "T_SpeedNum",
     "T_LifeLevel",         "T_LifeNum",         "T_MagicLevel",          "T_MagicNum",
@@ -22,7 +22,7 @@ constexpr const char* kTalentKeys[] = {
     "T_AttackDefendLevel", "T_AttackDefendNum", "T_PetAttackSpeedLevel", "T_PetAttackSpeedNum",
 };
 
-constexpr const char* kDifficultyKeys[] = {
+constexpr RemovableKey kDifficultyKeys[] = {
     "GameMode",
     "GameMode1",
     "GameMode2",
@@ -50,11 +50,11 @@ constexpr const char* kDifficultyKeys[] = {
 
 }  // namespace
 
-PrefBatch UpdateCtrl::StepFrom(int version, const PrefStore& store) {
-    PrefBatch b;
+SavedBatch UpdateCtrl::StepFrom(int version, const PrefStore& store) {
+    SavedBatch b;
     if (version == 0) {
-        for (const char* k : kTalentKeys) b.deletes.emplace_back(k);
-        b.deletes.emplace_back("T_CoinCount");
+        for (RemovableKey k : kTalentKeys) b.remove(k);
+        b.remove("T_CoinCount");
         // The refund saturates: a wallet near the top keeps its coins rather than wrapping.
         const std::int32_t spent = store.getInt("T_CoinCount", 0);
         std::int64_t coins = std::int64_t(store.getInt("CopperCoin", 0)) + spent;
@@ -62,12 +62,12 @@ PrefBatch UpdateCtrl::StepFrom(int version, const PrefStore& store) {
             coins = std::numeric_limits<std::int32_t>::max();
         // Nothing spent, nothing to pay back: the wallet is left as it is (a fresh save keeps
         // no key for it).
-        if (spent != 0) b.writes.push_back({"CopperCoin", std::int32_t(coins)});
-        b.writes.push_back({"GoldIngot", std::int32_t(0)});
-        b.writes.push_back({"Version", std::int32_t(1)});
+        if (spent != 0) b.set("CopperCoin", std::int32_t(coins));
+        b.set("GoldIngot", std::int32_t(0));
+        b.set("Version", std::int32_t(1));
     } else if (version == 1) {
-        for (const char* k : kDifficultyKeys) b.deletes.emplace_back(k);
-        b.writes.push_back({"Version", std::int32_t(2)});
+        for (RemovableKey k : kDifficultyKeys) b.remove(k);
+        b.set("Version", std::int32_t(2));
     } else if (version == 2) {
         b = AntiCheatSystem::MigrationStep(store);
     }
@@ -79,11 +79,11 @@ void UpdateCtrl::Migrate(PrefStore& store, Log* log) {
     // a guess would clear the ingots of a save that may well be current.
     auto version = [&] { return SavedData(&store, log).findInt("Version"); };
     if (version() == 0) {
-        store.applyBatch(StepFrom(0, store));
+        StepFrom(0, store).commit(store);
         if (log) log->info("天赋已重置");
     }
-    if (version() == 1) store.applyBatch(StepFrom(1, store));
-    if (version() == 2) store.applyBatch(StepFrom(2, store));
+    if (version() == 1) StepFrom(1, store).commit(store);
+    if (version() == 2) StepFrom(2, store).commit(store);
 }
 
 void UpdateCtrl::onFirstFrame() {

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "platform/scene/behaviour.hpp"
-#include "platform/store/pref_value.hpp"
+#include "services/saved_data.hpp"
 
 namespace lf {
 
@@ -24,7 +24,7 @@ public:
     // Brings store up to kCurrentVersion; log (may be null) hears the talent reset.
     static void Migrate(PrefStore& store, Log* log);
     // The changes of one step from `version` (0, 1 or 2) on the values in store now.
-    static PrefBatch StepFrom(int version, const PrefStore& store);
+    static SavedBatch StepFrom(int version, const PrefStore& store);
 };
 
 }  // namespace lf

@@ -8,7 +8,7 @@
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
 #include "progression/task_day.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "services/item_keys.hpp"
 #include "services/saved_data.hpp"
 #include "shell/build_settings.hpp"
@@ -28,13 +28,14 @@ void VideoAdv::onFirstFrame() {
     if (!store) return;
     advCount = SavedData(services()).getInt("AdvCount");
     lastDateTime = dayText(services().os ? services().os->now() : LocalDate{});
-    if (!store->hasKey(item_keys::kLastDate)) store->setString(item_keys::kLastDate, lastDateTime);
+    if (!store->hasKey(item_keys::kLastDate))
+        SavedData::set(*store, item_keys::kLastDate, lastDateTime);
     // Another day refills the allowance, as for the daily task: a clock set back too, so a
     // day once stored far ahead never holds the allowance back until it comes.
     if (startsNewDay(SavedData(services()).getString("LastDate"), lastDateTime)) {
         advCount = kPerDay;
-        store->setInt(item_keys::kAdvCount, kPerDay);
-        store->setString(item_keys::kLastDate, lastDateTime);
+        SavedData::set(*store, item_keys::kAdvCount, kPerDay);
+        SavedData::set(*store, item_keys::kLastDate, lastDateTime);
     }
 }
 
@@ -50,7 +51,7 @@ void VideoAdv::onFrame() {
 }
 
 void VideoAdv::ShowAutoAd() {
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
+    playCue(Cue::Menu);
     readAllowance();
     if (advCount <= 0) return;
     ads::RewardedVideo* a = services().ads;

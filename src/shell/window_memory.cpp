@@ -22,10 +22,10 @@ WindowPlacement readWindowPlacement(const PrefStore& store) {
 
 void writeWindowPlacement(PrefStore& store, const WindowPlacement& p) {
     if (fits(kWidth, p.width) && fits(kHeight, p.height)) {
-        store.setInt(kWidth.spec().name, p.width);
-        store.setInt(kHeight.spec().name, p.height);
+        SavedData::set(store, kWidth, p.width);
+        SavedData::set(store, kHeight, p.height);
     }
-    store.setInt(kFullscreen.spec().name, p.fullscreen ? 1 : 0);
+    SavedData::set(store, kFullscreen, p.fullscreen ? 1 : 0);
 }
 
 }  // namespace lf

@@ -25,12 +25,12 @@ void BellControl::Spawned() {
 }
 
 void BellControl::Started() {
-    SkillUseControl* s = SkillUseControl::instance;
-    center = s ? s->playerPos : nullptr;
+    SkillUseControl& s = SkillUseControl::required();
+    center = s.playerPos;
     coll = gameObject().getComponent<Collider2D>();
     anim = gameObject().getComponent<Animator>();
     // The reach is fixed for the bell's life: a later upgrade makes the next bell larger.
-    float range = s ? s->bellRange : 1.f;
+    float range = s.bellRange;
     transform().setLocalScale({range, range});
     Movement();
 }
@@ -47,14 +47,13 @@ void BellControl::Movement() {
 
 void BellControl::DestroyBell() {
     timer += time().deltaTime();
-    float life = SkillUseControl::instance ? SkillUseControl::instance->belling : 0.f;
+    float life = SkillUseControl::required().belling;
     if (timer >= life) Vanish();
 }
 
 void BellControl::onSensorEnter(Collider2D& other) {
     Enemy* e = EnemyOf(other);
-    SkillUseControl* s = SkillUseControl::instance;
-    if (e && s) e->EnemyHurt(s->bellEffectPower, 4, HitSource::Bell);
+    if (e) e->EnemyHurt(SkillUseControl::required().bellEffectPower, 4, HitSource::Bell);
 }
 
 }  // namespace lf

@@ -80,6 +80,7 @@ void CardDescription::onCreate() {
 }
 
 void CardDescription::SkillDescription() {
+    // A card shown without the run's skills (a bare scene) keeps its text.
     SkillUseControl* skills = SkillUseControl::instance;
     if (!skills || !skillDescription) return;
     if (auto text = TextFor(skillNum, skills->LevelOf(skillNum))) skillDescription->text = *text;

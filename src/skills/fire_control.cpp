@@ -16,9 +16,9 @@ namespace lf {
 namespace sv = skill_values;
 
 void FireControl::Spawned() {
-    SkillUseControl* s = SkillUseControl::instance;
     PlayerController* p = SkillUseControl::Player();
-    x_direction = static_cast<float>((p ? p->x_direction : 1) * (s ? s->fireDirection : 1));
+    x_direction =
+        static_cast<float>((p ? p->x_direction : 1) * SkillUseControl::required().fireDirection);
     if (!rb) rb = gameObject().getComponent<Rigidbody2D>();
     if (!anim) anim = gameObject().getComponent<Animator>();
     // A new flight: the state the template starts from.
@@ -84,8 +84,7 @@ void FireControl::onPhysicsStep() {
 
 void FireControl::Movement() {
     if (!isMove || !rb) return;
-    SkillUseControl* s = SkillUseControl::instance;
-    const float speed = s ? s->fireSpeed : 0.f;
+    const float speed = SkillUseControl::required().fireSpeed;
     if (!TargetLive()) {
         rb->setVelocity({x_direction * speed, rb->velocity().y});
         return;
@@ -110,9 +109,8 @@ void FireControl::onSensorEnter(Collider2D& other) {
         timer = 0.f;
     }
     if (isburn) {
-        SkillUseControl* s = SkillUseControl::instance;
         PlayerController* p = SkillUseControl::Player();
-        e->EnemyHurt((s ? s->fireAttackPower : 0.f) + (p ? p->magicPower : 0.f), 3,
+        e->EnemyHurt(SkillUseControl::required().fireAttackPower + (p ? p->magicPower : 0.f), 3,
                      HitSource::Fire);
     }
 }

@@ -36,19 +36,18 @@ void IconDescription::onFrame() {
 }
 
 void IconDescription::IconLevelDescription() {
-    SkillUseControl* s = SkillUseControl::instance;
-    if (!s || !iconLevelDescription) return;
-    int level = s->LevelOf(iconNum);
+    if (!iconLevelDescription) return;
+    int level = SkillUseControl::required().LevelOf(iconNum);
     if (level == shownLevel_) return;  // the text only changes with the level
     shownLevel_ = level;
     iconLevelDescription->text = "LV:" + std::to_string(level);
 }
 
 void IconDescription::SkillImageDisplay() {
-    SkillUseControl* s = SkillUseControl::instance;
-    SkillIconControl* icons = SkillIconControl::instance;
+    SkillUseControl& s = SkillUseControl::required();
+    SkillIconControl* icons = &SkillIconControl::required();
     CoolDown cd{};
-    if (!s || !icons || !coolDownOf(*s, iconNum, cd)) return;
+    if (!coolDownOf(s, iconNum, cd)) return;
     float* left = icons->IconTime(iconNum);
     if (!left) return;
     if (skillTimeImage) skillTimeImage->setFillAmount(*left / cd.length);
@@ -61,8 +60,8 @@ void IconDescription::SkillImageDisplay() {
 }
 
 void IconDescription::SkillNumDisplay() {
-    SkillIconControl* icons = SkillIconControl::instance;
-    if (!icons || !skillTimeTmp) return;
+    SkillIconControl* icons = &SkillIconControl::required();
+    if (!skillTimeTmp) return;
     float* left = icons->IconTime(iconNum);
     if (!left) return;
     // Whole seconds toward zero, plus one: 2.3 shows 3, 0.4 shows 1, -0.6 shows 1, -1.2 shows 0.

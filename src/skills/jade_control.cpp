@@ -22,17 +22,17 @@ JadeControl::JadeControl() {
 
 void JadeControl::Spawned() {
     // The angle the cast hands this pendant.
-    progress = SkillUseControl::instance ? SkillUseControl::instance->jadePosition : 0.f;
+    progress = SkillUseControl::required().jadePosition;
     timer = 0.f;
 }
 
 void JadeControl::Started() {
-    center = SkillUseControl::instance ? SkillUseControl::instance->playerPos : nullptr;
+    SkillUseControl* s = &SkillUseControl::required();
+    center = s->playerPos;
     box = gameObject().getComponent<Collider2D>();
     anim = gameObject().getComponent<Animator>();
     // Onto the orbit at once, so the pendant never sweeps through the player's middle.
-    SkillUseControl* s = SkillUseControl::instance;
-    if (center && s && SkillUseControl::Player()) {
+    if (center && SkillUseControl::Player()) {
         Vec2 c = center->position();
         transform().setPosition(
             {c.x + s->jadeRadius * std::cos(progress), c.y + s->jadeRadius * std::sin(progress)});
@@ -46,8 +46,7 @@ void JadeControl::onFrame() {
 }
 
 void JadeControl::Movement() {
-    SkillUseControl* s = SkillUseControl::instance;
-    if (!s) return;
+    SkillUseControl* s = &SkillUseControl::required();
     PlayerController* p = SkillUseControl::Player();
     float w = s->jadeSpeed;
     if (s->jadeLevel > 4 && p) w += 0.2f * p->speed;
@@ -61,7 +60,7 @@ void JadeControl::Movement() {
 
 void JadeControl::Jadeing() {
     timer += time().deltaTime();
-    float life = SkillUseControl::instance ? SkillUseControl::instance->jadeing : 0.f;
+    float life = SkillUseControl::required().jadeing;
     if (timer >= life && anim) anim->setTrigger("JadeOut");
 }
 
@@ -71,10 +70,10 @@ void JadeControl::Destroy() {
 
 void JadeControl::onSensorEnter(Collider2D& other) {
     Enemy* e = EnemyOf(other);
-    SkillUseControl* s = SkillUseControl::instance;
-    if (!e || !s) return;
+    if (!e) return;
     PlayerController* p = SkillUseControl::Player();
-    e->EnemyHurt(s->jadeAttackPower + (p ? p->magicPower : 0.f), 2, HitSource::Jade);
+    e->EnemyHurt(SkillUseControl::required().jadeAttackPower + (p ? p->magicPower : 0.f), 2,
+                 HitSource::Jade);
 }
 
 }  // namespace lf

@@ -8,7 +8,7 @@
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "player/player_controller.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "skills/skill_use_control.hpp"
 
 namespace lf {
@@ -54,14 +54,13 @@ void LightningControl::onSensorEnter(Collider2D& other) {
         isMove = false;
         transform().setPosition(e->transform().position());
         if (anim) anim->setBool("attack", true);
-        if (AudioManager::instance) AudioManager::instance->LightingAudio();
+        playCue(Cue::Lighting);
     }
     if (isAttack) e->EnemyHurt(StrikeDamage(*e), 2, HitSource::Lightning);
 }
 
 float LightningControl::StrikeDamage(Enemy& e) {
-    SkillUseControl* s = SkillUseControl::instance;
-    if (!s) return 0.f;
+    SkillUseControl* s = &SkillUseControl::required();
     const int level = s->lightningLevel;
     if (level <= 1) return s->lightningAttackPower;
     if (level <= 3) return s->lightningAttackPower + 0.25f * e.health;
@@ -76,7 +75,7 @@ void LightningControl::Attack() {
 }
 
 void LightningControl::DestroyLightning() {
-    if (SkillUseControl::instance) SkillUseControl::instance->startTimer7 = true;
+    SkillUseControl::required().startTimer7 = true;
     Vanish();
 }
 

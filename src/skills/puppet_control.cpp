@@ -51,14 +51,11 @@ void PuppetControl::onFrame() {
 }
 
 void PuppetControl::Refresh() {
-    SkillUseControl* s = SkillUseControl::instance;
+    SkillUseControl& s = SkillUseControl::required();
     PlayerController* p = SkillUseControl::Player();
-    if (s) {
-        attackPower =
-            s->puppetAttack + (s->puppetLevel > 3 && p ? static_cast<float>(p->level) : 0.f);
-        speed = s->puppetSpeed;
-        attackTiming = s->puppetAttackTiming;
-    }
+    attackPower = s.puppetAttack + (s.puppetLevel > 3 && p ? static_cast<float>(p->level) : 0.f);
+    speed = s.puppetSpeed;
+    attackTiming = s.puppetAttackTiming;
     // It moves by position only, so a push never carries it.
     if (rb) rb->setVelocity({});
 }

@@ -14,13 +14,13 @@ void ShieldsControl::Spawned() {
 }
 
 void ShieldsControl::Started() {
-    center = SkillUseControl::instance ? SkillUseControl::instance->playerPos : nullptr;
+    center = SkillUseControl::required().playerPos;
     ShowCharges();
 }
 
 void ShieldsControl::ShowCharges() {
-    SkillUseControl* s = SkillUseControl::instance;
-    if (!shieldNumText || !s || s->shieldNum == shownNum_) return;
+    SkillUseControl* s = &SkillUseControl::required();
+    if (!shieldNumText || s->shieldNum == shownNum_) return;
     shownNum_ = s->shieldNum;
     shieldNumText->text = std::to_string(s->shieldNum);
 }
@@ -34,8 +34,7 @@ void ShieldsControl::onFrame() {
 }
 
 void ShieldsControl::CheckLevel() {
-    SkillUseControl* s = SkillUseControl::instance;
-    if (!s || !s->shielding) Boom();
+    if (!SkillUseControl::required().shielding) Boom();
 }
 
 void ShieldsControl::Movement() {

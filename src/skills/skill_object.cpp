@@ -30,7 +30,7 @@ bool SkillObject::SpawnedThisFrame() const {
 void SkillObject::Vanish() {
     GameObject& o = gameObject();
     if (o.isDestroyed() || !o.activeInHierarchy()) return;  // this life already ended
-    if (SkillUseControl* s = SkillUseControl::instance; s && s->Recycle(o, origin)) return;
+    if (SkillUseControl::required().Recycle(o, origin)) return;
     o.destroy();
 }
 

@@ -6,7 +6,7 @@
 #include "platform/scene/scene.hpp"
 #include "platform/time/time.hpp"
 #include "player/player_controller.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "skills/skill_fields.hpp"
 #include "skills/skill_object_pool.hpp"
 
@@ -63,6 +63,7 @@ int SkillUseControl::LevelOf(int skillNum) const {
 }
 
 bool SkillUseControl::IsLearned(int skillNum) const {
+    // Without the skill bar (a bare scene of skills) nothing counts as learned.
     SkillIconControl* icons = SkillIconControl::instance;
     return icons && icons->Has(skillNum) && LevelOf(skillNum) > 0;
 }
@@ -92,10 +93,6 @@ bool SkillUseControl::Recycle(GameObject& o, const Template* origin) {
 
 namespace {
 
-void swordCue() {
-    if (AudioManager::instance) AudioManager::instance->SwordAudio();
-}
-
 // Counts one cool-down; true on the frame it completes (the caller then resets its skill).
 bool countDown(bool& counting, float& timer, float coolDown, float dt, float* iconTime) {
     if (!counting) return false;
@@ -108,6 +105,7 @@ bool countDown(bool& counting, float& timer, float coolDown, float dt, float* ic
 }
 
 float* iconTime(int skillNum) {
+    // No skill bar (a bare scene of skills): no icon to count down.
     return SkillIconControl::instance ? SkillIconControl::instance->IconTime(skillNum) : nullptr;
 }
 
@@ -115,7 +113,7 @@ float* iconTime(int skillNum) {
 
 void SkillUseControl::FlySword() {
     if (IsLearned(0) && isSword) {
-        swordCue();
+        playCue(Cue::Sword);
         Vec2 at = CastPoint();
         for (int i = 0; i < swordNum; ++i) {
             // The sword reads swordDirection as it is made: the volley alternates.
@@ -163,7 +161,7 @@ void SkillUseControl::Fire() {
                 ++made;
             } while (fireNum > static_cast<float>(made));
         }
-        swordCue();
+        playCue(Cue::Sword);
         isFire = false;
         startTimer3 = true;
     }
@@ -175,7 +173,7 @@ void SkillUseControl::Fire() {
 
 void SkillUseControl::Jade() {
     if (IsLearned(3) && isJade) {
-        swordCue();
+        playCue(Cue::Sword);
         const int n = jadeNum;
         // Spread the pendants evenly over the circle, starting at the angle handed over.
         const float step = n != 0 ? jadePosition / static_cast<float>(n) : 0.f;
@@ -196,7 +194,7 @@ void SkillUseControl::Jade() {
 void SkillUseControl::Bell() {
     if (IsLearned(4) && isBell) {
         Spawn(bell, CastPoint());
-        if (AudioManager::instance) AudioManager::instance->BellAudio();
+        playCue(Cue::Bell);
         isBell = false;
         startTimer5 = true;
     }

@@ -10,10 +10,9 @@
 namespace lf {
 
 void SwordControl::Spawned() {
-    SkillUseControl* s = SkillUseControl::instance;
     PlayerController* p = SkillUseControl::Player();
     // The first sword of a volley flies the way the player faces, the next one the other way.
-    faceright = (s ? s->swordDirection : 1) * (p ? p->x_direction : 1);
+    faceright = SkillUseControl::required().swordDirection * (p ? p->x_direction : 1);
     timer = 0.f;
     // The markers are read at scale 1: a sword taken again from its pool may still be mirrored.
     transform().setLocalScale({1.f, 1.f});
@@ -29,7 +28,7 @@ void SwordControl::Started() {
 }
 
 void SwordControl::Face(int way) {
-    float range = SkillUseControl::instance ? SkillUseControl::instance->swordRange : 1.f;
+    float range = SkillUseControl::required().swordRange;
     transform().setLocalScale({way == 1 ? range : -range, range});
 }
 
@@ -40,7 +39,7 @@ void SwordControl::onFrame() {
 
 void SwordControl::DestroySword() {
     timer += time().deltaTime();
-    float life = SkillUseControl::instance ? SkillUseControl::instance->swordFlyingTime : 0.f;
+    float life = SkillUseControl::required().swordFlyingTime;
     if (timer >= life) Vanish();
 }
 
@@ -49,8 +48,8 @@ void SwordControl::onPhysicsStep() {
 }
 
 void SwordControl::Movement() {
-    SkillUseControl* s = SkillUseControl::instance;
-    if (!s || !copperSword_rb) return;
+    SkillUseControl* s = &SkillUseControl::required();
+    if (!copperSword_rb) return;
     const float x = transform().position().x;
     if (faceright == 1) {
         if (x > right_X) {
@@ -70,10 +69,10 @@ void SwordControl::Movement() {
 
 void SwordControl::onSensorEnter(Collider2D& other) {
     Enemy* e = EnemyOf(other);
-    SkillUseControl* s = SkillUseControl::instance;
-    if (!e || !s) return;
+    if (!e) return;
     PlayerController* p = SkillUseControl::Player();
-    e->EnemyHurt(s->swordAttackPower + (p ? p->magicPower : 0.f), 2, HitSource::Sword);
+    e->EnemyHurt(SkillUseControl::required().swordAttackPower + (p ? p->magicPower : 0.f), 2,
+                 HitSource::Sword);
 }
 
 }  // namespace lf

@@ -120,10 +120,10 @@ void UpgradeOptions::RemoveSkillCard(const std::string& cardName) {
 }
 
 void UpgradeOptions::DeleteOtherSkill() {
-    SkillIconControl* icons = SkillIconControl::instance;
-    if (!icons || icons->skillNums.size() < 5) return;
+    SkillIconControl& icons = SkillIconControl::required();
+    if (icons.skillNums.size() < 5) return;
     for (int k = 0; k < 7; ++k)
-        if (!icons->Has(k)) RemoveSkillCard(UpgradeReward::SkillCardName(k));
+        if (!icons.Has(k)) RemoveSkillCard(UpgradeReward::SkillCardName(k));
 }
 
 std::vector<UpgradeOptions::OfferedCard> UpgradeOptions::Offered() const {

@@ -6,7 +6,7 @@
 #include "platform/os/random.hpp"
 #include "platform/scene/game_object.hpp"
 #include "player/player_controller.hpp"
-#include "services/audio_manager.hpp"
+#include "services/audio_cue.hpp"
 #include "skills/skill_use_control.hpp"
 #include "skills/upgrade_options.hpp"
 
@@ -90,9 +90,8 @@ void UpgradeReward::onCreate() {
 }
 
 bool UpgradeReward::Press() {
-    UpgradeOptions* offer = UpgradeOptions::instance;
-    if ((offer && !offer->CardsTakeTaps()) || gameObject().isDestroyed()) return false;
-    if (AudioManager::instance) AudioManager::instance->MenuAudio();
+    if (!UpgradeOptions::required().CardsTakeTaps() || gameObject().isDestroyed()) return false;
+    playCue(Cue::Menu);
     return Take();
 }
 
@@ -154,6 +153,7 @@ void UpgradeReward::AddPetAttackSpeed() {
 }
 
 void UpgradeReward::SkillCard(int k) {
+    // A card tested on its own deals into no skill bar: it changes nothing.
     SkillUseControl* skills = SkillUseControl::instance;
     SkillIconControl* icons = SkillIconControl::instance;
     int* level = skills ? skills->LevelField(k) : nullptr;
@@ -161,13 +161,12 @@ void UpgradeReward::SkillCard(int k) {
     if (!icons->Has(k)) {
         icons->AddIcon(k);
         *level += 1;
-        if (UpgradeOptions::instance) UpgradeOptions::instance->DeleteOtherSkill();
+        UpgradeOptions::required().DeleteOtherSkill();
         return;
     }
     if (!Step(*skills, *icons, k, *level)) return;
     *level += 1;
-    if (*level == 5 && UpgradeOptions::instance)
-        UpgradeOptions::instance->RemoveSkillCard(SkillCardName(k));
+    if (*level == 5) UpgradeOptions::required().RemoveSkillCard(SkillCardName(k));
 }
 
 void UpgradeReward::AddCopperSword() {
@@ -206,8 +205,8 @@ void UpgradeReward::AddLightning() {
 }
 
 void UpgradeReward::EndUpgrade() {
-    if (UpgradeOptions::instance) UpgradeOptions::instance->DestroyReward();
-    if (MenuControl2::instance) MenuControl2::instance->ClosePlayerUpgradeMenu();
+    UpgradeOptions::required().DestroyReward();
+    MenuControl2::required().ClosePlayerUpgradeMenu();
 }
 
 }  // namespace lf

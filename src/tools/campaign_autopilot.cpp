@@ -23,6 +23,8 @@
 
 namespace lf {
 
+// A tool meets every scene: the lookups below find out which one is live.
+
 namespace {
 
 // Frames between two taps: the first must have landed (and a panel opened) before the next.

@@ -13,6 +13,8 @@
 
 namespace lf {
 
+// A tool meets every scene: the lookups below find out which one is live.
+
 namespace {
 
 FrameHook makeToolHook(const CommandLine& cl, std::function<void()>* atEnd, int* exitStatus);

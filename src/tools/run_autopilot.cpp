@@ -25,6 +25,8 @@
 
 namespace lf {
 
+// A tool meets every scene: the lookups below find out which one is live.
+
 namespace {
 
 // Enemies farther than this do not worry the kite bot.

@@ -29,6 +29,8 @@
 
 namespace lf {
 
+// A tool meets every scene: the lookups below find out which one is live.
+
 namespace {
 
 constexpr long kRunLineFrames = 6;

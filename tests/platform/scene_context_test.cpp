@@ -84,6 +84,23 @@ TEST(SceneInstance, SecondCopyFollowsTheClassRule) {
     EXPECT_EQ(scene.context().find<StayQuiet>(), &first);
 }
 
+// A scene that lacks a manager its callers need stops at the first lookup, in every build
+// type, with a line that says which class and which scene.
+TEST(SceneInstanceDeathTest, RequiredStopsNamingTheClassAndTheScene) {
+    EXPECT_DEATH(
+        {
+            Scene scene{Services{}};
+            scene.setName("hub");
+            KeepFirst::required();
+        },
+        "KeepFirst is required but the scene \"hub\" has none");
+    EXPECT_DEATH(KeepFirst::required(), "KeepFirst is required but no scene is alive");
+
+    Scene scene{Services{}};
+    auto& a = scene.createObject("a").addComponent<KeepFirst>();
+    EXPECT_EQ(&KeepFirst::required(), &a);
+}
+
 TEST(SceneInstance, ClearedWhenItsObjectOrItsSceneGoes) {
     {
         Scene scene{Services{}};

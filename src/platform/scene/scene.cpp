@@ -11,6 +11,7 @@ namespace lf {
 namespace {
 constexpr double kTimeEpsilon = 1e-6;  // float deltas summed in double must still meet a wait
 int gLiveScenes = 0;
+const Scene* gLiveScene = nullptr;
 
 // Behaviours and their objects lie apart on the heap, and a crowd lists thousands of them:
 // asking for the ones a few places ahead hides most of the wait for each. The object is
@@ -41,9 +42,9 @@ Scene::OnlyLiveScene::~OnlyLiveScene() {
 }
 
 Scene::Scene(Services services)
-    : services_(services),
-      random_(services.seed),
-      physics_(std::make_unique<PhysicsWorld>(*this)) {}
+    : services_(services), random_(services.seed), physics_(std::make_unique<PhysicsWorld>(*this)) {
+    gLiveScene = this;
+}
 
 Scene::~Scene() {
     unloading_ = true;
@@ -61,6 +62,11 @@ Scene::~Scene() {
     physics_.reset();
     context_.clear();
     for (auto& h : unloadHooks_) h();
+    gLiveScene = nullptr;
+}
+
+const Scene* Scene::live() {
+    return gLiveScene;
 }
 
 GameObject& Scene::createObject(std::string name, GameObject* parent) {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/os/random.hpp"
@@ -72,6 +73,12 @@ public:
     PhysicsWorld& physics() { return *physics_; }
     // The scene's managers and per-scene systems, found by type (see scene_context.hpp).
     SceneContext& context() { return context_; }
+
+    // What messages call the scene ("hub", "run"); its builder names it, empty until then.
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& name() const { return name_; }
+    // The scene alive now (see OnlyLiveScene), or null: for messages with no scene at hand.
+    static const Scene* live();
 
     // Counts writes that may change what the interface shows: objects created, shown, hidden,
     // moved, turned, scaled or re-parented, components added, and every frame (behaviours
@@ -159,6 +166,7 @@ private:
     Random random_;
     std::unique_ptr<PhysicsWorld> physics_;
     SceneContext context_;
+    std::string name_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // indexed by slot
     std::vector<Slot> slots_;

@@ -1,15 +1,20 @@
 // The one place a scene manager's static `instance` is kept: a manager class derives from
 // SceneInstance<Self, rule>, calls claimInstance() first thing in onCreate, and is reached
-// as Self::instance and through its scene's context. The pointer is cleared when the
-// manager is destroyed (with its object or its scene). The rule says what a second copy in
-// the same scene does.
+// as Self::required() where the scene must have it, as Self::instance where it may be absent,
+// and through its scene's context. The pointer is cleared when the manager is destroyed (with
+// its object or its scene). The rule says what a second copy in the same scene does.
 #pragma once
+
+#include <typeinfo>
 
 #include "platform/scene/behaviour.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 
 namespace lf {
+
+// Stops the program with one line naming the missing manager's class and the live scene.
+[[noreturn]] void abortMissingInstance(const std::type_info& type);
 
 enum class SecondCopy {
     DestroyNewcomer,  // the first copy stays; the newcomer's object is destroyed
@@ -22,6 +27,15 @@ template <class T, SecondCopy Rule>
 class SceneInstance {
 public:
     static inline T* instance = nullptr;
+
+    // The instance, for a caller that cannot work without it. A scene built without it is a
+    // fault of the scene: the program stops there, in every build type, rather than skipping
+    // work or failing further on.
+    static T& required() {
+        if (!instance) [[unlikely]]
+            abortMissingInstance(typeid(T));
+        return *instance;
+    }
 
     SceneInstance(const SceneInstance&) = delete;
     SceneInstance& operator=(const SceneInstance&) = delete;
