@@ -14,6 +14,7 @@
 #include "alloc_counter.hpp"
 #include "content/bride_template.hpp"
 #include "content/scenes.hpp"
+#include "core/enemy_kinds.hpp"
 #include "core/globalmanager.hpp"
 #include "enemies/enemy_bride.hpp"
 #include "platform/app/app_loop.hpp"
@@ -180,7 +181,8 @@ Duel playDuel(const char* botName, int role, std::uint64_t seed, float healthKep
         lf::PlayerController* p = lf::Globalmanager::player;
         if (!gm || !p) return bot.frame(s, sv, i);
         if (i == 0) {
-            gm->zombieNumMax = gm->witchNumMax = gm->ghostNumMax = gm->stoneNumMax = 0.f;
+            for (const lf::EnemyKindFields& k : lf::kEnemyKinds)
+                if (k.num) gm->*k.numMax = 0.f;  // no walker of any kind
             gm->brideGeneratingNode = 1e9f;
             s.instantiate(lf::brideTemplate(), p->transform().position() + lf::Vec2{5.f, 0.f},
                           s.find("BossPoint"));

@@ -6,6 +6,7 @@
 #include "content/enemy_templates.hpp"
 #include "content/values/enemy_values.hpp"
 #include "content/values/layers.hpp"
+#include "core/enemy_kinds.hpp"
 #include "core/globalmanager.hpp"
 #include "enemies/boss_point.hpp"
 #include "enemies/enemy_attack_pool.hpp"
@@ -27,82 +28,8 @@ void configureEnemyLayers(PhysicsWorld& physics) {
 
 namespace {
 
-// Where one kind's parameters live in the run manager (its fields carry the kind's prefix).
-// Each field is named where a kind's record is written, so no two can trade places.
-struct KindFields {
-    float Globalmanager::*numMax;
-    float Globalmanager::*generatingNode;
-    float Globalmanager::*baseHealth;
-    float Globalmanager::*baseAttack;
-    float Globalmanager::*baseSpeed;
-    float Globalmanager::*baseExp;
-    float Globalmanager::*growHealth;
-    float Globalmanager::*growAttack;
-    float Globalmanager::*growDefend;
-    float Globalmanager::*growSpeed;
-    float Globalmanager::*growExp;
-};
-
-using G = Globalmanager;
-
-constexpr KindFields kZombieFields{.numMax = &G::zombieNumMax,
-                                   .generatingNode = &G::zombieGeneratingNode,
-                                   .baseHealth = &G::zombieBaseHealth,
-                                   .baseAttack = &G::zombieBaseAttack,
-                                   .baseSpeed = &G::zombieBaseSpeed,
-                                   .baseExp = &G::zombieBaseExp,
-                                   .growHealth = &G::zombieGrowHealth,
-                                   .growAttack = &G::zombieGrowAttack,
-                                   .growDefend = &G::zombieGrowDefend,
-                                   .growSpeed = &G::zombieGrowSpeed,
-                                   .growExp = &G::zombieGrowExp};
-constexpr KindFields kWitchFields{.numMax = &G::witchNumMax,
-                                  .generatingNode = &G::witchGeneratingNode,
-                                  .baseHealth = &G::witchBaseHealth,
-                                  .baseAttack = &G::witchBaseAttack,
-                                  .baseSpeed = &G::witchBaseSpeed,
-                                  .baseExp = &G::witchBaseExp,
-                                  .growHealth = &G::witchGrowHealth,
-                                  .growAttack = &G::witchGrowAttack,
-                                  .growDefend = &G::witchGrowDefend,
-                                  .growSpeed = &G::witchGrowSpeed,
-                                  .growExp = &G::witchGrowExp};
-constexpr KindFields kGhostFields{.numMax = &G::ghostNumMax,
-                                  .generatingNode = &G::ghostGeneratingNode,
-                                  .baseHealth = &G::ghostBaseHealth,
-                                  .baseAttack = &G::ghostBaseAttack,
-                                  .baseSpeed = &G::ghostBaseSpeed,
-                                  .baseExp = &G::ghostBaseExp,
-                                  .growHealth = &G::ghostGrowHealth,
-                                  .growAttack = &G::ghostGrowAttack,
-                                  .growDefend = &G::ghostGrowDefend,
-                                  .growSpeed = &G::ghostGrowSpeed,
-                                  .growExp = &G::ghostGrowExp};
-constexpr KindFields kStoneFields{.numMax = &G::stoneNumMax,
-                                  .generatingNode = &G::stoneGeneratingNode,
-                                  .baseHealth = &G::stoneBaseHealth,
-                                  .baseAttack = &G::stoneBaseAttack,
-                                  .baseSpeed = &G::stoneBaseSpeed,
-                                  .baseExp = &G::stoneBaseExp,
-                                  .growHealth = &G::stoneGrowHealth,
-                                  .growAttack = &G::stoneGrowAttack,
-                                  .growDefend = &G::stoneGrowDefend,
-                                  .growSpeed = &G::stoneGrowSpeed,
-                                  .growExp = &G::stoneGrowExp};
-// The bride's cap is the size of a wave (brideNum).
-constexpr KindFields kBrideFields{.numMax = &G::brideNum,
-                                  .generatingNode = &G::brideGeneratingNode,
-                                  .baseHealth = &G::brideBaseHealth,
-                                  .baseAttack = &G::brideBaseAttack,
-                                  .baseSpeed = &G::brideBaseSpeed,
-                                  .baseExp = &G::brideBaseExp,
-                                  .growHealth = &G::brideGrowHealth,
-                                  .growAttack = &G::brideGrowAttack,
-                                  .growDefend = &G::brideGrowDefend,
-                                  .growSpeed = &G::brideGrowSpeed,
-                                  .growExp = &G::brideGrowExp};
-
-void writeKind(Globalmanager& gm, const ev::KindParameters& k, const KindFields& f) {
+void writeKind(Globalmanager& gm, const EnemyKindFields& f) {
+    const ev::KindParameters& k = f.scene;
     gm.*f.numMax = k.numMax;
     gm.*f.generatingNode = k.generatingNode;
     gm.*f.baseHealth = k.baseHealth;
@@ -119,11 +46,7 @@ void writeKind(Globalmanager& gm, const ev::KindParameters& k, const KindFields&
 }  // namespace
 
 void setEnemyParameters(Globalmanager& gm) {
-    writeKind(gm, ev::kZombie, kZombieFields);
-    writeKind(gm, ev::kWitch, kWitchFields);
-    writeKind(gm, ev::kGhost, kGhostFields);
-    writeKind(gm, ev::kStone, kStoneFields);
-    writeKind(gm, ev::kBride, kBrideFields);
+    for (const EnemyKindFields& kind : kEnemyKinds) writeKind(gm, kind);
     gm.enemyGenerateSpeed = ev::kEnemyGenerateSpeed;
 }
 

@@ -9,6 +9,7 @@
 #include "content/hub_stage_and_reward_panels.hpp"
 #include "content/values/difficulty_values.hpp"
 #include "content/values/enemy_names.hpp"
+#include "core/enemy_kinds.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/button.hpp"
@@ -192,28 +193,30 @@ GameObject& buildCustomEditor(GameObject& parent, DifficultyOption& difficulty) 
                 {Anchor::TopLeft, {kFirst + float(c) * kCol, 54}, {kCol, 40}}, 22,
                 TextAlign::Center)
             .color = art::palette::kUiPaperDim;
+    // Each row's inputs are named after its kind (zombieList) and edit its ten values,
+    // zombieBaseHealth first.
     struct KindRow {
-        const char* list;
+        EnemyKind kind;
         const char* name;
-        const char* first;
         void (CustomPanel::*apply)();
     };
     const KindRow rows[5] = {
-        {"zombieList", enemy_names::kZombie, "zombieBaseHealth", &CustomPanel::ZombieAttribute},
-        {"witchList", enemy_names::kWitch, "witchBaseHealth", &CustomPanel::WitchAttribute},
-        {"ghostList", enemy_names::kGhost, "ghostBaseHealth", &CustomPanel::GhostAttribute},
-        {"stoneList", enemy_names::kStone, "stoneBaseHealth", &CustomPanel::StoneAttribute},
-        {"brideList", enemy_names::kBride, "brideBaseHealth", &CustomPanel::BrideAttribute},
+        {EnemyKind::Zombie, enemy_names::kZombie, &CustomPanel::ZombieAttribute},
+        {EnemyKind::Witch, enemy_names::kWitch, &CustomPanel::WitchAttribute},
+        {EnemyKind::Ghost, enemy_names::kGhost, &CustomPanel::GhostAttribute},
+        {EnemyKind::Stone, enemy_names::kStone, &CustomPanel::StoneAttribute},
+        {EnemyKind::Bride, enemy_names::kBride, &CustomPanel::BrideAttribute},
     };
     for (int k = 0; k < 5; ++k) {
         float y = 100.f + float(k) * 124.f;
-        GameObject& row = makeGroup(kinds, rows[k].list, {Anchor::TopLeft, {0, y}, {1170, 116}});
+        const std::string kind = enemyKind(rows[k].kind).name;
+        GameObject& row = makeGroup(kinds, kind + "List", {Anchor::TopLeft, {0, y}, {1170, 116}});
         Image& band = row.addComponent<Image>();
         band.color = k % 2 ? art::palette::kUiRowBand : art::palette::kUiRowBandAlt;
         band.cornerRadius = 12.f;
         caption(row, "名称", rows[k].name, {Anchor::TopLeft, {8, 0}, {88, 116}}, 26).color =
             art::palette::kUiGoldLight;
-        int first = customFieldIndex(rows[k].first);
+        int first = customFieldIndex(kind + "BaseHealth");
         for (int c = 0; c < 10; ++c)
             valueCell(panel, row, first + c,
                       {Anchor::TopLeft, {kFirst + float(c) * kCol, 6}, {kCol, 40}},

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "core/enemy_kinds.hpp"
 #include "core/menu_control2.hpp"
 #include "core/scene_time_manager.hpp"
 #include "platform/os/log.hpp"
@@ -293,43 +294,27 @@ void Globalmanager::GameMode() {
 }
 
 void Globalmanager::EnemyTimer2() {
-    if (zombieTime2 < zombieGeneratingNode) zombieTime2 += 1.f;
-    if (witchTime2 < witchGeneratingNode) witchTime2 += 1.f;
-    if (ghostTime2 < ghostGeneratingNode) ghostTime2 += 1.f;
-    if (brideTime1 < brideGeneratingNode) brideTime1 += 1.f;
-    if (stoneTime2 < stoneGeneratingNode) stoneTime2 += 1.f;
+    for (const EnemyKindFields& k : kEnemyKinds)
+        if (this->*k.time2 < this->*k.generatingNode) this->*k.time2 += 1.f;
 }
 
 void Globalmanager::EnemyLevelSystem() {
     if (enemyTime >= 5.f) {
-        zombieBaseSpeed += zombieGrowSpeed;
-        witchBaseSpeed += witchGrowSpeed;
-        ghostBaseSpeed += ghostGrowSpeed;
-        stoneBaseSpeed += stoneGrowSpeed;
-        zombieGrowDefend += 3.f;
-        witchGrowDefend += 4.f;
-        ghostGrowDefend += 2.f;
-        stoneGrowDefend += 7.f;
-        brideGrowDefend += 5.f;
+        for (const EnemyKindFields& k : kEnemyKinds) {
+            if (k.time1) this->*k.baseSpeed += this->*k.growSpeed;
+            this->*k.growDefend += k.defendStep;
+        }
         enemyGenerateSpeed *= 1.2f;
         enemyTime = 0.f;
     }
-    auto perMinute = [](float& time1, float& health, float growHealth, float& attack,
-                        float growAttack, float& exp, float growExp) {
-        if (time1 < 1.f) return;
-        health += growHealth;
-        attack += growAttack;
-        exp += growExp;
-        time1 = 0.f;
-    };
-    perMinute(zombieTime1, zombieBaseHealth, zombieGrowHealth, zombieBaseAttack, zombieGrowAttack,
-              zombieBaseExp, zombieGrowExp);
-    perMinute(witchTime1, witchBaseHealth, witchGrowHealth, witchBaseAttack, witchGrowAttack,
-              witchBaseExp, witchGrowExp);
-    perMinute(ghostTime1, ghostBaseHealth, ghostGrowHealth, ghostBaseAttack, ghostGrowAttack,
-              ghostBaseExp, ghostGrowExp);
-    perMinute(stoneTime1, stoneBaseHealth, stoneGrowHealth, stoneBaseAttack, stoneGrowAttack,
-              stoneBaseExp, stoneGrowExp);
+    // The kinds that grow with the clock, once a game minute.
+    for (const EnemyKindFields& k : kEnemyKinds) {
+        if (!k.time1 || this->*k.time1 < 1.f) continue;
+        this->*k.baseHealth += this->*k.growHealth;
+        this->*k.baseAttack += this->*k.growAttack;
+        this->*k.baseExp += this->*k.growExp;
+        this->*k.time1 = 0.f;
+    }
 }
 
 void Globalmanager::BrideGrowth() {

@@ -10,6 +10,7 @@
 #include "content/values/item_values.hpp"
 #include "content/values/treasure_values.hpp"
 #include "core/death_menu_control.hpp"
+#include "core/enemy_kinds.hpp"
 #include "core/run_snapshot.hpp"
 #include "services/saved_keys.hpp"
 
@@ -48,6 +49,13 @@ double maxCopperFactor() {
     return 1.5 * (1.0 + most);  // the eternal night mode's 1.5
 }
 
+// The kinds the spawn points bring (every kind with a live count: all but the bride).
+constexpr double kPointKinds = [] {
+    int n = 0;
+    for (const EnemyKindFields& k : kEnemyKinds) n += k.num ? 1 : 0;
+    return double(n);
+}();
+
 bool in(double v, double lo, double hi) {
     return std::isfinite(v) && v >= lo && v <= std::min(hi, kMaxAmount);
 }
@@ -84,8 +92,8 @@ const char* outOfRunBounds(const RunSnapshot& r) {
     const double seconds = double(std::int64_t(r.minute) * 60 + r.second) + 1.0;
     // Each spawn point brings at most one of each kind a second (its interval is never
     // shorter), and brides come in waves of at most the editor's count.
-    const double killsPerSecond =
-        ev::kEnemyPointCount * 4.0 + std::ceil(double(dv::kMaxCount) / double(ev::kBrideTime));
+    const double killsPerSecond = ev::kEnemyPointCount * kPointKinds +
+                                  std::ceil(double(dv::kMaxCount) / double(ev::kBrideTime));
     const double killMax = killsPerSecond * seconds + double(dv::kMaxCount);
     if (!in(r.killNumber, 0, killMax)) return "killNumber";
     for (std::int32_t k : r.kindKills)

@@ -4,6 +4,7 @@
 
 #include "content/values/enemy_values.hpp"
 #include "core/damage_num.hpp"
+#include "core/enemy_kinds.hpp"
 #include "core/globalmanager.hpp"
 #include "core/run_record.hpp"
 #include "platform/anim/animator.hpp"
@@ -232,6 +233,23 @@ void Enemy::onContactEnter(Collider2D& other) {
 }
 
 // ---- Helpers --------------------------------------------------------------------------
+
+void Enemy::WriteKindStats(EnemyKind kind, int armourFrom, int armourTo, bool grown) {
+    Globalmanager* gm = Globalmanager::instance;
+    if (!gm) return;
+    const EnemyKindFields& k = enemyKind(kind);
+    const float drawn = float(DrawWhole(armourFrom, armourTo));
+    WriteStartStats(gm->*k.baseHealth, gm->*k.baseAttack, gm->*k.baseSpeed, gm->*k.baseExp,
+                    grown ? gm->*k.growDefend + drawn : drawn);
+}
+
+void Enemy::CountKindDeath(EnemyKind kind) {
+    Globalmanager* gm = Globalmanager::instance;
+    if (!gm) return;
+    const EnemyKindFields& k = enemyKind(kind);
+    if (k.num) gm->*k.num -= 1.f;
+    if (k.deathNum) gm->*k.deathNum += 1;
+}
 
 void Enemy::WriteStartStats(float baseHealth, float baseAttack, float baseSpeed, float baseExp,
                             float defendBase) {

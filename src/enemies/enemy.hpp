@@ -15,6 +15,7 @@
 
 namespace lf {
 
+enum class EnemyKind : int;
 class Rigidbody2D;
 class Collider2D;
 class Animator;
@@ -84,6 +85,12 @@ protected:
     // stage's armour bonus.
     void WriteStartStats(float baseHealth, float baseAttack, float baseSpeed, float baseExp,
                          float defendBase);
+    // The same from the run manager's values of the kind: its base stats, and armour drawn
+    // whole from armourFrom to armourTo on top of the kind's grown armour (alone when `grown`
+    // is false). Nothing without a run manager.
+    void WriteKindStats(EnemyKind kind, int armourFrom, int armourTo, bool grown = true);
+    // One of the kind has died: its live count and, where kept, its death count.
+    void CountKindDeath(EnemyKind kind);
     // A whole number drawn from a to b, both included.
     int DrawWhole(int a, int b);
 

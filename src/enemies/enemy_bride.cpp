@@ -6,6 +6,7 @@
 
 #include "content/values/bride_values.hpp"
 #include "content/values/layers.hpp"
+#include "core/enemy_kinds.hpp"
 #include "core/globalmanager.hpp"
 #include "enemies/enemy_attack_pool.hpp"
 #include "enemies/enemy_bride_attack.hpp"
@@ -61,9 +62,7 @@ void EnemyBride::onFirstFrame() {
     BaseFirstFrame();
     enemyTrait = 3;
     enemyType = 2;
-    if (Globalmanager* gm = Globalmanager::instance)
-        WriteStartStats(gm->brideBaseHealth, gm->brideBaseAttack, gm->brideBaseSpeed,
-                        gm->brideBaseExp, gm->brideGrowDefend + float(DrawWhole(5, 10)));
+    WriteKindStats(EnemyKind::Bride, 5, 10);
     maxHealth = health;
     writeWhole(maxHealthText, wholeNonNegative(maxHealth), shownMax_);
     ShowHealth();

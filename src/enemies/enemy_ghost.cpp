@@ -2,6 +2,7 @@
 
 #include "content/values/enemy_values.hpp"
 #include "content/values/layers.hpp"
+#include "core/enemy_kinds.hpp"
 #include "core/globalmanager.hpp"
 #include "enemies/enemy_manager_pool.hpp"
 #include "platform/physics/collider2d.hpp"
@@ -27,15 +28,11 @@ void EnemyGhost::onFirstFrame() {
     BaseFirstFrame();
     enemyTrait = 0;
     enemyType = 2;
-    if (Globalmanager* gm = Globalmanager::instance)
-        WriteStartStats(gm->ghostBaseHealth, gm->ghostBaseAttack, gm->ghostBaseSpeed,
-                        gm->ghostBaseExp, gm->ghostGrowDefend + float(DrawWhole(0, 2)));
+    WriteKindStats(EnemyKind::Ghost, 0, 2);
 }
 
 void EnemyGhost::ReuseStats() {
-    if (Globalmanager* gm = Globalmanager::instance)
-        WriteStartStats(gm->ghostBaseHealth, gm->ghostBaseAttack, gm->ghostBaseSpeed,
-                        gm->ghostBaseExp, gm->ghostGrowDefend + float(DrawWhole(1, 3)));
+    WriteKindStats(EnemyKind::Ghost, 1, 3);
     injuryType = 0;
 }
 
@@ -122,10 +119,7 @@ void EnemyGhost::Death() {
         EnemyManagerPool::instance ? EnemyManagerPool::instance->ghostPool.get() : nullptr,
         gameObject());
     if (coll) coll->setEnabled(true);
-    if (Globalmanager* gm = Globalmanager::instance) {
-        gm->ghostNum -= 1;
-        gm->ghostDeathNum += 1;
-    }
+    CountKindDeath(EnemyKind::Ghost);
 }
 
 }  // namespace lf

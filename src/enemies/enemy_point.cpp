@@ -1,5 +1,6 @@
 #include "enemies/enemy_point.hpp"
 
+#include "core/enemy_kinds.hpp"
 #include "core/globalmanager.hpp"
 #include "enemies/enemy_ghost.hpp"
 #include "enemies/enemy_manager_pool.hpp"
@@ -17,18 +18,20 @@ namespace {
 ObjectPool* poolOf(std::unique_ptr<ObjectPool> EnemyManagerPool::*which) {
     return (EnemyManagerPool::required().*which).get();
 }
+
+// The kind's spawn start has come and fewer than its cap are alive.
+bool mayMake(const Globalmanager& gm, EnemyKind kind) {
+    const EnemyKindFields& k = enemyKind(kind);
+    return gm.*k.time2 >= gm.*k.generatingNode && gm.*k.num < gm.*k.numMax;
+}
 }  // namespace
 
 void EnemyPoint::onFrame() {
-    Globalmanager* gm = &Globalmanager::required();
-    if (gm->zombieTime2 >= gm->zombieGeneratingNode && gm->zombieNum < gm->zombieNumMax)
-        GenerateZombie();
-    if (gm->witchTime2 >= gm->witchGeneratingNode && gm->witchNum < gm->witchNumMax)
-        GenerateWitch();
-    if (gm->ghostTime2 >= gm->ghostGeneratingNode && IsNight() && gm->ghostNum < gm->ghostNumMax)
-        GenerateGhost();
-    if (gm->stoneTime2 >= gm->stoneGeneratingNode && gm->stoneNum < gm->stoneNumMax)
-        GenerateStone();
+    const Globalmanager& gm = Globalmanager::required();
+    if (mayMake(gm, EnemyKind::Zombie)) GenerateZombie();
+    if (mayMake(gm, EnemyKind::Witch)) GenerateWitch();
+    if (mayMake(gm, EnemyKind::Ghost) && IsNight()) GenerateGhost();
+    if (mayMake(gm, EnemyKind::Stone)) GenerateStone();
 }
 
 bool EnemyPoint::IsNight() {

@@ -10,9 +10,7 @@ public:
     EnemyStone();
 
 protected:
-    BaseValues KindValues(const Globalmanager& gm) const override;
     ObjectPool* KindPool(EnemyManagerPool& pools) const override;
-    void CountDeath(Globalmanager& gm) const override;
 };
 
 }  // namespace lf

@@ -1,6 +1,5 @@
 #include "enemies/enemy_walker.hpp"
 
-#include "core/globalmanager.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/time/time.hpp"
@@ -18,20 +17,12 @@ void EnemyWalker::onFirstFrame() {
     BaseFirstFrame();
     enemyTrait = kind_.trait;
     enemyType = kind_.type;
-    WriteKindStats(kind_.firstArmourFrom, kind_.firstArmourTo, kind_.firstArmourGrown);
+    WriteKindStats(kind_.kind, kind_.firstArmourFrom, kind_.firstArmourTo, kind_.firstArmourGrown);
 }
 
 void EnemyWalker::ReuseStats() {
-    WriteKindStats(kind_.reuseArmourFrom, kind_.reuseArmourTo, true);
+    WriteKindStats(kind_.kind, kind_.reuseArmourFrom, kind_.reuseArmourTo);
     injuryType = 0;
-}
-
-void EnemyWalker::WriteKindStats(int armourFrom, int armourTo, bool grown) {
-    Globalmanager* gm = Globalmanager::instance;
-    if (!gm) return;
-    const BaseValues v = KindValues(*gm);
-    const float drawn = float(DrawWhole(armourFrom, armourTo));
-    WriteStartStats(v.health, v.attack, v.speed, v.exp, grown ? v.growDefend + drawn : drawn);
 }
 
 void EnemyWalker::onFrame() {
@@ -54,7 +45,7 @@ void EnemyWalker::Death() {
     EnemyManagerPool* pools = EnemyManagerPool::instance;
     EnemyManagerPool::Release(pools ? KindPool(*pools) : nullptr, gameObject());
     if (coll) coll->setEnabled(true);
-    if (Globalmanager* gm = Globalmanager::instance) CountDeath(*gm);
+    CountKindDeath(kind_.kind);
 }
 
 }  // namespace lf

@@ -1,6 +1,7 @@
 // The base of the kinds that only walk straight at the player and hurt it by contact (the
 // zombie, the stone): the kind's constants and starting stats, the walk, the death ending
-// that gives the object back to its pool. A kind names its own run-manager fields and pool.
+// that gives the object back to its pool. A kind names its row of the kinds' table
+// (core/enemy_kinds.hpp) and its pool.
 #pragma once
 
 #include "enemies/enemy.hpp"
@@ -8,10 +9,10 @@
 
 namespace lf {
 
-class Globalmanager;
-
 // What a walker kind is, as constants.
 struct WalkerKind {
+    // Its fields in the run manager (base stats, counts).
+    EnemyKind kind;
     int trait;
     int type;
     // Armour drawn whole from..to (both included) on top of the stage's grown armour, at the
@@ -42,23 +43,10 @@ public:
 protected:
     explicit EnemyWalker(const WalkerKind& kind);
 
-    // The kind's base values in the run manager.
-    struct BaseValues {
-        float health;
-        float attack;
-        float speed;
-        float exp;
-        float growDefend;
-    };
-    virtual BaseValues KindValues(const Globalmanager& gm) const = 0;
     // The kind's pool among the run's pools.
     virtual ObjectPool* KindPool(EnemyManagerPool& pools) const = 0;
-    // One of the kind has died: the run manager's counts.
-    virtual void CountDeath(Globalmanager& gm) const = 0;
 
 private:
-    void WriteKindStats(int armourFrom, int armourTo, bool grown);
-
     WalkerKind kind_;
 };
 

@@ -1,5 +1,6 @@
 #include "enemies/enemy_witch.hpp"
 
+#include "core/enemy_kinds.hpp"
 #include "core/globalmanager.hpp"
 #include "enemies/enemy_attack_pool.hpp"
 #include "enemies/enemy_manager_pool.hpp"
@@ -23,15 +24,11 @@ void EnemyWitch::onFirstFrame() {
     look_ = gameObject().getComponentInChildren<lf::HurtShader>(true);
     enemyTrait = 1;
     enemyType = 0;
-    if (Globalmanager* gm = Globalmanager::instance)
-        WriteStartStats(gm->witchBaseHealth, gm->witchBaseAttack, gm->witchBaseSpeed,
-                        gm->witchBaseExp, gm->witchGrowDefend + float(DrawWhole(2, 4)));
+    WriteKindStats(EnemyKind::Witch, 2, 4);
 }
 
 void EnemyWitch::ReuseStats() {
-    if (Globalmanager* gm = Globalmanager::instance)
-        WriteStartStats(gm->witchBaseHealth, gm->witchBaseAttack, gm->witchBaseSpeed,
-                        gm->witchBaseExp, gm->witchGrowDefend + float(DrawWhole(2, 4)));
+    WriteKindStats(EnemyKind::Witch, 2, 4);
     injuryType = 0;
 }
 
@@ -94,10 +91,7 @@ void EnemyWitch::Death() {
         EnemyManagerPool::instance ? EnemyManagerPool::instance->witchPool.get() : nullptr,
         gameObject());
     if (coll) coll->setEnabled(true);
-    if (Globalmanager* gm = Globalmanager::instance) {
-        gm->witchNum -= 1;
-        gm->witchDeathNum += 1;
-    }
+    CountKindDeath(EnemyKind::Witch);
 }
 
 }  // namespace lf

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/values/difficulty_values.hpp"
+#include "core/enemy_kinds.hpp"
 #include "platform/json/json_array.hpp"
 #include "platform/json/json_object.hpp"
 #include "platform/os/number_parse.hpp"
@@ -17,9 +18,10 @@ namespace dv = difficulty_values;
 
 namespace {
 
+// A kind's ten values in the record, named after the kind (zombieBaseHealth,
+// Z_ZombieBaseHealth), in the record's order of kinds.
 struct Kind {
-    const char* field;  // "zombie"
-    const char* key;    // "Zombie"
+    EnemyKind kind;
     CustomList list;
     float reset[10];
 };
@@ -27,11 +29,11 @@ struct Kind {
 // One default per value, equal to its reset value (the witch's base experience 50 and attack
 // growth 5 on screen, in the reset and in a saved preset alike).
 constexpr Kind kKinds[5] = {
-    {"zombie", "Zombie", CustomList::Zombie, {30, 20, 1, 10, 5, 3, 0.1f, 1, 70, 0}},
-    {"witch", "Witch", CustomList::Witch, {40, 20, 1, 50, 5, 5, 0.1f, 5, 10, 180}},
-    {"ghost", "Ghost", CustomList::Ghost, {20, 30, 1, 30, 3, 5, 0.1f, 3, 10, 300}},
-    {"stone", "Stone", CustomList::Stone, {200, 20, 1, 50, 10, 2, 0.1f, 5, 10, 600}},
-    {"bride", "Bride", CustomList::Bride, {1000, 50, 1, 1000, 500, 25, 0.1f, 500, 1, 300}},
+    {EnemyKind::Zombie, CustomList::Zombie, {30, 20, 1, 10, 5, 3, 0.1f, 1, 70, 0}},
+    {EnemyKind::Witch, CustomList::Witch, {40, 20, 1, 50, 5, 5, 0.1f, 5, 10, 180}},
+    {EnemyKind::Ghost, CustomList::Ghost, {20, 30, 1, 30, 3, 5, 0.1f, 3, 10, 300}},
+    {EnemyKind::Stone, CustomList::Stone, {200, 20, 1, 50, 10, 2, 0.1f, 5, 10, 600}},
+    {EnemyKind::Bride, CustomList::Bride, {1000, 50, 1, 1000, 500, 25, 0.1f, 500, 1, 300}},
 };
 constexpr const char* kSuffixes[10] = {"BaseHealth", "BaseAttack",    "BaseSpeed", "BaseExp",
                                        "GrowHealth", "GrowAttack",    "GrowSpeed", "GrowExp",
@@ -64,21 +66,23 @@ std::vector<CustomField> makeFields() {
             defend ? dv::kMaxDefend : dv::kMaxModifier, CustomList::Enemy, i,
             defend ? CustomShown::Whole : CustomShown::Percent);
     }
-    for (const Kind& k : kKinds)
+    for (const Kind& k : kKinds) {
+        const EnemyKindFields& kind = enemyKind(k.kind);
+        const std::string field = kind.name;
+        std::string key = field;
+        key[0] = char(key[0] - 'a' + 'A');  // the store keys' capital: Z_Zombie...
         for (int i = 0; i < 10; ++i) {
             bool isInt = i >= 8;
             float max = i == 8 ? dv::kMaxCount : i == 9 ? dv::kMaxSecond : dv::kMaxStat;
             CustomShown shown = i == 8   ? CustomShown::Count
                                 : i == 9 ? CustomShown::AtSecond
                                          : CustomShown::OneDecimal;
-            add(std::string(k.field) + kSuffixes[i], std::string("Z_") + k.key + kSuffixes[i],
-                isInt, k.reset[i], max, k.list, i, shown);
+            add(field + kSuffixes[i], "Z_" + key + kSuffixes[i], isInt, k.reset[i], max, k.list, i,
+                shown);
             if (i == 0) f.back().minExclusive = true;
-            if (i == 8) {
-                const int kind = int(&k - kKinds);
-                f.back().inputMax = kind < 4 ? dv::kRunMaxCount[kind] : dv::kRunMaxBridesPerWave;
-            }
+            if (i == 8) f.back().inputMax = kind.runMaxCount;
         }
+    }
     return f;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/values/difficulty_values.hpp"
+#include "core/enemy_kinds.hpp"
 #include "core/globalmanager.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
@@ -26,11 +27,6 @@ int effectiveDifficulty(const PrefStore& store) {
 
 namespace {
 
-struct KindFields {
-    float *numMax, *node, *baseHealth, *baseAttack, *baseSpeed, *baseExp, *growHealth, *growAttack,
-        *growSpeed, *growExp;
-};
-
 void applyCustom(Globalmanager& gm, const PrefStore& store) {
     const CustomDate c = CustomDate::fromWorking(store);
     auto v = [&c](const char* name) { return c.value(name); };
@@ -45,34 +41,20 @@ void applyCustom(Globalmanager& gm, const PrefStore& store) {
     gm.sceneTimeSetting = int(v("sceneTime"));
     gm.gameSpeed = int(v("gameSpeed"));
     gm.goodsGeneratingTime = v("goodsGeneratingTime");
-    const KindFields kinds[5] = {
-        {&gm.zombieNumMax, &gm.zombieGeneratingNode, &gm.zombieBaseHealth, &gm.zombieBaseAttack,
-         &gm.zombieBaseSpeed, &gm.zombieBaseExp, &gm.zombieGrowHealth, &gm.zombieGrowAttack,
-         &gm.zombieGrowSpeed, &gm.zombieGrowExp},
-        {&gm.witchNumMax, &gm.witchGeneratingNode, &gm.witchBaseHealth, &gm.witchBaseAttack,
-         &gm.witchBaseSpeed, &gm.witchBaseExp, &gm.witchGrowHealth, &gm.witchGrowAttack,
-         &gm.witchGrowSpeed, &gm.witchGrowExp},
-        {&gm.ghostNumMax, &gm.ghostGeneratingNode, &gm.ghostBaseHealth, &gm.ghostBaseAttack,
-         &gm.ghostBaseSpeed, &gm.ghostBaseExp, &gm.ghostGrowHealth, &gm.ghostGrowAttack,
-         &gm.ghostGrowSpeed, &gm.ghostGrowExp},
-        {&gm.stoneNumMax, &gm.stoneGeneratingNode, &gm.stoneBaseHealth, &gm.stoneBaseAttack,
-         &gm.stoneBaseSpeed, &gm.stoneBaseExp, &gm.stoneGrowHealth, &gm.stoneGrowAttack,
-         &gm.stoneGrowSpeed, &gm.stoneGrowExp},
-        {&gm.brideNum, &gm.brideGeneratingNode, &gm.brideBaseHealth, &gm.brideBaseAttack,
-         &gm.brideBaseSpeed, &gm.brideBaseExp, &gm.brideGrowHealth, &gm.brideGrowAttack,
-         &gm.brideGrowSpeed, &gm.brideGrowExp},
-    };
-    // The ten values of a kind follow its base value in record order.
-    int at = customFieldIndex("zombieBaseHealth");
-    int kind = 0;
-    for (const KindFields& k : kinds) {
-        float* order[10] = {k.baseHealth, k.baseAttack, k.baseSpeed, k.baseExp, k.growHealth,
-                            k.growAttack, k.growSpeed,  k.growExp,   k.numMax,  k.node};
-        for (float* f : order) *f = c.values[std::size_t(at++)];
+    // Each kind's values stand in the preset under the kind's name; its count is the cap.
+    for (const EnemyKindFields& k : kEnemyKinds) {
+        auto kv = [&c, &k](const char* suffix) { return c.value(std::string(k.name) + suffix); };
+        gm.*k.baseHealth = kv("BaseHealth");
+        gm.*k.baseAttack = kv("BaseAttack");
+        gm.*k.baseSpeed = kv("BaseSpeed");
+        gm.*k.baseExp = kv("BaseExp");
+        gm.*k.growHealth = kv("GrowHealth");
+        gm.*k.growAttack = kv("GrowAttack");
+        gm.*k.growSpeed = kv("GrowSpeed");
+        gm.*k.growExp = kv("GrowExp");
         // The most of a kind the run can hold and still keep its frames.
-        *k.numMax =
-            std::min(*k.numMax, kind < 4 ? dv::kRunMaxCount[kind] : dv::kRunMaxBridesPerWave);
-        ++kind;
+        gm.*k.numMax = std::min(kv("Num"), k.runMaxCount);
+        gm.*k.generatingNode = kv("GeneratingNode");
     }
     // The mode label names the custom run, not the stage panel's mode it overrides.
     if (gm.gameModeText)

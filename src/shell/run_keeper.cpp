@@ -1,8 +1,11 @@
 #include "shell/run_keeper.hpp"
 
 #include <algorithm>
+#include <array>
+#include <tuple>
 
 #include "core/death_menu_control.hpp"
+#include "core/enemy_kinds.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
 #include "core/run_bounds.hpp"
@@ -20,6 +23,7 @@
 #include "services/audio_manager.hpp"
 #include "services/saved_data.hpp"
 #include "shell/anti_cheat_system.hpp"
+#include "skills/skill_fields.hpp"
 #include "skills/skill_use_control.hpp"
 #include "skills/upgrade_reward.hpp"
 
@@ -32,26 +36,61 @@ namespace {
 
 using G = Globalmanager;
 
-// The run manager's numbers that move during a run, in the snapshot's order. The limits and
-// intervals a run starts with come back from the same stored choices; the live enemy counts
-// are left out (the field starts empty).
-constexpr float G::*kManagerFields[] = {
-    &G::enemyGenerateSpeed, &G::enemyTime,       &G::enemy_NgihtAttack, &G::goodsTime1,
-    &G::sceneTimer,         &G::timer,           &G::brideTime1,        &G::brideBaseHealth,
-    &G::brideBaseAttack,    &G::brideBaseSpeed,  &G::brideBaseExp,      &G::brideGrowDefend,
-    &G::zombieTime1,        &G::zombieTime2,     &G::zombieBaseHealth,  &G::zombieBaseAttack,
-    &G::zombieBaseSpeed,    &G::zombieBaseExp,   &G::zombieGrowDefend,  &G::witchTime1,
-    &G::witchTime2,         &G::witchBaseHealth, &G::witchBaseAttack,   &G::witchBaseSpeed,
-    &G::witchBaseExp,       &G::witchGrowDefend, &G::ghostTime1,        &G::ghostTime2,
-    &G::ghostBaseHealth,    &G::ghostBaseAttack, &G::ghostBaseSpeed,    &G::ghostBaseExp,
-    &G::ghostGrowDefend,    &G::stoneTime1,      &G::stoneTime2,        &G::stoneBaseHealth,
-    &G::stoneBaseAttack,    &G::stoneBaseSpeed,  &G::stoneBaseExp,      &G::stoneGrowDefend,
-};
-static_assert(std::size(kManagerFields) == RunSnapshot::kManagerNumbers,
+// The run manager's numbers that move during a run, in the snapshot's order: the run-wide
+// ones, then each kind's in the kinds' order. The limits and intervals a run starts with come
+// back from the same stored choices; the live enemy counts are left out (the field starts
+// empty). The order is the kept text's layout: a change to it is a new layout (raise
+// RunSnapshot::kVersion).
+constexpr float G::*kRunWideFields[] = {&G::enemyGenerateSpeed, &G::enemyTime,
+                                        &G::enemy_NgihtAttack,  &G::goodsTime1,
+                                        &G::sceneTimer,         &G::timer};
+
+// Hands each kept number of the run manager to `take`, in the snapshot's order.
+template <class Take>
+constexpr void forEachManagerField(Take take) {
+    for (float G::*f : kRunWideFields) take(f);
+    for (const EnemyKindFields& k : kEnemyKinds) {
+        if (k.time1) take(k.time1);
+        for (float G::*f :
+             {k.time2, k.baseHealth, k.baseAttack, k.baseSpeed, k.baseExp, k.growDefend})
+            take(f);
+    }
+}
+
+constexpr std::size_t kManagerFieldCount = [] {
+    std::size_t n = 0;
+    forEachManagerField([&n](float G::*) { ++n; });
+    return n;
+}();
+static_assert(kManagerFieldCount == RunSnapshot::kManagerNumbers,
               "a changed list is a new snapshot layout: raise RunSnapshot::kVersion");
 
-constexpr int G::*kKindKills[4] = {&G::brideDeathNum, &G::witchDeathNum, &G::ghostDeathNum,
-                                   &G::stoneDeathNum};
+constexpr auto kManagerFields = [] {
+    std::array<float G::*, kManagerFieldCount> out{};
+    std::size_t n = 0;
+    forEachManagerField([&](float G::*f) { out[n++] = f; });
+    return out;
+}();
+
+// The kinds whose deaths are counted, in the kinds' order (the bride, witch, ghost, stone).
+constexpr std::size_t kKindKillCount = [] {
+    std::size_t n = 0;
+    for (const EnemyKindFields& k : kEnemyKinds) n += k.deathNum ? 1 : 0;
+    return n;
+}();
+static_assert(kKindKillCount == std::tuple_size_v<decltype(RunSnapshot::kindKills)>,
+              "every kind whose deaths are counted has its place in a kept run");
+
+constexpr auto kKindKills = [] {
+    std::array<int G::*, kKindKillCount> out{};
+    std::size_t n = 0;
+    for (const EnemyKindFields& k : kEnemyKinds)
+        if (k.deathNum) out[n++] = k.deathNum;
+    return out;
+}();
+
+static_assert(kSkillFields.size() == std::size_t(RunSnapshot::kSkills),
+              "a kept run holds every skill's level");
 
 // The player's fields in the order of RunSnapshot::Player's floats.
 using P = PlayerController;
@@ -177,7 +216,7 @@ std::optional<RunSnapshot> RunKeeper::Capture() const {
     const auto coins = DeathMenuControl::CoinsFor(r.gameMode, gm->killNumber, gm->minute,
                                                   gm->second, difficultyCopperFactor(*gm));
     r.coinsDue = coins.credited ? std::clamp(coins.coin, 0, DeathMenuControl::kCoinCap) : 0;
-    for (std::size_t i = 0; i < 4; ++i) r.kindKills[i] = gm->*kKindKills[i];
+    for (std::size_t i = 0; i < kKindKills.size(); ++i) r.kindKills[i] = gm->*kKindKills[i];
     r.useNum = std::max(gm->useNum, 0);
     r.sceneTimeClock = gm->sceneTimeClock == 1 ? 1 : 0;
     // An open prompt is answered again after the continue; so is an open level-up.
@@ -256,7 +295,7 @@ bool RunKeeper::Restore(const RunSnapshot& r) {
     gm->minute = r.minute;
     gm->second = r.second;
     gm->killNumber = r.killNumber;
-    for (std::size_t i = 0; i < 4; ++i) gm->*kKindKills[i] = r.kindKills[i];
+    for (std::size_t i = 0; i < kKindKills.size(); ++i) gm->*kKindKills[i] = r.kindKills[i];
     gm->useNum = r.useNum;
     gm->isLoop = r.isLoop;
     gm->isReborn = r.isReborn;

@@ -7,6 +7,7 @@
 #include "platform/time/time.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
+#include "skills/skill_fields.hpp"
 #include "skills/skill_use_control.hpp"
 
 namespace lf {
@@ -20,28 +21,10 @@ struct CoolDown {
 };
 
 bool coolDownOf(const SkillUseControl& s, int skillNum, CoolDown& out) {
-    switch (skillNum) {
-        case 0:
-            out = {s.noSwordTime, s.startTimer1};
-            return true;
-        case 1:
-            out = {s.noShieldTime, s.startTimer2};
-            return true;
-        case 2:
-            out = {s.noFireTime, s.startTimer3};
-            return true;
-        case 3:
-            out = {s.noJadeTime, s.startTimer4};
-            return true;
-        case 4:
-            out = {s.noBellTime, s.startTimer5};
-            return true;
-        case 6:
-            out = {s.noLightningTime, s.startTimer7};
-            return true;
-        default:
-            return false;
-    }
+    const SkillFields* f = skillFields(skillNum);
+    if (!f || !f->coolDown) return false;
+    out = {s.*f->coolDown, s.*f->startTimer};
+    return true;
 }
 
 }  // namespace

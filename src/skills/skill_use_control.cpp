@@ -7,6 +7,7 @@
 #include "platform/time/time.hpp"
 #include "player/player_controller.hpp"
 #include "services/audio_cue.hpp"
+#include "skills/skill_fields.hpp"
 #include "skills/skill_object_pool.hpp"
 
 namespace lf {
@@ -52,24 +53,8 @@ void SkillUseControl::onFrame() {
 }
 
 int* SkillUseControl::LevelField(int skillNum) {
-    switch (skillNum) {
-        case 0:
-            return &swordLevel;
-        case 1:
-            return &shieldLevel;
-        case 2:
-            return &fireLevel;
-        case 3:
-            return &jadeLevel;
-        case 4:
-            return &bellLevel;
-        case 5:
-            return &puppetLevel;
-        case 6:
-            return &lightningLevel;
-        default:
-            return nullptr;
-    }
+    const SkillFields* f = skillFields(skillNum);
+    return f ? &(this->*f->level) : nullptr;
 }
 
 int SkillUseControl::LevelOf(int skillNum) const {

@@ -19,6 +19,7 @@
 #include "player/player_controller.hpp"
 #include "services/saved_data.hpp"
 #include "shell/run_keeper.hpp"
+#include "skills/skill_fields.hpp"
 #include "skills/skill_use_control.hpp"
 #include "skills/upgrade_options.hpp"
 
@@ -338,9 +339,9 @@ void RunAutopilot::record(Scene& scene) {
         brideKills_ = gm->brideDeathNum;
     }
     if (RunRecorder* r = RunRecorder::instance) record_ = r->record;
+    static_assert(std::tuple_size_v<decltype(skills_)> == kSkillFields.size());
     if (SkillUseControl* k = SkillUseControl::instance)
-        skills_ = {k->swordLevel, k->shieldLevel, k->fireLevel,     k->jadeLevel,
-                   k->bellLevel,  k->puppetLevel, k->lightningLevel};
+        for (const SkillFields& f : kSkillFields) skills_[std::size_t(f.skillNum)] = k->*f.level;
     if (PlayerController* p = Globalmanager::player) {
         level_ = p->level;
         maxHealth_ = p->maxHealth;
@@ -395,8 +396,8 @@ JsonObject RunAutopilot::summary() const {
     // of either at any frame (four at most).
     pickups.setInt("lit", goodsLit_).setInt("onMap", goodsListed_).setInt("peak", goodsPeak_);
     bride.setInt("kills", brideKills_).setInt("hits", brideHits_);
-    const char* const names[] = {"sword", "shield", "fire", "jade", "bell", "puppet", "lightning"};
-    for (std::size_t i = 0; i < skills_.size(); ++i) skills.setInt(names[i], skills_[i]);
+    for (const SkillFields& f : kSkillFields)
+        skills.setInt(f.name, skills_[std::size_t(f.skillNum)]);
     frameMs.setFloat("p50", float(stats_.percentile(50)))
         .setFloat("p99", float(stats_.percentile(99)))
         .setFloat("max", float(stats_.max()));

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
+#include "core/enemy_kinds.hpp"
 #include "platform/ui/label.hpp"
 #include "run_core_fixture.hpp"
 #include "services/saved_data.hpp"
@@ -107,33 +109,54 @@ TEST(EnemyGrowth, KindsGrowEveryMinuteAndEveryFiveMinutes) {
     RunCore run;
     run.start();
     Globalmanager& gm = *run.gm;
-    gm.zombieBaseHealth = 30.f, gm.zombieGrowHealth = 5.f;
-    gm.witchBaseAttack = 20.f, gm.witchGrowAttack = 4.f;
-    gm.ghostBaseExp = 30.f, gm.ghostGrowExp = 3.f;
-    gm.stoneBaseHealth = 200.f, gm.stoneGrowHealth = 10.f;
-    gm.zombieBaseSpeed = 1.f, gm.zombieGrowSpeed = 0.1f;
-    gm.brideBaseHealth = 1000.f, gm.brideGrowHealth = 500.f;
+    // Every kind its own numbers, so no kind's growth passes for another's.
+    struct Start {
+        float health, attack, speed, exp, growHealth, growAttack, growSpeed, growExp, growDefend;
+    };
+    std::vector<Start> start;
+    float n = 1.f;
+    for (const EnemyKindFields& k : kEnemyKinds) {
+        for (EnemyKindFields::Field f : {k.baseHealth, k.baseAttack, k.baseSpeed, k.baseExp,
+                                         k.growHealth, k.growAttack, k.growSpeed, k.growExp})
+            gm.*f = n++;
+        start.push_back({gm.*k.baseHealth, gm.*k.baseAttack, gm.*k.baseSpeed, gm.*k.baseExp,
+                         gm.*k.growHealth, gm.*k.growAttack, gm.*k.growSpeed, gm.*k.growExp,
+                         gm.*k.growDefend});
+    }
     gm.enemyGenerateSpeed = 1.f;
+    // The stats after `minutes` of growth by the minute and `steps` five-minute steps.
+    auto expectGrown = [&](float minutes, float steps) {
+        for (const EnemyKindFields& k : kEnemyKinds) {
+            SCOPED_TRACE(k.name);
+            const Start& s = start[std::size_t(k.kind)];
+            // The bride grows by deaths, not by time.
+            const bool byClock = k.kind != EnemyKind::Bride;
+            const float m = byClock ? minutes : 0.f, five = byClock ? steps : 0.f;
+            EXPECT_FLOAT_EQ(gm.*k.baseHealth, s.health + m * s.growHealth);
+            EXPECT_FLOAT_EQ(gm.*k.baseAttack, s.attack + m * s.growAttack);
+            EXPECT_FLOAT_EQ(gm.*k.baseExp, s.exp + m * s.growExp);
+            EXPECT_FLOAT_EQ(gm.*k.baseSpeed, s.speed + five * s.growSpeed);
+        }
+    };
+    // The armour every new enemy of a kind gains over its start.
+    auto defendGained = [&](EnemyKind kind) {
+        return gm.*enemyKind(kind).growDefend - start[std::size_t(kind)].growDefend;
+    };
     run.minutes(1);
-    EXPECT_FLOAT_EQ(gm.zombieBaseHealth, 35.f);
-    EXPECT_FLOAT_EQ(gm.witchBaseAttack, 24.f);
-    EXPECT_FLOAT_EQ(gm.ghostBaseExp, 33.f);
-    EXPECT_FLOAT_EQ(gm.stoneBaseHealth, 210.f);
-    EXPECT_FLOAT_EQ(gm.zombieBaseSpeed, 1.f);  // speed grows only every five minutes
+    expectGrown(1.f, 0.f);  // speed grows only every five minutes
     run.minutes(4);
-    EXPECT_FLOAT_EQ(gm.zombieBaseHealth, 55.f);
-    EXPECT_FLOAT_EQ(gm.zombieBaseSpeed, 1.1f);
-    EXPECT_FLOAT_EQ(gm.zombieGrowDefend, 3.f);
-    EXPECT_FLOAT_EQ(gm.witchGrowDefend, 4.f);
-    EXPECT_FLOAT_EQ(gm.ghostGrowDefend, 2.f);
-    EXPECT_FLOAT_EQ(gm.stoneGrowDefend, 7.f);
-    EXPECT_FLOAT_EQ(gm.brideGrowDefend, 5.f);
+    expectGrown(5.f, 1.f);
+    EXPECT_FLOAT_EQ(defendGained(EnemyKind::Zombie), 3.f);
+    EXPECT_FLOAT_EQ(defendGained(EnemyKind::Witch), 4.f);
+    EXPECT_FLOAT_EQ(defendGained(EnemyKind::Ghost), 2.f);
+    EXPECT_FLOAT_EQ(defendGained(EnemyKind::Stone), 7.f);
+    EXPECT_FLOAT_EQ(defendGained(EnemyKind::Bride), 5.f);
     EXPECT_FLOAT_EQ(gm.enemyGenerateSpeed, 1.2f);
     EXPECT_FLOAT_EQ(gm.enemyTime, 0.f);
-    EXPECT_FLOAT_EQ(gm.brideBaseHealth, 1000.f);  // the bride grows by deaths, not by time
     run.minutes(5);
+    expectGrown(10.f, 2.f);
     EXPECT_FLOAT_EQ(gm.enemyGenerateSpeed, 1.2f * 1.2f);
-    EXPECT_FLOAT_EQ(gm.stoneGrowDefend, 14.f);
+    EXPECT_FLOAT_EQ(defendGained(EnemyKind::Stone), 14.f);
 }
 
 TEST(EnemyGrowth, TheFastModeGrowsInHalfTheTime) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "content/values/layers.hpp"
+#include "core/enemy_kinds.hpp"
 #include "enemies/enemy_ghost.hpp"
 #include "enemies/enemy_stone.hpp"
 #include "enemies/enemy_witch.hpp"
@@ -182,6 +183,47 @@ TEST(EnemyDeath, FirstFrameAndReuseArmourDrawsPerKind) {
             EXPECT_LE(e->defend, grown + hi) << "kind " << r.kind;
             EXPECT_EQ(e->defend, std::floor(e->defend));
             pools[r.kind]->release(o);
+        }
+    }
+}
+
+// Each kind takes its stats from its own fields, fresh and when taken again from its pool.
+TEST(EnemyDeath, EachKindStartsFromItsOwnBaseValues) {
+    EnemyWorld w({-50.f, 0.f});
+    Globalmanager& gm = *w.gm;
+    for (const EnemyKindFields& k : kEnemyKinds) {
+        const float n = float(k.kind);
+        gm.*k.baseHealth = 100.f + n;
+        gm.*k.baseAttack = 200.f + n;
+        gm.*k.baseSpeed = 1.f + n / 8.f;
+        gm.*k.baseExp = 300.f + n;
+    }
+    const struct {
+        EnemyKind kind;
+        ObjectPool* pool;
+    } kinds[] = {{EnemyKind::Zombie, w.pools->zombiePool.get()},
+                 {EnemyKind::Witch, w.pools->witchPool.get()},
+                 {EnemyKind::Ghost, w.pools->ghostPool.get()},
+                 {EnemyKind::Stone, w.pools->stonePool.get()}};
+    for (const auto& c : kinds) {
+        const EnemyKindFields& k = enemyKind(c.kind);
+        SCOPED_TRACE(k.name);
+        for (bool fresh : {true, false}) {
+            GameObject* o = c.pool->get();
+            w.h.step();
+            auto* e = o->getComponent<Enemy>();
+            if (!fresh) {
+                e->health = e->attackPower = e->speed = e->exp = 0.f;
+                if (auto* z = o->getComponent<EnemyZombie>()) z->ReuseStats();
+                if (auto* x = o->getComponent<EnemyWitch>()) x->ReuseStats();
+                if (auto* g = o->getComponent<EnemyGhost>()) g->ReuseStats();
+                if (auto* s = o->getComponent<EnemyStone>()) s->ReuseStats();
+            }
+            EXPECT_FLOAT_EQ(e->health, gm.*k.baseHealth);
+            EXPECT_FLOAT_EQ(e->attackPower, gm.*k.baseAttack);
+            EXPECT_FLOAT_EQ(e->speed, gm.*k.baseSpeed);
+            EXPECT_FLOAT_EQ(e->exp, gm.*k.baseExp);
+            c.pool->release(o);
         }
     }
 }

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "content/run_menus.hpp"
 #include "content/values/difficulty_values.hpp"
 #include "core/death_menu_control.hpp"
+#include "core/enemy_kinds.hpp"
 #include "core/run_core_fixture.hpp"
 #include "enemies/enemy.hpp"
 #include "hub_stage_and_reward_world.hpp"
@@ -192,6 +194,46 @@ TEST(RunDifficulty, ACustomRunTakesResetValuesForStoredValuesTheEditorRefuses) {
     EXPECT_FLOAT_EQ(run.gm->difficulty.health, 0.f);
     EXPECT_EQ(run.gm->sceneTimeSetting, 0);
     EXPECT_FLOAT_EQ(run.gm->stoneNumMax, 10.f);
+}
+
+// Each kind's ten values in a preset land in that kind's own fields, none in another's.
+TEST(RunDifficulty, ACustomPresetsKindValuesLandInTheirOwnKindsFields) {
+    RunCore run;
+    unlockAll(run.h.store);
+    run.h.store.setInt("Difficulty", 4);
+    using Column = EnemyKindFields::Field EnemyKindFields::*;
+    const struct {
+        const char* suffix;
+        Column column;
+    } columns[] = {
+        {"BaseHealth", &EnemyKindFields::baseHealth},
+        {"BaseAttack", &EnemyKindFields::baseAttack},
+        {"BaseSpeed", &EnemyKindFields::baseSpeed},
+        {"BaseExp", &EnemyKindFields::baseExp},
+        {"GrowHealth", &EnemyKindFields::growHealth},
+        {"GrowAttack", &EnemyKindFields::growAttack},
+        {"GrowSpeed", &EnemyKindFields::growSpeed},
+        {"GrowExp", &EnemyKindFields::growExp},
+        {"Num", &EnemyKindFields::numMax},
+        {"GeneratingNode", &EnemyKindFields::generatingNode},
+    };
+    // A number of its own for every value; the counts within what every kind's cap allows.
+    auto numberOf = [](std::size_t kind, std::size_t column) {
+        return column == 8 ? float(kind + 1) : float(100 + 10 * kind + column);
+    };
+    CustomDate d = CustomDate::resetValues();
+    for (std::size_t k = 0; k < kEnemyKinds.size(); ++k)
+        for (std::size_t c = 0; c < std::size(columns); ++c) {
+            const int at = customFieldIndex(std::string(kEnemyKinds[k].name) + columns[c].suffix);
+            ASSERT_GE(at, 0);
+            d.values[std::size_t(at)] = numberOf(k, c);
+        }
+    d.writeWorking(run.h.store);
+    run.start();
+    for (std::size_t k = 0; k < kEnemyKinds.size(); ++k)
+        for (std::size_t c = 0; c < std::size(columns); ++c)
+            EXPECT_EQ(run.gm->*(kEnemyKinds[k].*columns[c].column), numberOf(k, c))
+                << kEnemyKinds[k].name << columns[c].suffix;
 }
 
 // A preset stored before the editor's counts were held to what a run can bear keeps its

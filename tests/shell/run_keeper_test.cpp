@@ -244,6 +244,37 @@ TEST(RunKeeper, AContinuedRunStandsWhereTheKeptOneStood) {
     EXPECT_EQ(run.keeper().runSeed, 21u);
 }
 
+// Where a kept run's numbers go back to is the kept text's layout: a text kept by an earlier
+// build puts each number back in the field it was taken from.
+TEST(RunKeeper, AKeptRunsNumbersGoBackToTheFieldsTheyCameFrom) {
+    KeptRunRig run;
+    run.fresh();
+    RunSnapshot r = *run.keeper().Capture();
+    for (std::size_t i = 0; i < r.manager.size(); ++i) r.manager[i] = float(i + 1);
+    r.kindKills = {101, 102, 103, 104};
+    ASSERT_TRUE(run.keeper().Restore(r));
+    const Globalmanager& gm = run.gm();
+    const struct {
+        const char* field;
+        float kept, now;
+    } numbers[] = {
+        {"enemyGenerateSpeed", 1, gm.enemyGenerateSpeed},
+        {"timer", 6, gm.timer},
+        {"brideTime1", 7, gm.brideTime1},
+        {"brideGrowDefend", 12, gm.brideGrowDefend},
+        {"zombieTime1", 13, gm.zombieTime1},
+        {"zombieBaseHealth", 15, gm.zombieBaseHealth},
+        {"witchTime1", 20, gm.witchTime1},
+        {"ghostBaseExp", 32, gm.ghostBaseExp},
+        {"stoneTime2", 35, gm.stoneTime2},
+        {"stoneGrowDefend", 40, gm.stoneGrowDefend},
+        {"brideDeathNum", 101, float(gm.brideDeathNum)},
+        {"witchDeathNum", 102, float(gm.witchDeathNum)},
+        {"stoneDeathNum", 104, float(gm.stoneDeathNum)},
+    };
+    for (const auto& n : numbers) EXPECT_EQ(n.now, n.kept) << n.field;
+}
+
 TEST(RunKeeper, AContinuedRunOwesItsLevelUpAndFallsOnIntoItsSettlement) {
     {
         KeptRunRig run;  // kept with a level-up open: the card is offered again

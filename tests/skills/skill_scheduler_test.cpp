@@ -11,6 +11,7 @@
 #include "skills/lightning_control.hpp"
 #include "skills/puppet_control.hpp"
 #include "skills/shields_control.hpp"
+#include "skills/skill_fields.hpp"
 #include "skills/sword_control.hpp"
 
 namespace lf::test {
@@ -23,46 +24,32 @@ int madeOf(SkillWorld& w, int k) {
 
 // Skills with a cool-down from the cast: nothing before they are learned, one cast on the
 // next frame once learned, and the next cast exactly when the cool-down has run.
-struct CoolDownCase {
-    int skill;
-    float SkillUseControl::*coolDown;
-    bool SkillUseControl::*counting;
-};
-
-std::string skillName(const ::testing::TestParamInfo<CoolDownCase>& info) {
-    static const char* const kNames[] = {"Sword", "Shield", "Fire",   "Jade",
-                                         "Bell",  "Puppet", "Thunder"};
-    return kNames[info.param.skill];
+std::string skillName(const ::testing::TestParamInfo<int>& info) {
+    return kSkillFields[std::size_t(info.param)].name;
 }
 
-class CoolDownSkills : public ::testing::TestWithParam<CoolDownCase> {};
+class CoolDownSkills : public ::testing::TestWithParam<int> {};
 
 TEST_P(CoolDownSkills, CastOnlyWhenLearnedAndAgainAfterTheCoolDown) {
-    const CoolDownCase c = GetParam();
+    const SkillFields& c = kSkillFields[std::size_t(GetParam())];
     SkillWorld w;
     SkillUseControl& s = *w.skills;
     s.*(c.coolDown) = 1.f;
     w.stepSeconds(0.5f);
-    EXPECT_EQ(w.skills->PoolOf(*w.templateOf(c.skill)).countAll(), 0) << "not learned: no cast";
+    EXPECT_EQ(w.skills->PoolOf(*w.templateOf(c.skillNum)).countAll(), 0) << "not learned: no cast";
 
-    w.learn(c.skill);
+    w.learn(c.skillNum);
     w.h.step();
-    EXPECT_EQ(madeOf(w, c.skill), 1);
-    EXPECT_TRUE(s.*(c.counting));
+    EXPECT_EQ(madeOf(w, c.skillNum), 1);
+    EXPECT_TRUE(s.*(c.startTimer));
     w.stepSeconds(0.9f);
-    EXPECT_TRUE(s.*(c.counting)) << "still cooling";
+    EXPECT_TRUE(s.*(c.startTimer)) << "still cooling";
     w.stepSeconds(0.2f);  // the cool-down ends, the next frame casts again
-    EXPECT_EQ(madeOf(w, c.skill), 2) << "cast again while the first cast still acts";
-    EXPECT_TRUE(s.*(c.counting)) << "and counting again";
+    EXPECT_EQ(madeOf(w, c.skillNum), 2) << "cast again while the first cast still acts";
+    EXPECT_TRUE(s.*(c.startTimer)) << "and counting again";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scheduler, CoolDownSkills,
-    ::testing::Values(CoolDownCase{0, &SkillUseControl::noSwordTime, &SkillUseControl::startTimer1},
-                      CoolDownCase{2, &SkillUseControl::noFireTime, &SkillUseControl::startTimer3},
-                      CoolDownCase{3, &SkillUseControl::noJadeTime, &SkillUseControl::startTimer4},
-                      CoolDownCase{4, &SkillUseControl::noBellTime, &SkillUseControl::startTimer5}),
-    skillName);
+INSTANTIATE_TEST_SUITE_P(Scheduler, CoolDownSkills, ::testing::Values(0, 2, 3, 4), skillName);
 
 TEST(Scheduler, CoolDownRefillsTheIconAndResetsTheSkill) {
     SkillWorld w;
