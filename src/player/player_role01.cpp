@@ -8,9 +8,7 @@
 #include "platform/physics/rigidbody2d.hpp"
 #include "platform/scene/scene.hpp"
 #include "player/role_frame.hpp"
-#include "progression/treasure_system.hpp"
 #include "services/audio_cue.hpp"
-#include "services/saved_data.hpp"
 #include "skills/skill_use_control.hpp"
 
 namespace lf {

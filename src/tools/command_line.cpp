@@ -5,6 +5,7 @@
 
 #include "art/app_icon.hpp"
 #include "platform/os/number_parse.hpp"
+#include "services/saved_keys.hpp"
 
 namespace lf {
 
@@ -12,12 +13,20 @@ namespace {
 
 // Below a millisecond a frame moves the clocks by less than their rounding: time stands still.
 constexpr float kMinDt = 0.001f;
-// The window sizes --window takes (the saved window's keys hold the same range).
-struct MinWindow {
-    int x, y;
-};
-constexpr MinWindow kMinWindow{320, 240};
-constexpr int kMaxWindowSide = 16384;
+// The window sizes --window takes: those the saved window's keys may hold.
+constexpr IntKey kWindowWidth = "WindowWidth";
+constexpr IntKey kWindowHeight = "WindowHeight";
+
+bool fitsWindow(IntKey key, int v) {
+    return v >= key.spec().min && v <= key.spec().max;
+}
+
+// "320x240 to 16384x16384", from the keys' ranges.
+std::string windowRange() {
+    auto n = [](double v) { return std::to_string(int(v)); };
+    return n(kWindowWidth.spec().min) + "x" + n(kWindowHeight.spec().min) + " to " +
+           n(kWindowWidth.spec().max) + "x" + n(kWindowHeight.spec().max);
+}
 
 template <class T>
 bool parseWhole(const std::string& s, T& out) {
@@ -48,7 +57,9 @@ std::string usageText() {
            "  --frames N             stop after N frames\n"
            "  --dt SECONDS           headless frame delta, 0.001 to 1 (default 1/60)\n"
            "  --screenshot FILE.png  render --frames N frames in the window, write a PNG, quit\n"
-           "  --window WxH           open the window W by H points (320x240 to 16384x16384)\n"
+           "  --window WxH           open the window W by H points (" +
+           windowRange() +
+           ")\n"
            "  --fullscreen           open it filling the screen (F11, Alt+Return switch)\n"
            "  --scene N              open scene N directly (4: continue the kept run)\n"
            "  --bot kite|idle        let the autopilot play (headless, or for a --screenshot)\n"
@@ -134,12 +145,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
                 auto x = v->find_first_of("xX");
                 int w = 0, h = 0;
                 if (x != std::string::npos && parseWhole(v->substr(0, x), w) &&
-                    parseWhole(v->substr(x + 1), h) && w >= kMinWindow.x && h >= kMinWindow.y &&
-                    w <= kMaxWindowSide && h <= kMaxWindowSide) {
+                    parseWhole(v->substr(x + 1), h) && fitsWindow(kWindowWidth, w) &&
+                    fitsWindow(kWindowHeight, h)) {
                     c.windowWidth = w;
                     c.windowHeight = h;
                 } else {
-                    fail("--window wants a size such as 1920x1080 (320x240 to 16384x16384), not '" +
+                    fail("--window wants a size such as 1920x1080 (" + windowRange() + "), not '" +
                          *v + "'");
                 }
             }
