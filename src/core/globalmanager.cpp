@@ -50,10 +50,6 @@ std::string twoDigits(int v) {
     return (v >= 0 && v < 10 ? "0" : "") + std::to_string(v);
 }
 
-void show(GameObject* o, bool on) {
-    if (o && o->activeSelf() != on) o->setActive(on);
-}
-
 // Adds to a stored count without wrapping past the int range.
 std::int32_t addClamped(std::int32_t stored, std::int64_t add) {
     std::int64_t sum = std::int64_t(stored) + add;

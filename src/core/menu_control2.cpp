@@ -19,14 +19,6 @@ namespace lf {
 
 // A scene may have no sound (the bare scenes of tests): the music and volume calls are guarded.
 
-namespace {
-
-void show(GameObject* o, bool on) {
-    if (o && o->activeSelf() != on) o->setActive(on);
-}
-
-}  // namespace
-
 void MenuControl2::onCreate() {
     claimInstance();
 }

@@ -17,10 +17,6 @@ namespace lf {
 
 namespace {
 
-void show(GameObject* o, bool on) {
-    if (o && o->activeSelf() != on) o->setActive(on);
-}
-
 // "0.0": one decimal, halves away from zero.
 void writeTenths(ui::Label* label, float value, float& shown) {
     float tenths = std::round(value * 10.f) / 10.f;

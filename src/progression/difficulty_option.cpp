@@ -43,10 +43,6 @@ void setText(ui::Label* l, const char* text) {
     if (l && l->text != text) l->text = text;
 }
 
-void show(GameObject* o, bool on) {
-    if (o && o->activeSelf() != on) o->setActive(on);
-}
-
 }  // namespace
 
 const DifficultyOption::Texts& DifficultyOption::TextsOf(int entry) {

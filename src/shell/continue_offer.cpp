@@ -16,10 +16,6 @@ namespace {
 
 constexpr const char* kRoleNames[4] = {"正一道长", "千合道长", "四木道长", "石剑道长"};
 
-void show(GameObject* o, bool on) {
-    if (o && o->activeSelf() != on) o->setActive(on);
-}
-
 }  // namespace
 
 std::string ContinueOffer::Summary(const RunSnapshot& r) {

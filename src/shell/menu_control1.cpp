@@ -10,14 +10,6 @@
 
 namespace lf {
 
-namespace {
-
-void show(GameObject* o, bool on) {
-    if (o && o->activeSelf() != on) o->setActive(on);
-}
-
-}  // namespace
-
 void MenuControl1::onCreate() {
     claimInstance();
 }

@@ -15,14 +15,6 @@ namespace lf {
 
 // A scene may have no sound (the bare scenes of tests): the music and volume calls are guarded.
 
-namespace {
-
-void show(GameObject* o, bool on) {
-    if (o && o->activeSelf() != on) o->setActive(on);
-}
-
-}  // namespace
-
 void Options1::readSliders() {
     SavedData saved(services());
     // Showing the stored values is not a change: nothing is written back.

@@ -13,9 +13,6 @@ namespace lf {
 
 namespace {
 
-void show(GameObject* o, bool on) {
-    if (o) o->setActive(on);
-}
 void flip(GameObject* o) {
     if (o) o->setActive(!o->activeSelf());
 }

@@ -115,4 +115,9 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
+// Shows or hides o; nothing when there is no object (a part its builder left out).
+inline void show(GameObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+
 }  // namespace lf
