@@ -142,7 +142,7 @@ bool sameEntries(const std::vector<lf::PrefEntry>& a, const std::vector<lf::Pref
 // with a salt, an unconfirmed one stays so, and the balance itself never changes.
 void migratesTheWallet(const lf::PrefStore& store) {
     lf::MemoryPrefStore copy;
-    for (const lf::PrefEntry& e : store.entries()) copy.applyBatch({{}, {e}});
+    copy.setMany(store.entries());
     const lf::PrefValue* coins = copy.find("CopperCoin");
     const std::optional<lf::PrefValue> balance =
         coins ? std::optional<lf::PrefValue>(*coins) : std::nullopt;

@@ -4,7 +4,6 @@
 'use strict';
 var Module = {
   canvas: document.getElementById('canvas'),
-  lingfuFontUrl: 'lingfu-font.ttf',
   // The game's command line from the address (?args=--state-lines), as on a desktop.
   arguments: (new URLSearchParams(location.search).get('args') || '').split(' ').filter(Boolean),
   lines: [],

@@ -1,7 +1,7 @@
 // Put before the game's own script by the link (--pre-js): the folders the game finds as on a
 // desktop. The save's folder (/save) lives in the browser's IndexedDB, read back before main
 // starts and written after every commit of the store and when the page is hidden; the cut font
-// is fetched beside the page into /fonts.
+// is fetched from beside the page into /fonts.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   FS.mkdir('/save');
@@ -14,7 +14,7 @@ Module.preRun.push(function () {
   });
 
   addRunDependency('lingfu-font');
-  fetch(Module.lingfuFontUrl || 'lingfu-font.ttf')
+  fetch('lingfu-font.ttf')
     .then(function (r) {
       if (!r.ok) throw new Error('HTTP ' + r.status);
       return r.arrayBuffer();
@@ -42,6 +42,12 @@ Module.preRun.push(function () {
   var known = {};    // path -> size as last written, for the files IndexedDB holds
   var since = 0;     // when the previous write began
 
+  // A write that failed: said once, and all of the folder written again next time.
+  function writeFailed(why) {
+    console.warn('lingfu: the saved game could not be written to the browser: ' + why);
+    known = {};
+  }
+
   function walk(dir, out) {
     FS.readdir(dir).forEach(function (name) {
       if (name === '.' || name === '..') return;
@@ -57,7 +63,7 @@ Module.preRun.push(function () {
     if (!db) {
       // Not read yet (or IndexedDB refused): IDBFS's own two-step write.
       FS.syncfs(false, function (err) {
-        if (err) console.warn('lingfu: the saved game could not be written to the browser: ' + err);
+        if (err) writeFailed(err);
       });
       return;
     }
@@ -80,9 +86,7 @@ Module.preRun.push(function () {
     });
     since = began;
     tx.onabort = tx.onerror = function () {
-      console.warn('lingfu: the saved game could not be written to the browser: ' +
-                   (tx.error && tx.error.message));
-      known = {};  // all of it again next time
+      writeFailed(tx.error && tx.error.message);
     };
     if (tx.commit) tx.commit();
   }
@@ -91,8 +95,7 @@ Module.preRun.push(function () {
     try {
       write();
     } catch (e) {
-      console.warn('lingfu: the saved game could not be written to the browser: ' + e);
-      known = {};
+      writeFailed(e);
     }
   };
   // What the start read back counts as written.

@@ -14,14 +14,14 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { launch, serve } from './chromium.mjs';
+import { launch, PHONE, poll, serve, sleep } from './chromium.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const dist = path.resolve(process.argv[2] || path.join(here, '../../build-web/dist'));
 const shots = path.resolve(process.argv[3] || path.join(dist, '../test-shots'));
 fs.mkdirSync(shots, { recursive: true });
 
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const { width: W, height: H } = PHONE;
 let passed = 0, failed = 0;
 function check(ok, what, detail = '') {
   if (ok) passed++;
@@ -31,28 +31,18 @@ function check(ok, what, detail = '') {
 }
 
 
-// The page as a phone in landscape: 800x360 CSS pixels at 3 device pixels each (2400x1080).
-const W = 800, H = 360;
-
 class Game {
   constructor(page) {
     this.page = page;
   }
-  async states() {
-    const lines = await this.page.eval('Module.lines');
-    return lines.filter((l) => l.startsWith('lingfu-state ')).map((l) => JSON.parse(l.slice(13)));
-  }
+  // The newest state line, found in the page: only that one crosses the connection.
   async last() {
-    return (await this.states()).at(-1);
+    const line = await this.page.eval("Module.lines.findLast((l) => l.startsWith('lingfu-state '))");
+    return line && JSON.parse(line.slice(13));
   }
   async waitFor(pred, what, ms = 30000) {
-    const end = Date.now() + ms;
-    let s;
-    while (Date.now() < end) {
-      s = await this.last();
-      if (s && pred(s)) return s;
-      await sleep(100);
-    }
+    const s = await poll(() => this.last(), pred, ms);
+    if (s && pred(s)) return s;
     throw new Error(`waited ${ms / 1000} s for ${what}; the screen said ${JSON.stringify(s)}`);
   }
   async tap(s, name) {
@@ -80,8 +70,8 @@ class Game {
 }
 
 // Seed 1: the run plays the same way every time.
-async function open(browser, url, { args = '--state-lines --startup-report --seed 1', width = W, height = H, scale = 3 } = {}) {
-  const page = await browser.newPage({ width, height, scale });
+async function open(browser, url, { args = '--state-lines --startup-report --seed 1' } = {}) {
+  const page = await browser.newPage(PHONE);
   await page.goto(`${url}?args=${encodeURIComponent(args)}`);
   return { page, game: new Game(page) };
 }
@@ -100,7 +90,7 @@ try {
   let s = await game.waitFor((x) => x.scene === 'start', 'the start scene');
   check(true, 'the start scene is drawn');
   const canvas = await page.eval("[document.getElementById('canvas').width, document.getElementById('canvas').height]");
-  check(canvas[0] === W * 3 && canvas[1] === H * 3, 'the canvas is drawn at the device pixel ratio',
+  check(canvas[0] === W * PHONE.scale && canvas[1] === H * PHONE.scale, 'the canvas is drawn at the device pixel ratio',
         `${canvas[0]}x${canvas[1]} for ${W}x${H} CSS pixels at 3`);
   s = await game.toMenu();
   const full = await page.eval('!!document.fullscreenElement');
@@ -138,7 +128,7 @@ try {
   await page.resize(1600, 720, 1);
   await sleep(800);
   await page.screenshot(path.join(shots, 'hub-1600x720.png'));
-  await page.resize(W, H, 3);
+  await page.resize(W, H, PHONE.scale);
   await sleep(500);
   // From the hub into a run (past its note that no revive charm is held, when it shows).
   const hubToRun = async () => {
@@ -166,7 +156,7 @@ try {
 
   // The page hidden (another tab in front), as a phone's app sent away: the run pauses and is
   // kept, as on the desktop; shown again, it waits in its pause menu and goes on from there.
-  const other = await browser.newPage({ width: W, height: H, scale: 3 });
+  const other = await browser.newPage(PHONE);
   await browser.send('Target.activateTarget', { targetId: other.targetId });
   await sleep(800);
   const hidden = await page.eval('document.visibilityState');

@@ -32,8 +32,26 @@ export function findChromium() {
   throw new Error('no chromium on PATH (./scripts/web-test installs it)');
 }
 
-export async function launch({ userDataDir } = {}) {
-  const dir = userDataDir || fs.mkdtempSync(path.join(os.tmpdir(), 'lingfu-chromium-'));
+export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// A phone in landscape: 800x360 CSS pixels at 3 device pixels each (2400x1080).
+export const PHONE = { width: 800, height: 360, scale: 3 };
+
+// Asks fn every 100 ms until pred holds of what it gives, for up to ms; resolves with that
+// value, or with the last one given (undefined when fn never gave one) once the time is up.
+export async function poll(fn, pred, ms) {
+  const end = Date.now() + ms;
+  let v;
+  while (Date.now() < end) {
+    v = await fn();
+    if (v !== undefined && pred(v)) return v;
+    await sleep(100);
+  }
+  return v;
+}
+
+export async function launch() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'lingfu-chromium-'));
   const args = [
     '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
@@ -126,6 +144,8 @@ class Browser {
       }, 5000);
     });
     this.ws.close();
+    // The profile was made for this browser alone.
+    fs.rmSync(this.dir, { recursive: true, force: true });
   }
 }
 
@@ -134,7 +154,6 @@ class Page {
     this.browser = browser;
     this.targetId = targetId;
     this.sessionId = sessionId;
-    this.console = [];  // {type, text}
     this.errors = [];   // what the page reported as an error
     this.listeners = [];
   }
@@ -145,9 +164,8 @@ class Page {
 
   event(method, params) {
     if (method === 'Runtime.consoleAPICalled') {
-      const text = params.args.map((a) => a.value ?? a.description ?? '').join(' ');
-      this.console.push({ type: params.type, text });
-      if (params.type === 'error') this.errors.push(text);
+      if (params.type === 'error')
+        this.errors.push(params.args.map((a) => a.value ?? a.description ?? '').join(' '));
     } else if (method === 'Runtime.exceptionThrown') {
       const d = params.exceptionDetails;
       this.errors.push((d.exception && d.exception.description) || d.text);
@@ -205,10 +223,10 @@ class Page {
     const at = ([x, y]) => [{ x, y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
     await this.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(points[0]) });
     for (const p of points.slice(1)) {
-      await new Promise((r) => setTimeout(r, stepMs));
+      await sleep(stepMs);
       await this.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(p) });
     }
-    await new Promise((r) => setTimeout(r, stepMs));
+    await sleep(stepMs);
     await this.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   }
 
