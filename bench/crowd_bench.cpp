@@ -17,6 +17,7 @@
 #include "content/run_scene.hpp"
 #include "content/values/difficulty_values.hpp"
 #include "core/damage_num.hpp"
+#include "core/enemy_kinds.hpp"
 #include "core/globalmanager.hpp"
 #include "enemies/enemy_bride.hpp"
 #include "enemies/enemy_ghost.hpp"
@@ -161,11 +162,7 @@ struct HeadlessRig {
 };
 
 // The headless run scene with the crowd (and brides) placed round the player and warmed up.
-struct Crowd {
-    HeadlessRig rig;
-    lf::MemoryPrefStore& store = rig.store;
-    lf::NullAudioDevice& audio = rig.audio;
-    lf::Services& services = rig.services;
+struct Crowd : HeadlessRig {
     std::unique_ptr<lf::Scene> scene;
     lf::PlayerController* player = nullptr;
     int brides = 0;
@@ -356,6 +353,15 @@ struct MirrorCrowd {
 constexpr double kFrameToRawGoal = 1.25;
 constexpr double kFrameP99GoalMs = 8.3;
 
+// The frames' wall and processor times beside their goal.
+void reportFrames(benchmark::State& state, const Timings& frame, double p99GoalMs) {
+    state.counters["frameP50ms"] = percentile(frame.wall, 50);
+    state.counters["frameP99ms"] = percentile(frame.wall, 99);
+    state.counters["frameP99GoalMs"] = p99GoalMs;
+    state.counters["frameCpuP50ms"] = percentile(frame.cpu, 50);
+    state.counters["frameCpuP99ms"] = percentile(frame.cpu, 99);
+}
+
 void crowdRun(benchmark::State& state, int brides) {
     Timings frame, raw, mirror;
     double allocsPerFrame = 0;
@@ -387,11 +393,7 @@ void crowdRun(benchmark::State& state, int brides) {
             raw = RawCrowd().timeSteps();
         }
     }
-    state.counters["frameP50ms"] = percentile(frame.wall, 50);
-    state.counters["frameP99ms"] = percentile(frame.wall, 99);
-    state.counters["frameP99GoalMs"] = kFrameP99GoalMs;
-    state.counters["frameCpuP50ms"] = percentile(frame.cpu, 50);
-    state.counters["frameCpuP99ms"] = percentile(frame.cpu, 99);
+    reportFrames(state, frame, kFrameP99GoalMs);
     if (!raw.wall.empty()) {
         state.counters["rawStepP50ms"] = percentile(raw.wall, 50);
         state.counters["rawStepCpuP50ms"] = percentile(raw.cpu, 50);
@@ -474,11 +476,7 @@ BENCHMARK(BM_DrawCrowd2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 // 60 Hz frame, 16.7 ms.
 constexpr double kWorstPresetP99GoalMs = 16.7;
 
-struct WorstPresetCrowd {
-    HeadlessRig rig;
-    lf::MemoryPrefStore& store = rig.store;
-    lf::NullAudioDevice& audio = rig.audio;
-    lf::Services& services = rig.services;
+struct WorstPresetCrowd : HeadlessRig {
     std::unique_ptr<lf::Scene> scene;
     lf::PlayerController* player = nullptr;
     int walkers = 0, brides = 0;
@@ -498,31 +496,31 @@ struct WorstPresetCrowd {
         player = lf::Globalmanager::player;
         holdStill();
         auto& pools = *lf::EnemyManagerPool::instance;
+        // The walkers' caps and live counts are their rows of the kinds' table.
         struct Kind {
+            const lf::EnemyKindFields& row;
             lf::ObjectPool* pool;
-            float cap;
-            float* count;
             void (*reuse)(lf::GameObject&);
         } kinds[] = {
-            {pools.zombiePool.get(), gm.zombieNumMax, &gm.zombieNum,
+            {lf::enemyKind(lf::EnemyKind::Zombie), pools.zombiePool.get(),
              [](lf::GameObject& o) { o.getComponent<lf::EnemyZombie>()->ReuseStats(); }},
-            {pools.witchPool.get(), gm.witchNumMax, &gm.witchNum,
+            {lf::enemyKind(lf::EnemyKind::Witch), pools.witchPool.get(),
              [](lf::GameObject& o) { o.getComponent<lf::EnemyWitch>()->ReuseStats(); }},
-            {pools.ghostPool.get(), gm.ghostNumMax, &gm.ghostNum,
+            {lf::enemyKind(lf::EnemyKind::Ghost), pools.ghostPool.get(),
              [](lf::GameObject& o) { o.getComponent<lf::EnemyGhost>()->ReuseStats(); }},
-            {pools.stonePool.get(), gm.stoneNumMax, &gm.stoneNum,
+            {lf::enemyKind(lf::EnemyKind::Stone), pools.stonePool.get(),
              [](lf::GameObject& o) { o.getComponent<lf::EnemyStone>()->ReuseStats(); }},
         };
         int total = 0;
-        for (const Kind& k : kinds) total += int(k.cap);
+        for (const Kind& k : kinds) total += int(gm.*k.row.numMax);
         const std::vector<lf::Vec2> at = crowdPositions(total);
         std::size_t next = 0;
         for (const Kind& k : kinds)
-            for (int i = 0; i < int(k.cap); ++i) {
+            for (int i = 0, cap = int(gm.*k.row.numMax); i < cap; ++i) {
                 lf::GameObject* o = k.pool->get();
                 o->transform().setPosition(player->transform().position() + at[next++]);
                 k.reuse(*o);
-                *k.count += 1.f;
+                gm.*k.row.num += 1.f;
                 ++walkers;
             }
         brides = lf::difficulty_values::kMaxLiveBrides;
@@ -560,11 +558,7 @@ void BM_RunCrowdWorstPreset(benchmark::State& state) {
     state.counters["walkersPlaced"] = walkers;
     state.counters["bridesPlaced"] = brides;
     state.counters["liveEnemies"] = live;
-    state.counters["frameP50ms"] = percentile(frame.wall, 50);
-    state.counters["frameP99ms"] = percentile(frame.wall, 99);
-    state.counters["frameP99GoalMs"] = kWorstPresetP99GoalMs;
-    state.counters["frameCpuP50ms"] = percentile(frame.cpu, 50);
-    state.counters["frameCpuP99ms"] = percentile(frame.cpu, 99);
+    reportFrames(state, frame, kWorstPresetP99GoalMs);
 }
 BENCHMARK(BM_RunCrowdWorstPreset)->Unit(benchmark::kMillisecond)->Iterations(1);
 
