@@ -21,11 +21,10 @@ namespace {
 namespace dv = difficulty_values;
 namespace ev = enemy_values;
 
-// The most a talent gives, as the table of keys allows it.
-double talent(std::string_view key) {
-    for (const SavedKey& k : kSavedKeys)
-        if (k.name == key) return k.max;
-    return 0;
+// The most a talent gives, as the table of keys allows it (a name the table lacks does not
+// compile).
+constexpr double talent(AnySavedKey key) {
+    return key.spec().max;
 }
 
 // The highest starting value of the four roles, with room to spare.

@@ -246,6 +246,13 @@ inline constexpr SavedKey kSavedKeys[] = {
 
 inline constexpr std::size_t kSavedKeyCount = std::size(kSavedKeys);
 
+// The row named name, or null when the table has none (no name is in it twice).
+constexpr const SavedKey* findSavedKey(std::string_view name) {
+    for (const SavedKey& k : kSavedKeys)
+        if (k.name == name) return &k;
+    return nullptr;
+}
+
 // Reached only at compile time, for a key the table lacks or holds with another type: the
 // compiler names this function in its error.
 void savedKeyMissingFromTheTableOrOfAnotherType();
@@ -266,9 +273,9 @@ public:
     // The key named name, found when the program runs (names made from a number, such as
     // "Treasure03"); nothing when the table has no such key of this type.
     static std::optional<SavedKeyOf> named(std::string_view name) {
-        for (std::size_t i = 0; i < kSavedKeyCount; ++i)
-            if (kSavedKeys[i].name == name && kSavedKeys[i].type == Type) return SavedKeyOf(i);
-        return std::nullopt;
+        const SavedKey* k = findSavedKey(name);
+        if (!k || k->type != Type) return std::nullopt;
+        return SavedKeyOf(std::size_t(k - kSavedKeys));
     }
     constexpr const SavedKey& spec() const { return kSavedKeys[index_]; }
     constexpr std::size_t index() const { return index_; }
@@ -288,7 +295,7 @@ public:
     consteval AnySavedKey(const char* name) : index_(savedKeyIndex(name, 0)) {}
     template <PrefType Type>
     constexpr AnySavedKey(SavedKeyOf<Type> key) : index_(key.index()) {}
-    const SavedKey& spec() const { return kSavedKeys[index_]; }
+    constexpr const SavedKey& spec() const { return kSavedKeys[index_]; }
 
 private:
     std::size_t index_;
@@ -336,8 +343,7 @@ public:
     constexpr RemovableKey(SavedKeyOf<Type> key) : name_(key.spec().name) {}
     // The key named name, found when the program runs; nothing when it is neither.
     static std::optional<RemovableKey> named(std::string_view name) {
-        for (const SavedKey& k : kSavedKeys)
-            if (k.name == name) return RemovableKey(k.name, 0);
+        if (const SavedKey* k = findSavedKey(name)) return RemovableKey(k->name, 0);
         for (std::string_view r : kRetiredKeys)
             if (r == name) return RemovableKey(r, 0);
         return std::nullopt;

@@ -82,11 +82,14 @@ bool AntiCheatSystem::WellFormedSalt(std::string_view salt) {
     return true;
 }
 
+bool AntiCheatSystem::IsWalletKey(std::string_view key) {
+    return key == kCopperCoin || key == kCopperCoinCheck || key == kCopperCoinSalt;
+}
+
 WalletState AntiCheatSystem::Verify(const PrefStore& store,
                                     const std::vector<std::string>& unreadable) {
     for (const std::string& k : unreadable)
-        if (k == kCopperCoin || k == kCopperCoinCheck || k == kCopperCoinSalt)
-            return WalletState::Damaged;
+        if (IsWalletKey(k)) return WalletState::Damaged;
     const PrefValue* balanceRow = store.find(kCopperCoin);
     const PrefValue* checkRow = store.find(kCopperCoinCheck);
     const PrefValue* saltRow = store.find(kCopperCoinSalt);

@@ -45,6 +45,8 @@ public:
     // A new salt from the system's entropy (32 hex digits).
     static std::string MakeSalt();
     static bool WellFormedSalt(std::string_view salt);
+    // Whether key is one of the wallet's rows (the balance, its checksum, its salt).
+    static bool IsWalletKey(std::string_view key);
 
     // The wallet as the save holds it. unreadable: keys whose stored cell could not be read
     // (the SQLite store knows them when it opens a file), counted as damage.

@@ -24,15 +24,13 @@ void onPlayer(F change) {
 
 }  // namespace
 
-void Cheater::addToWallet(const char* key, int amount) {
+void Cheater::addToWallet(IntKey key, int amount) {
     if (PrefStore* store = services().store) {
         // Saturates instead of wrapping a large balance into a negative one.
-        auto k = IntKey::named(key);
-        std::int64_t sum = std::int64_t(k ? SavedData(services()).getInt(*k) : 0) + amount;
-        if (k)
-            SavedData::set(*store, *k,
-                           std::int32_t(std::min<std::int64_t>(
-                               sum, std::numeric_limits<std::int32_t>::max())));
+        std::int64_t sum = std::int64_t(SavedData(services()).getInt(key)) + amount;
+        SavedData::set(
+            *store, key,
+            std::int32_t(std::min<std::int64_t>(sum, std::numeric_limits<std::int32_t>::max())));
     }
     playCue(Cue::Menu);
 }

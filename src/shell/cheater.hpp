@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/scene/behaviour.hpp"
+#include "services/saved_keys.hpp"
 
 namespace lf {
 
@@ -31,7 +32,7 @@ public:
     void AddEnemyGenerateSpeed();
 
 private:
-    void addToWallet(const char* key, int amount);
+    void addToWallet(IntKey key, int amount);
 };
 
 }  // namespace lf

@@ -53,29 +53,17 @@ int get(PrefStore& store, const std::string& key, std::ostream& out, std::ostrea
     return 1;
 }
 
-// The game's table names the type of its keys; keys it does not know take any type.
-const SavedKey* tableKey(const std::string& key) {
-    for (const SavedKey& k : kSavedKeys)
-        if (k.name == key) return &k;
-    return nullptr;
-}
-
-bool isWalletKey(const std::string& key) {
-    return key == item_keys::kCopperCoin || key == item_keys::kCopperCoinCheck ||
-           key == item_keys::kCopperCoinSalt;
-}
-
 // A write the game would not make: a key of the table given another type, or a wallet key
 // (its checksum is the game's to write). Refused without --force; with it, said what follows.
 int refusal(const std::string& key, const std::string& type, bool force, std::ostream& err) {
-    const SavedKey* k = tableKey(key);
+    const SavedKey* k = findSavedKey(key);
     if (k && prefTypeName(k->type) != type && !force) {
         err << "prefs: " << key << " is " << prefTypeName(k->type)
             << " in the game's table of keys; nothing written (--force writes it as " << type
             << " all the same)\n";
         return 2;
     }
-    if (isWalletKey(key) && !force) {
+    if (AntiCheatSystem::IsWalletKey(key) && !force) {
         err << "prefs: " << key
             << " belongs to the wallet, whose checksum only the game writes; nothing written "
                "(--force writes it and signs the balance)\n";
@@ -114,7 +102,7 @@ int set(PrefStore& store, const std::string& key, const std::string& type, const
     } else {
         written = store.setString(key, text);
     }
-    if (written && isWalletKey(key)) sayWhatForceDid(store, key, err);
+    if (written && AntiCheatSystem::IsWalletKey(key)) sayWhatForceDid(store, key, err);
     if (written) return 0;
     err << "prefs: could not save " << key << " (see the log line above)\n";
     return 1;
