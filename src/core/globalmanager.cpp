@@ -249,11 +249,14 @@ void Globalmanager::GameLevel() {
     if (!found) return;
     int level = *found;
     const StageRow& row = kStageRows[level];
-    SavedData::set(*store, "D_EnemyHealth", row.health);
-    SavedData::set(*store, "D_EnemyAttack", row.attack);
-    SavedData::set(*store, "D_EnemyDefend", row.defend);
-    SavedData::set(*store, "D_EnemySpeed", row.speed);
-    SavedData::set(*store, "D_EnemyGenerateSpeed", row.generateSpeed);
+    // The level's modifiers, in one commit.
+    SavedBatch()
+        .set("D_EnemyHealth", row.health)
+        .set("D_EnemyAttack", row.attack)
+        .set("D_EnemyDefend", row.defend)
+        .set("D_EnemySpeed", row.speed)
+        .set("D_EnemyGenerateSpeed", row.generateSpeed)
+        .commit(*store);
     if (level >= 8) fristHarm = true;
     if (level >= 9) useNum = 1;
     if (level == 10) expReduction = true;
@@ -325,15 +328,17 @@ void Globalmanager::GameData() {
     PrefStore* store = services().store;
     if (!store) return;
     SavedData saved(services());
-    SavedData::set(*store, "KillNumber", addClamped(saved.getInt("KillNumber"), killNumber));
+    SavedBatch totals;
+    totals.set("KillNumber", addClamped(saved.getInt("KillNumber"), killNumber));
     // A run on a stage level the game cannot read unlocks nothing.
     std::optional<int> level = saved.findInt("GameLevel");
     if (level && *level == saved.getInt("GameLevelMax") && minute >= 20) {
         if (*level < 10)
-            SavedData::set(*store, "GameLevelMax", *level + 1);
+            totals.set("GameLevelMax", *level + 1);
         else
-            SavedData::set(*store, "GameLevelEnd", 1);
+            totals.set("GameLevelEnd", 1);
     }
+    totals.commit(*store);
     unlockDifficulties(*this, *store);
 }
 

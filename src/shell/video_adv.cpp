@@ -34,8 +34,10 @@ void VideoAdv::onFirstFrame() {
     // day once stored far ahead never holds the allowance back until it comes.
     if (startsNewDay(SavedData(services()).getString("LastDate"), lastDateTime)) {
         advCount = kPerDay;
-        SavedData::set(*store, item_keys::kAdvCount, kPerDay);
-        SavedData::set(*store, item_keys::kLastDate, lastDateTime);
+        SavedBatch()
+            .set(item_keys::kAdvCount, kPerDay)
+            .set(item_keys::kLastDate, lastDateTime)
+            .commit(*store);
     }
 }
 

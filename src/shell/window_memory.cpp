@@ -21,11 +21,19 @@ WindowPlacement readWindowPlacement(const PrefStore& store) {
 }
 
 void writeWindowPlacement(PrefStore& store, const WindowPlacement& p) {
-    if (fits(kWidth, p.width) && fits(kHeight, p.height)) {
-        SavedData::set(store, kWidth, p.width);
-        SavedData::set(store, kHeight, p.height);
-    }
-    SavedData::set(store, kFullscreen, p.fullscreen ? 1 : 0);
+    SavedBatch batch;
+    if (windowSizeFits(p.width, p.height)) batch.set(kWidth, p.width).set(kHeight, p.height);
+    batch.set(kFullscreen, p.fullscreen ? 1 : 0).commit(store);
+}
+
+bool windowSizeFits(int width, int height) {
+    return fits(kWidth, width) && fits(kHeight, height);
+}
+
+std::string windowSizeRange() {
+    auto n = [](double v) { return std::to_string(int(v)); };
+    return n(kWidth.spec().min) + "x" + n(kHeight.spec().min) + " to " + n(kWidth.spec().max) +
+           "x" + n(kHeight.spec().max);
 }
 
 }  // namespace lf

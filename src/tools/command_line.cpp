@@ -5,7 +5,7 @@
 
 #include "art/app_icon.hpp"
 #include "platform/os/number_parse.hpp"
-#include "services/saved_keys.hpp"
+#include "shell/window_memory.hpp"
 
 namespace lf {
 
@@ -13,21 +13,6 @@ namespace {
 
 // Below a millisecond a frame moves the clocks by less than their rounding: time stands still.
 constexpr float kMinDt = 0.001f;
-// The window sizes --window takes: those the saved window's keys may hold.
-constexpr IntKey kWindowWidth = "WindowWidth";
-constexpr IntKey kWindowHeight = "WindowHeight";
-
-bool fitsWindow(IntKey key, int v) {
-    return v >= key.spec().min && v <= key.spec().max;
-}
-
-// "320x240 to 16384x16384", from the keys' ranges.
-std::string windowRange() {
-    auto n = [](double v) { return std::to_string(int(v)); };
-    return n(kWindowWidth.spec().min) + "x" + n(kWindowHeight.spec().min) + " to " +
-           n(kWindowWidth.spec().max) + "x" + n(kWindowHeight.spec().max);
-}
-
 template <class T>
 bool parseWhole(const std::string& s, T& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -58,7 +43,7 @@ std::string usageText() {
            "  --dt SECONDS           headless frame delta, 0.001 to 1 (default 1/60)\n"
            "  --screenshot FILE.png  render --frames N frames in the window, write a PNG, quit\n"
            "  --window WxH           open the window W by H points (" +
-           windowRange() +
+           windowSizeRange() +
            ")\n"
            "  --fullscreen           open it filling the screen (F11, Alt+Return switch)\n"
            "  --scene N              open scene N directly (4: continue the kept run)\n"
@@ -145,13 +130,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
                 auto x = v->find_first_of("xX");
                 int w = 0, h = 0;
                 if (x != std::string::npos && parseWhole(v->substr(0, x), w) &&
-                    parseWhole(v->substr(x + 1), h) && fitsWindow(kWindowWidth, w) &&
-                    fitsWindow(kWindowHeight, h)) {
+                    parseWhole(v->substr(x + 1), h) && windowSizeFits(w, h)) {
                     c.windowWidth = w;
                     c.windowHeight = h;
                 } else {
-                    fail("--window wants a size such as 1920x1080 (" + windowRange() + "), not '" +
-                         *v + "'");
+                    fail("--window wants a size such as 1920x1080 (" + windowSizeRange() +
+                         "), not '" + *v + "'");
                 }
             }
         } else if (a == "--fullscreen") {
