@@ -64,11 +64,7 @@ void ContinueOffer::Continue() {
     playCue(Cue::Menu);
     if (!offering()) return;
     show(panel, false);
-    // Scenes built alone (tests, tools) have no loader: the request goes straight out.
-    if (SceneLoader::instance)
-        SceneLoader::instance->LoadWithFade(scene_number::kRunContinued);
-    else if (services().loadScene)
-        services().loadScene(scene_number::kRunContinued);
+    SceneLoader::Go(services(), scene_number::kRunContinued);
 }
 
 void ContinueOffer::Discard() {

@@ -20,12 +20,7 @@ void MenuControl1::onFirstFrame() {
 
 void MenuControl1::StartGame() {
     playCue(Cue::Menu);
-    // Scenes built alone (tests, tools) have no loader: the request goes straight out.
-    if (SceneLoader::instance) {
-        SceneLoader::instance->LoadScene2();
-    } else if (services().loadScene) {
-        services().loadScene(scene_number::kHub);
-    }
+    SceneLoader::Go(services(), scene_number::kHub);
 }
 
 void MenuControl1::ExitGame() {

@@ -30,6 +30,13 @@ void SceneLoader::LoadWithFade(int index) {
     if (!seq.done()) startSequence(std::move(seq));
 }
 
+void SceneLoader::Go(Services& services, int index) {
+    if (instance)
+        instance->LoadWithFade(index);
+    else if (services.loadScene)
+        services.loadScene(index);
+}
+
 bool SceneLoader::loading() const {
     return loading_ || (anim && anim->loading);
 }

@@ -10,6 +10,7 @@
 namespace lf {
 
 class ScreenFade;
+struct Services;
 
 class SceneLoader : public Behaviour,
                     public SceneInstance<SceneLoader, SecondCopy::DestroyNewcomer> {
@@ -34,6 +35,9 @@ public:
 
     // Starts LoadScene(index) on this loader (what the menus' start buttons do).
     void LoadWithFade(int index);
+    // Scene index behind the fade from whatever scene asks: through the scene's loader, or,
+    // in a scene built alone (tests, tools) that has none, asked of the loop straight away.
+    static void Go(Services& services, int index);
 
     // A load is under way (from this scene, or through the fade from one before it).
     bool loading() const;

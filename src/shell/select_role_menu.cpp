@@ -80,11 +80,7 @@ void SelectRoleMenu::LoadScene(int index) {
     // Leaving the hub for a run: what was bought and chosen here gets a copy of its own.
     if (index == runScene)
         if (SaveBackups* backups = services().backups) backups->requestBackup();
-    // Scenes built alone (tests, tools) have no loader: the request goes straight out.
-    if (SceneLoader::instance)
-        SceneLoader::instance->LoadWithFade(index);
-    else if (services().loadScene)
-        services().loadScene(index);
+    SceneLoader::Go(services(), index);
 }
 
 }  // namespace lf

@@ -46,7 +46,7 @@ bool centreOf(GameObject* o, Vec2 window, Vec2& at) {
     return true;
 }
 
-void addTap(JsonObject& taps, Scene& scene, Vec2 window, const std::string& name, GameObject* o) {
+void addTap(JsonObject& taps, Vec2 window, const std::string& name, GameObject* o) {
     Vec2 at;
     if (!centreOf(o, window, at)) return;
     auto round3 = [](float v) { return std::round(v * 1000.f) / 1000.f; };
@@ -55,7 +55,7 @@ void addTap(JsonObject& taps, Scene& scene, Vec2 window, const std::string& name
 
 void addTap(JsonObject& taps, Scene& scene, Vec2 window, const std::string& name,
             std::string_view path) {
-    addTap(taps, scene, window, name, ui::findObject(scene, path));
+    addTap(taps, window, name, ui::findObject(scene, path));
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ bool StateLines::frame(Scene& scene, Services& services, long frameIndex) {
         if (cards && cards->activeInHierarchy()) {
             int i = 0;
             for (Transform* card : cards->transform().children())
-                addTap(taps, scene, window, "card" + std::to_string(i++), &card->gameObject());
+                addTap(taps, window, "card" + std::to_string(i++), &card->gameObject());
         }
         addTap(taps, scene, window, "attack", std::string(run_hud::kCanvas) + "/攻击按钮");
         addTap(taps, scene, window, "skill", std::string(run_hud::kCanvas) + "/技能按钮");
@@ -84,7 +84,9 @@ bool StateLines::frame(Scene& scene, Services& services, long frameIndex) {
         addTap(taps, scene, window, "optionsClose", run_menus::kCloseOption);
         if (Globalmanager* gm = Globalmanager::instance) line.setBool("auto", gm->isAutoAttack);
         line.setBool("paused", MenuControl2::instance->pauseShowing());
-        line.setBool("kept", services.store && !services.store->getString(kKeptRunKey, "").empty());
+        const PrefValue* kept = services.store ? services.store->find(kKeptRunKey) : nullptr;
+        const auto* keptText = kept ? std::get_if<std::string>(kept) : nullptr;
+        line.setBool("kept", keptText && !keptText->empty());
     } else if (MenuControl1::instance) {
         line.setString("scene", "menu");
         addTap(taps, scene, window, "start", main_menu::kStart);
