@@ -5,6 +5,7 @@
 #include <limits>
 #include <string_view>
 
+#include "content/values/card_values.hpp"
 #include "content/values/difficulty_values.hpp"
 #include "content/values/enemy_values.hpp"
 #include "content/values/item_values.hpp"
@@ -32,10 +33,13 @@ constexpr double kRoleHealth = 200, kRoleAttack = 30, kRoleDefend = 5, kRoleSpee
                  kRoleAttackRate = 1.5, kRoleCooldownMin = 0.5, kRoleCooldownMax = 3,
                  kRoleRange = 2, kRoleSuckBlood = 2;
 // What one card gives at most (the level-up rewards), and a fifth level's passive.
-constexpr double kCardHealth = 20, kCardAttack = 8, kCardDefend = 5, kCardLife = 0.2,
-                 kCardAddExp = 0.1, kCardRange = 0.15, kCardMagic = 6, kCardPetRate = 0.3,
-                 kCardSpeedFactor = 1.05, kCardRateFactor = 1.25, kPassiveMagic = 5,
-                 kPassiveLife = 1;
+namespace cv = card_values;
+constexpr double kCardHealth = cv::kHealth, kCardAttack = cv::kAttackTo,
+                 kCardDefend = cv::kDefendTo, kCardLife = cv::kLifeRecover,
+                 kCardAddExp = cv::kAddExp, kCardRange = cv::kAttackRange,
+                 kCardMagic = cv::kMagicTo, kCardPetRate = cv::kPetAttackSpeed,
+                 kCardSpeedFactor = cv::kSpeedFactor, kCardRateFactor = cv::kAttackRateFactor,
+                 kPassiveMagic = 5, kPassiveLife = 1;
 // A role skill or potion lends at most this share on top.
 constexpr double kLentFactor = 1.5, kLentRange = 0.5, kLentPetRate = 0.5;
 // One developer press: health, attack/armour/magic/life steal, the rest.

@@ -1,5 +1,6 @@
 #include "skills/upgrade_reward.hpp"
 
+#include "content/values/card_values.hpp"
 #include "core/globalmanager.hpp"
 #include "core/menu_control2.hpp"
 #include "core/skill_icon_control.hpp"
@@ -11,6 +12,8 @@
 #include "skills/upgrade_options.hpp"
 
 namespace lf {
+
+namespace cv = card_values;
 
 namespace {
 
@@ -106,49 +109,52 @@ float UpgradeReward::Roll(int a, int b) {
 }
 
 void UpgradeReward::AddAttack() {
-    if (PlayerController* p = Globalmanager::player) p->attackPower += Roll(5, 8);
+    if (PlayerController* p = Globalmanager::player)
+        p->attackPower += Roll(cv::kAttackFrom, cv::kAttackTo);
     EndUpgrade();
 }
 
 void UpgradeReward::AddHealth() {
     if (PlayerController* p = Globalmanager::player) {
-        p->maxHealth += 20.f;
-        p->lifeRecover += 0.2f;
+        p->maxHealth += cv::kHealth;
+        p->lifeRecover += cv::kLifeRecover;
     }
     EndUpgrade();
 }
 
 void UpgradeReward::AddSpeed() {
     if (PlayerController* p = Globalmanager::player) {
-        p->speed *= 1.05f;
-        p->afterAttackTime /= 1.25f;
-        p->attackSpeed *= 1.25f;
+        p->speed *= cv::kSpeedFactor;
+        p->afterAttackTime /= cv::kAttackRateFactor;
+        p->attackSpeed *= cv::kAttackRateFactor;
     }
     EndUpgrade();
 }
 
 void UpgradeReward::AddDefend() {
-    if (PlayerController* p = Globalmanager::player) p->defend += Roll(2, 5);
+    if (PlayerController* p = Globalmanager::player)
+        p->defend += Roll(cv::kDefendFrom, cv::kDefendTo);
     EndUpgrade();
 }
 
 void UpgradeReward::AddExp() {
-    if (PlayerController* p = Globalmanager::player) p->addExp += 0.1f;
+    if (PlayerController* p = Globalmanager::player) p->addExp += cv::kAddExp;
     EndUpgrade();
 }
 
 void UpgradeReward::AddAtackRange() {
-    if (PlayerController* p = Globalmanager::player) p->attackRange += 0.15f;
+    if (PlayerController* p = Globalmanager::player) p->attackRange += cv::kAttackRange;
     EndUpgrade();
 }
 
 void UpgradeReward::AddMagicPower() {
-    if (PlayerController* p = Globalmanager::player) p->magicPower += Roll(4, 6);
+    if (PlayerController* p = Globalmanager::player)
+        p->magicPower += Roll(cv::kMagicFrom, cv::kMagicTo);
     EndUpgrade();
 }
 
 void UpgradeReward::AddPetAttackSpeed() {
-    if (PlayerController* p = Globalmanager::player) p->petAttackSpeed += 0.3f;
+    if (PlayerController* p = Globalmanager::player) p->petAttackSpeed += cv::kPetAttackSpeed;
     EndUpgrade();
 }
 
