@@ -19,6 +19,7 @@
 #include "core/damage_num.hpp"
 #include "core/enemy_kinds.hpp"
 #include "core/globalmanager.hpp"
+#include "crowd_rings.hpp"
 #include "enemies/enemy_bride.hpp"
 #include "enemies/enemy_ghost.hpp"
 #include "enemies/enemy_manager_pool.hpp"
@@ -51,8 +52,6 @@ constexpr int kCrowd = 2000;
 constexpr float kDt = 1.f / 60.f;
 constexpr int kWarmupFrames = 300;  // the crowd reaches the player and the pools fill
 constexpr int kTimedFrames = 600;
-constexpr float kRingInner = 4.f;  // the crowd starts on a ring around the player
-constexpr float kSpacing = 0.62f;
 // The spawn points' base zombie interval, seconds, the crowd was first measured with.
 constexpr float kZombieRefillTime = 4.f;
 
@@ -63,18 +62,7 @@ double percentile(std::vector<double> v, double p) {
     return v[i];
 }
 
-// Positions on rings around the origin, two bodies' widths apart.
-std::vector<lf::Vec2> crowdPositions(int n) {
-    std::vector<lf::Vec2> out;
-    for (float r = kRingInner; int(out.size()) < n; r += kSpacing) {
-        int onRing = int(2.f * 3.14159265f * r / kSpacing);
-        for (int k = 0; k < onRing && int(out.size()) < n; ++k) {
-            float a = 2.f * 3.14159265f * float(k) / float(onRing);
-            out.push_back({r * std::cos(a), r * std::sin(a)});
-        }
-    }
-    return out;
-}
+using lf::support::crowdPositions;
 
 // Eight brides close round the player, throwing their rings every second and dashing as
 // soon as they are armed again, none of them dying.
@@ -175,11 +163,9 @@ struct Crowd : HeadlessRig {
         scene->build([&] { lf::buildRunScene(*scene); });
         scene->frame(kDt);
         lf::Globalmanager& gm = *lf::Globalmanager::instance;
-        gm.zombieNumMax = float(kCrowd) + 1.f;
-        // The bench's own crowd whatever the run's tuning: as sturdy and slow as it was first
-        // measured, so the figures of one change compare with those of the last.
-        gm.zombieBaseHealth = 30.f;
-        gm.zombieBaseSpeed = 1.f;
+        // The bench's own crowd whatever the run's tuning, so the figures of one change
+        // compare with those of the last.
+        lf::support::holdCrowdTuning(gm, kCrowd);
         // And refilled as often: the player's fire thins the crowd and the spawn points bring
         // new zombies in, drawing from the scene's random source as they do, so their interval
         // decides the whole fight that follows, down to which frames have brides dashing

@@ -9,6 +9,7 @@
 #include "alloc_counter.hpp"
 #include "content/run_scene.hpp"
 #include "core/globalmanager.hpp"
+#include "crowd_rings.hpp"
 #include "enemies/enemy_manager_pool.hpp"
 #include "enemies/enemy_zombie.hpp"
 #include "harness/scene_harness.hpp"
@@ -30,26 +31,16 @@ TEST(SteadyPlay, ACrowdsFramesAllocateNothingAfterWarmUp) {
     h.build(buildRunScene);
     h.step();
     Globalmanager& gm = *Globalmanager::instance;
-    gm.zombieNumMax = float(kCrowd) + 1.f;
-    // The test's own crowd, whatever the run's tuning: sturdy and slow enough that the role's
-    // fire thins it rather than ending it, and the pressing settles within the warm-up.
-    gm.zombieBaseHealth = 30.f;
-    gm.zombieBaseSpeed = 1.f;
+    // The test's own crowd, whatever the run's tuning: the pressing settles within the warm-up.
+    support::holdCrowdTuning(gm, kCrowd);
     PlayerController& player = *Globalmanager::player;
     player.maxHealth = player.currentHealth = 1e9f;
     auto& pool = *EnemyManagerPool::instance->zombiePool;
-    // Rings around the player, two bodies' widths apart.
-    int placed = 0;
-    for (float r = 4.f; placed < kCrowd; r += 0.62f) {
-        const int onRing = int(2.f * 3.14159265f * r / 0.62f);
-        for (int k = 0; k < onRing && placed < kCrowd; ++k, ++placed) {
-            const float a = 2.f * 3.14159265f * float(k) / float(onRing);
-            GameObject* z = pool.get();
-            z->transform().setPosition(player.transform().position() +
-                                       Vec2{r * std::cos(a), r * std::sin(a)});
-            if (auto* e = z->getComponent<EnemyZombie>()) e->ReuseStats();
-            gm.zombieNum += 1;
-        }
+    for (Vec2 at : support::crowdPositions(kCrowd)) {
+        GameObject* z = pool.get();
+        z->transform().setPosition(player.transform().position() + at);
+        if (auto* e = z->getComponent<EnemyZombie>()) e->ReuseStats();
+        gm.zombieNum += 1;
     }
     // The player cannot die and gains no experience, so no level-up pauses the crowd. The
     // recording audio device keeps every sound for tests to read: emptied each frame, it
