@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
     config.startupReport = cl.startupReport;
     config.cacheDir = cl.cacheDir;
     config.warmUp = [](lf::AssetCache* cache) { lf::art::preloadArt(cache); };
-    config.window = {cl.windowWidth, cl.windowHeight, cl.fullscreen};
+    config.window.width = cl.windowWidth;
+    config.window.height = cl.windowHeight;
     if (cl.fullscreen) config.fullscreen = true;
     config.loadWindow = [](lf::PrefStore& store) { return lf::readWindowPlacement(store); };
     config.saveWindow = [](lf::PrefStore& store, const lf::WindowPlacement& p) {

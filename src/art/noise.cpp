@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/os/random.hpp"
+
 namespace lf::art {
 namespace {
 
@@ -48,10 +50,9 @@ float tileFbm(float x, float y, int period, int octaves, std::uint32_t seed) {
 }
 
 std::uint64_t Dice::next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
+    const std::uint64_t z = state_;
+    state_ += kSplitMix64Step;
+    return splitMix64(z);
 }
 
 float Dice::unit() {

@@ -44,7 +44,7 @@ struct Services {
     // The cover the loop keeps across scene changes (see screen_fade.hpp); null in tests that
     // run a single scene, where loads through it happen at once.
     ScreenFade* fade = nullptr;
-    // This scene's seed, given to its random source (the loops' LaunchSeeds choose it).
+    // This scene's seed, given to its random source (SceneHost's LaunchSeeds chooses it).
     std::uint64_t seed = 1;
     bool headless = false;
     // Where start-up's time goes; null when nobody measures (tests).

@@ -118,7 +118,7 @@ const char* prefsUsage() {
 }
 
 int runPrefsCommand(const std::vector<std::string>& given, PrefStore& store, std::ostream& out,
-                    std::ostream& err, const std::string& unreadable) {
+                    std::ostream& err, const std::string& unreadable, const std::string& inUse) {
     std::vector<std::string> args;
     bool force = false;
     for (const std::string& a : given) {
@@ -128,6 +128,11 @@ int runPrefsCommand(const std::vector<std::string>& given, PrefStore& store, std
             args.push_back(a);
     }
     if (args.empty()) return usageError(err, "missing subcommand");
+    if (!inUse.empty() && (args[0] == "set" || args[0] == "delete")) {
+        err << "prefs: " << inUse
+            << " is in use by another lingfu; nothing written (quit that game first)\n";
+        return 1;
+    }
     if (force && args[0] != "set") return usageError(err, "--force goes with set");
     const std::string& cmd = args[0];
     std::size_t n = args.size();

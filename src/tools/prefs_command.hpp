@@ -23,8 +23,12 @@ class PrefStore;
 //   delete KEY                     deleting an absent key is not an error
 // unreadable: the save file's name when the store could not read it; a well-formed command
 // then says so and does nothing (exit 1), rather than answer from an empty store.
+// inUse: the save file's name when another game holds it; it may be read as it stands, never
+// written under it, so set and delete say so and do nothing (exit 1), --force or not (that
+// overrides the key table, not another game's hold).
 int runPrefsCommand(const std::vector<std::string>& args, PrefStore& store, std::ostream& out,
-                    std::ostream& err, const std::string& unreadable = {});
+                    std::ostream& err, const std::string& unreadable = {},
+                    const std::string& inUse = {});
 
 // The usage lines of the command, for --help.
 const char* prefsUsage();

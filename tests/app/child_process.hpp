@@ -133,4 +133,11 @@ inline pid_t startChild(const std::string& program, const std::vector<std::strin
     return pid;
 }
 
+#ifdef LINGFU_EXE
+// The game in the background, its output dropped; the caller ends it.
+inline pid_t startGame(const std::vector<std::string>& args) {
+    return startChild(LINGFU_EXE, args);
+}
+#endif
+
 }  // namespace lf::test

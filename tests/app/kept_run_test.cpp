@@ -25,11 +25,7 @@ namespace lf {
 namespace {
 
 using test::runChild;
-
-// The game in the background, its output dropped; the caller ends it.
-pid_t startGame(const std::vector<std::string>& args) {
-    return test::startChild(LINGFU_EXE, args);
-}
+using test::startGame;
 
 // The kept run's text in the save, read by another process as a player's tool would.
 std::optional<std::string> keptText(const std::string& save) {

@@ -18,11 +18,7 @@ namespace lf {
 namespace {
 
 using test::runChild;
-
-// The game in the background, its output dropped; the caller ends it.
-pid_t startGame(const std::vector<std::string>& args) {
-    return test::startChild(LINGFU_EXE, args);
-}
+using test::startGame;
 
 // True once some process holds the save's lock (asked the way the game takes it).
 bool held(const std::string& save) {

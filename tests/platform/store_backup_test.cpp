@@ -3,7 +3,6 @@
 // passes its check, the older one, or a fresh file, each told once.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <ctime>
@@ -14,6 +13,7 @@
 #include "platform/os/os.hpp"
 #include "platform/store/backup_files.hpp"
 #include "platform/store/sqlite_pref_store.hpp"
+#include "store_sql.hpp"
 #include "store_temp_dir.hpp"
 
 namespace lf {
@@ -44,11 +44,7 @@ void garble(const std::string& file) {
 
 // A sound file whose table of values is gone under another name (the values are still in it).
 void renameTheTable(const std::string& file) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, "ALTER TABLE prefs RENAME TO old", nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    test::execSql(file, "ALTER TABLE prefs RENAME TO old");
 }
 
 // The header stays sound; the second page (the table's root) does not.
@@ -407,19 +403,9 @@ TEST(SaveRestoreDetail, ACopyThatCannotBeWrittenBesideTheSaveLeavesAllForTheNext
     EXPECT_EQ(store.getInt("CopperCoin"), 200);
 }
 
-}  // namespace
-}  // namespace lf
-
-namespace lf {
-namespace {
-
 // Empties a value's cell, as a damaged row holds it (the file itself stays sound).
 void emptyCell(const std::string& file, const char* key) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    const std::string sql = std::string("UPDATE prefs SET ivalue=NULL WHERE key='") + key + "'";
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
+    test::execSql(file, std::string("UPDATE prefs SET ivalue=NULL WHERE key='") + key + "'");
 }
 
 // The game's check, as the store sees it: a balance whose cell cannot be read, or the value

@@ -4,12 +4,12 @@
 // every write, and the game's own command line and start-up on a real save file, an
 // unreadable wallet row among them.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <functional>
 #include <string>
 
 #include "../app/child_process.hpp"
+#include "../platform/store_sql.hpp"
 #include "../platform/store_temp_dir.hpp"
 #include "content/main_menu_scene.hpp"
 #include "content/tamper_notice.hpp"
@@ -277,14 +277,7 @@ TEST(AntiCheat, AnUnreadableWalletRowComesBackFromTheNewestCopyWhoseWalletChecks
         ASSERT_TRUE(file.writeBackup());
         game.setInt("CopperCoin", 2000);
     }
-    {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(save.c_str(), &db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db, "UPDATE prefs SET ivalue=NULL WHERE key='CopperCoin'", nullptr,
-                               nullptr, nullptr),
-                  SQLITE_OK);
-        sqlite3_close(db);
-    }
+    test::execSql(save, "UPDATE prefs SET ivalue=NULL WHERE key='CopperCoin'");
     auto start =
         test::runChild(LINGFU_EXE, {"--headless", "--scene", "1", "--frames", "5", "--save", save});
     EXPECT_EQ(start.status, 0);

@@ -59,7 +59,7 @@ struct HostRig {
         s.log = &log;
         s.os = &os;
         s.headless = true;
-        host = std::make_unique<SceneHost>(s, std::move(factory), log);
+        host = std::make_unique<SceneHost>(s, std::move(factory), log, s.seed);
     }
 
     Scene& scene() { return *host->scene(); }

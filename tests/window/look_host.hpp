@@ -57,7 +57,7 @@ struct LookHost {
         sv.log = &log;
         sv.os = &os;
         sv.seed = seed;
-        host = std::make_unique<SceneHost>(sv, makeSceneFactory(), log);
+        host = std::make_unique<SceneHost>(sv, makeSceneFactory(), log, seed);
         return true;
     }
     void close() {

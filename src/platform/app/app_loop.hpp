@@ -54,10 +54,11 @@ struct AppConfig {
     // cache of its own over the same folder, and awaited before the first scene is built
     // (WarmUp): the game loads or makes its art there while the system opens the window.
     std::function<void(AssetCache*)> warmUp;
-    // Window runs: the window's size and fullscreen as asked on the command line (each 0 /
-    // unset: as remembered), and where the player's own choice is remembered between starts
-    // (read before the window opens; written as the player resizes the window or switches
-    // fullscreen; never by a screenshot run). Without them the window opens at 1280x720.
+    // Window runs: the window's size (window.width and height; window.fullscreen is not read)
+    // and fullscreen as asked on the command line (each 0 / unset: as remembered), and where
+    // the player's own choice is remembered between starts (read before the window opens;
+    // written as the player resizes the window or switches fullscreen; never by a screenshot
+    // run). Without them the window opens at 1280x720.
     WindowPlacement window;
     std::optional<bool> fullscreen;
     std::function<WindowPlacement(PrefStore&)> loadWindow;

@@ -10,7 +10,6 @@
 #include "platform/audio/null_audio_device.hpp"
 #include "platform/input/input_state.hpp"
 #include "platform/os/asset_cache.hpp"
-#include "platform/os/launch_seeds.hpp"
 #include "platform/os/log.hpp"
 #include "platform/os/os.hpp"
 #include "platform/os/startup_timeline.hpp"
@@ -118,8 +117,7 @@ int runHeadless(const AppConfig& config, const SceneFactory& factory, const Fram
     {
         // Nothing looks at a headless frame, so none is drawn: drawing the world and the
         // interface into the null backend cost three times the simulation itself.
-        LaunchSeeds seeds(config.seed);
-        SceneHost host(services, factory, log, &seeds);
+        SceneHost host(services, factory, log, config.seed);
         if (!host.load(config.firstScene)) {
             status = 1;
         } else {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/input/input_state.hpp"
-#include "platform/os/launch_seeds.hpp"
 #include "platform/os/log.hpp"
 #include "platform/os/os.hpp"
 #include "platform/render/render_backend.hpp"
@@ -30,8 +29,9 @@ std::string describeCurrentException() {
 
 }  // namespace
 
-SceneHost::SceneHost(Services services, SceneFactory factory, Log& log, LaunchSeeds* seeds)
-    : services_(std::move(services)), factory_(std::move(factory)), log_(&log), seeds_(seeds) {
+SceneHost::SceneHost(Services services, SceneFactory factory, Log& log,
+                     std::optional<std::uint64_t> seed)
+    : services_(std::move(services)), factory_(std::move(factory)), log_(&log), seeds_(seed) {
     // The last request of a frame wins; it is carried out once the frame has ended.
     services_.loadScene = [this](int index) { pending_ = index; };
     services_.fade = &fade_;
@@ -46,7 +46,7 @@ bool SceneHost::load(int index) {
     // The old scene goes first: its managers clear their instances before the new ones
     // register, and the two scenes' objects never live at once.
     scene_.reset();
-    if (seeds_) services_.seed = seeds_->next();
+    services_.seed = seeds_.next();
     try {
         if (factory_) scene_ = factory_(index, services_);
     } catch (...) {

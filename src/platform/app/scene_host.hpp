@@ -9,10 +9,10 @@
 
 #include "platform/app/app_loop.hpp"
 #include "platform/app/screen_fade.hpp"
+#include "platform/os/launch_seeds.hpp"
 
 namespace lf {
 
-class LaunchSeeds;
 class Log;
 class RenderBackend;
 class SceneRenderer;
@@ -20,9 +20,9 @@ class SceneRenderer;
 class SceneHost {
 public:
     // services.loadScene is set here (to this host); the other fields must outlive the host.
-    // With seeds, every scene built is seeded with its next seed (Services::seed); without,
-    // every scene keeps services.seed.
-    SceneHost(Services services, SceneFactory factory, Log& log, LaunchSeeds* seeds = nullptr);
+    // Every scene built is seeded (Services::seed) by LaunchSeeds over seed: with one, each
+    // scene's seed is that one; without, each draws its own.
+    SceneHost(Services services, SceneFactory factory, Log& log, std::optional<std::uint64_t> seed);
     ~SceneHost();
     SceneHost(const SceneHost&) = delete;
     SceneHost& operator=(const SceneHost&) = delete;
@@ -52,7 +52,7 @@ private:
     Services services_;
     SceneFactory factory_;
     Log* log_;
-    LaunchSeeds* seeds_;
+    LaunchSeeds seeds_;
     std::unique_ptr<Scene> scene_;
     std::optional<int> pending_;
     std::uint64_t built_ = 0;

@@ -5,8 +5,8 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <string>
-#include <thread>
 
 #include "platform/os/asset_cache.hpp"
 #include "platform/os/log.hpp"
@@ -18,8 +18,8 @@ public:
     using Work = std::function<void(AssetCache*)>;
     // Starts work at once (nothing when it is empty), with an asset cache of its own over
     // cacheDir, so nothing it touches is shared with the loop's thread.
+    // Destroyed, it awaits the work (the future of std::async does).
     WarmUp(Work work, const std::string& cacheDir);
-    ~WarmUp();  // awaits it
     WarmUp(const WarmUp&) = delete;
     WarmUp& operator=(const WarmUp&) = delete;
 
@@ -32,8 +32,9 @@ private:
     Log log_{false};
     AssetCache cache_;
     std::string failure_;
-    std::thread thread_;
-    std::function<void()> deferred_;  // a build without threads runs the work in await()
+    // Last, so it is awaited before what the work touches goes. A build without threads runs
+    // the work in await() (concurrentLaunch); none when no thread could be had.
+    std::future<void> done_;
 };
 
 }  // namespace lf

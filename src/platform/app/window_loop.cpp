@@ -24,7 +24,6 @@
 #include "platform/audio/mixer_audio_device.hpp"
 #include "platform/input/input_state.hpp"
 #include "platform/os/asset_cache.hpp"
-#include "platform/os/launch_seeds.hpp"
 #include "platform/os/log.hpp"
 #include "platform/os/os.hpp"
 #include "platform/os/startup_timeline.hpp"
@@ -239,8 +238,7 @@ LoopTask runInWindow(const AppConfig& config, const SceneFactory& factory, const
         startup.phase("app state");
 
         SceneRenderer renderer(backend);
-        LaunchSeeds seeds(config.seed);
-        SceneHost host(services, factory, log, &seeds);
+        SceneHost host(services, factory, log, config.seed);
         warmUp.await(log);
         startup.phase("waiting for art");
         if (!host.load(config.firstScene)) co_return 1;

@@ -14,11 +14,11 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Length of the decimal-number grammar at the start of text, or 0 when there is none.
-std::size_t decimalLength(std::string_view text) {
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    std::size_t digits = 0;
+// Length of the digits with an optional point and exponent at the start of text, or 0 when
+// there are no digits. An exponent without digits refuses the whole (bareExponent false) or is
+// left off, the number ending before the 'e' (true).
+std::size_t unsignedLength(std::string_view text, bool bareExponent) {
+    std::size_t i = 0, digits = 0;
     while (i < text.size() && isDigit(text[i])) ++i, ++digits;
     if (i < text.size() && text[i] == '.') {
         ++i;
@@ -30,10 +30,19 @@ std::size_t decimalLength(std::string_view text) {
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
         std::size_t expDigits = 0;
         while (j < text.size() && isDigit(text[j])) ++j, ++expDigits;
-        if (expDigits == 0) return 0;
-        i = j;
+        if (expDigits > 0)
+            i = j;
+        else if (!bareExponent)
+            return 0;
     }
     return i;
+}
+
+// Length of the decimal-number grammar at the start of text, or 0 when there is none.
+std::size_t decimalLength(std::string_view text) {
+    const std::size_t sign = !text.empty() && (text.front() == '+' || text.front() == '-');
+    const std::size_t n = unsignedLength(text.substr(sign), /*bareExponent=*/false);
+    return n == 0 ? 0 : sign + n;
 }
 
 bool startsWithWord(std::string_view text, std::string_view word) {
@@ -47,25 +56,12 @@ bool startsWithWord(std::string_view text, std::string_view word) {
 // digits with an optional point and an exponent only when it has digits, or inf, infinity or
 // nan; 0 when nothing.
 std::size_t fromCharsLength(std::string_view text) {
-    std::size_t sign = !text.empty() && text.front() == '-' ? 1 : 0;
+    const std::size_t sign = !text.empty() && text.front() == '-';
     std::string_view rest = text.substr(sign);
     for (std::string_view word : {"infinity", "inf", "nan"})
         if (startsWithWord(rest, word)) return sign + word.size();
-    std::size_t i = 0, digits = 0;
-    while (i < rest.size() && isDigit(rest[i])) ++i, ++digits;
-    if (i < rest.size() && rest[i] == '.') {
-        ++i;
-        while (i < rest.size() && isDigit(rest[i])) ++i, ++digits;
-    }
-    if (digits == 0) return 0;
-    if (i < rest.size() && (rest[i] == 'e' || rest[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < rest.size() && (rest[j] == '+' || rest[j] == '-')) ++j;
-        std::size_t expDigits = 0;
-        while (j < rest.size() && isDigit(rest[j])) ++j, ++expDigits;
-        if (expDigits > 0) i = j;
-    }
-    return sign + i;
+    const std::size_t n = unsignedLength(rest, /*bareExponent=*/true);
+    return n == 0 ? 0 : sign + n;
 }
 
 }  // namespace

@@ -6,6 +6,18 @@
 
 namespace lf {
 
+// SplitMix64's step between draws.
+inline constexpr std::uint64_t kSplitMix64Step = 0x9e3779b97f4a7c15ULL;
+
+// SplitMix64's draw from the state before its step: z stepped, then every bit of it spread
+// over the whole word.
+constexpr std::uint64_t splitMix64(std::uint64_t z) {
+    z += kSplitMix64Step;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
 class Random {
 public:
     explicit Random(std::uint64_t seed = 1) { reseed(seed); }

@@ -62,6 +62,7 @@ struct Statement {
 SqlitePrefStore::Impl::Opened SqlitePrefStore::Impl::tryOpen(const std::string& file,
                                                              std::string& why) {
     const auto giveUp = std::chrono::steady_clock::now() + kBusyPatience;
+    writeFault.reset();
     for (;;) {
         int rc = SQLITE_OK;
         Opened result = tryOpenOnce(file, why, rc, OpenAs::Write);
@@ -136,6 +137,7 @@ SqlitePrefStore::Impl::Opened SqlitePrefStore::Impl::openForReading(std::string&
     lastRc = writeRc;
     lastErrno = writeErrno;
     why = writeWhy;
+    writeFault = fault;
     return Opened::Failed;
 }
 
@@ -247,7 +249,6 @@ void SqlitePrefStore::Impl::readInUse() {
     }
     if (!read) table.clear();
     close();
-    mode = Mode::InUse;
     report(StoreReport::Kind::InUse);
 }
 

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -55,6 +56,9 @@ struct SqlitePrefStore::Impl {
     bool failing = false;  // the last write failed; told once per run of failures
     int lastRc = SQLITE_OK;
     int lastErrno = 0;
+    // Why the last tryOpen could neither write nor read the save, as openForReading judged
+    // it (accessFault); none when it did not get that far.
+    std::optional<StoreFault> writeFault;
     std::string lastError;
     // Commits that changed the file, and how many there had been at the last backup copy
     // (none made yet this session: the file may hold changes the copies lack).
@@ -84,7 +88,8 @@ struct SqlitePrefStore::Impl {
     bool prepareWrites(int& rc);
     bool loadRows(std::string& why, int& rc);
     void damaged(const std::string& why);
-    bool restoreNewest(const std::string& damage, bool saveThere, int& rejected);
+    bool restoreNewest(const std::string& damage, bool saveThere, int& rejected,
+                       bool soundOnly = false);
     bool restore(int generation, int rejected, const std::string& damage, bool saveThere = true,
                  SaveValues least = SaveValues::Unconfirmed, SaveValues* verdict = nullptr);
     bool valuesDamaged();

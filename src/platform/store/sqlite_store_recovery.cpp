@@ -78,7 +78,7 @@ void SqlitePrefStore::Impl::open(std::chrono::milliseconds lockPatience) {
             damaged(why);
             return;
         case Opened::Failed:
-            notRead(why, accessFault(path, lastRc, lastErrno));
+            notRead(why, writeFault ? *writeFault : accessFault(path, lastRc, lastErrno));
             return;
     }
 }
@@ -99,10 +99,10 @@ void SqlitePrefStore::Impl::damaged(const std::string& why) {
 // The copy that takes the place of a lost or damaged save: the newest that passes its check
 // and, given the game's check of values, whose values are Sound; with no Sound copy, the
 // newest whose values are merely Unconfirmed (an edited balance, which the game tells) rather
-// than none. A copy whose values are Damaged never serves. rejected: how many copies newer
-// than the one restored did not serve (all of them when false is returned).
-bool SqlitePrefStore::Impl::restoreNewest(const std::string& damage, bool saveThere,
-                                          int& rejected) {
+// than none (unless soundOnly). A copy whose values are Damaged never serves. rejected: how
+// many copies newer than the one restored did not serve (all of them when false is returned).
+bool SqlitePrefStore::Impl::restoreNewest(const std::string& damage, bool saveThere, int& rejected,
+                                          bool soundOnly) {
     rejected = 0;
     struct Passed {
         int generation, newerRejected;
@@ -114,7 +114,8 @@ bool SqlitePrefStore::Impl::restoreNewest(const std::string& damage, bool saveTh
         SaveValues verdict = SaveValues::Sound;
         if (restore(generation, rejected, damage, saveThere, SaveValues::Sound, &verdict))
             return true;
-        if (verdict == SaveValues::Unconfirmed) unconfirmed.push_back({generation, rejected});
+        if (verdict == SaveValues::Unconfirmed && !soundOnly)
+            unconfirmed.push_back({generation, rejected});
         ++rejected;
     }
     for (const Passed& p : unconfirmed)
@@ -132,12 +133,7 @@ bool SqlitePrefStore::Impl::valuesDamaged() {
     table.clear();
     mode = Mode::NotRead;
     int rejected = 0;
-    for (int generation : {1, 2}) {
-        std::error_code ec;
-        if (!std::filesystem::exists(backupFileName(path, generation), ec)) continue;
-        if (restore(generation, rejected, why, /*saveThere=*/true, SaveValues::Sound)) return true;
-        ++rejected;
-    }
+    if (restoreNewest(why, /*saveThere=*/true, rejected, /*soundOnly=*/true)) return true;
     log.error("store: " + path + " holds " + why +
               ", and no backup copy holds it sound; read "
               "as it is");
