@@ -1,6 +1,7 @@
 #include "art/ui_sprite.hpp"
 
 #include "art/sprite_bank.hpp"
+#include "art/ui/palette.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/image.hpp"
 
@@ -12,9 +13,9 @@ void setUiSprite(ui::Image& image, Scene& s, std::string_view sprite) {
     if (r && r->texture) {
         image.texture = r->texture;
         image.source = r->source;
-        image.color = {255, 255, 255, 255};
+        image.color = art::palette::kUntinted;
     } else {
-        image.color = {255, 255, 255, 0};
+        image.color = art::palette::kUntinted.withAlpha(0);
     }
 }
 

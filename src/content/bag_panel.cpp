@@ -74,8 +74,6 @@ const PackageTable& packageTable() {
 GameObject& buildBagPanel(GameObject& canvas, MenuControl2& menu) {
     GameObject& root = buildOverlay(canvas, "myBag", "背包", kPanel);
     GameObject& panel = overlayPanel(root);
-    // Opaque: it opens over the pause menu, whose buttons must not show through.
-    panel.getComponent<Image>()->color = pal::kUiPanelSolid;
     auto& bag = root.addComponent<MyBagCtrl>();
     bag.goodList = &packageTable();
     bag.uiItem = &entryTemplate();

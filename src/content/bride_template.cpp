@@ -155,7 +155,6 @@ void buildBride(GameObject& root) {
     look.bob = 0.07f;
     look.squash = 0.03f;
     look.baseTint = sr.tint;
-    look.hurtTint = ev::kHurtTint;
     look.flashes = ev::kHurtFlashes;
     look.deathLength = bv::kDeathLength;
     look.deathShrink = 0.5f;

@@ -11,7 +11,6 @@
 #include "platform/ui/label.hpp"
 #include "shell/cheater.hpp"
 #include "shell/reveal_switch.hpp"
-#include "shell/select_role_menu.hpp"
 
 namespace lf {
 
@@ -66,7 +65,6 @@ GameObject& buildCheaterPanel(GameObject& canvas, CheaterPlace where, std::funct
                     rows * kCell.y + (rows - 1) * kGap.y + 280.f};
     GameObject& root = buildOverlay(canvas, cheater_panel::kName, "开发者面板", size);
     GameObject& panel = overlayPanel(root);
-    panel.getComponent<Image>()->color = pal::kUiPanelSolid;
     auto& cheater = root.addComponent<Cheater>();
     Cheater* c = &cheater;
     int i = 0;
@@ -101,14 +99,6 @@ void addRevealSwitch(GameObject& control, std::function<void()> toggle) {
     auto& reveal = control.addComponent<RevealSwitch>();
     reveal.target = press;
     reveal.onReveal = std::move(toggle);
-}
-
-void buildHubCheater(GameObject& canvas, SelectRoleMenu& menu, GameObject& version) {
-    SelectRoleMenu* m = &menu;
-    menu.cheaterBtn = &buildCheaterButton(canvas, {ui::Anchor::TopLeft, {60, 130}, {92, 64}},
-                                          [m] { m->OpenCheater(); });
-    menu.cheater = &buildCheaterPanel(canvas, CheaterPlace::Hub, [m] { m->CloseCheater(); });
-    addRevealSwitch(version, [m] { m->OpenCheaterBtn(); });
 }
 
 void buildRunCheater(GameObject& menusCanvas, MenuControl2& menu) {

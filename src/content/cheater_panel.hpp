@@ -13,7 +13,6 @@ namespace lf {
 
 class GameObject;
 class MenuControl2;
-class SelectRoleMenu;
 
 namespace ui {
 class Selectable;
@@ -40,7 +39,5 @@ void addRevealSwitch(GameObject& control, std::function<void()> toggle);
 
 // The run's: panel and button on the menus' canvas, the switch on the time compass.
 void buildRunCheater(GameObject& menusCanvas, MenuControl2& menu);
-// The hub's: panel and button on its canvas, the switch on the version text.
-void buildHubCheater(GameObject& canvas, SelectRoleMenu& menu, GameObject& version);
 
 }  // namespace lf

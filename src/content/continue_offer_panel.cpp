@@ -15,7 +15,6 @@ using namespace ui;
 GameObject& buildContinueOffer(GameObject& canvas) {
     GameObject& root = buildOverlay(canvas, continue_offer::kName, "上局未完", {1040, 470});
     GameObject& panel = overlayPanel(root);
-    panel.getComponent<Image>()->color = art::palette::kUiPanelSolid;
     Label& text =
         makeLabel(panel, "说明", "", {Anchor::Top, {0, 140}, {920, 150}}, 36, TextAlign::Center);
     text.wrap = true;

@@ -95,7 +95,6 @@ HurtShader& addLook(GameObject& root, const LookRecipe& r) {
     look.bob = r.bob;
     look.squash = r.squash;
     look.baseTint = sr.tint;
-    look.hurtTint = ev::kHurtTint;
     look.flashes = ev::kHurtFlashes;
     look.deathLength = ev::kDeathLength;
     look.deathShrink = ev::kDeathShrink;

@@ -112,8 +112,6 @@ void buildNaming(GameObject& editor, CustomPanel& panel) {
 GameObject& buildCustomEditor(GameObject& parent, DifficultyOption& difficulty) {
     GameObject& root = makeHubOverlay(parent, "custom", "自定义难度", {1840, 1000});
     GameObject& p = root.transform().find("面板")->gameObject();
-    // Over the difficulty panel: solid, so nothing of it shows through the editor.
-    p.getComponent<Image>()->color = art::palette::kUiPanelSolid;
     auto& panel = root.addComponent<CustomPanel>();
     CustomPanel* cp = &panel;
     Button& close = *p.transform().find("关闭")->gameObject().getComponent<Button>();

@@ -40,6 +40,7 @@ public:
     Selectable* equip = nullptr;
 
     void onFrame() override {
+        const TreasurePanel& panel = TreasurePanel::required();
         const int equipped = services().store->getInt("Treasure", 999);
         float y = 0.f;
         int listed = 0;
@@ -50,7 +51,6 @@ public:
                 std::string name = "Treasure" + std::to_string(item->id);
                 if (o.name() != name) o.setName(std::move(name));
                 mark(o, "已装备", item->id == equipped);
-                TreasurePanel& panel = TreasurePanel::required();
                 mark(o, "选中", panel.isSelect && panel.treasureNum == item->id);
             }
             if (auto* r = o.getComponent<RectTransform>()) r->anchoredPosition = {0.f, y};
@@ -58,7 +58,7 @@ public:
             ++listed;
         }
         if (empty && empty->activeSelf() != (listed == 0)) empty->setActive(listed == 0);
-        if (equip) equip->setLooksUnavailable(!TreasurePanel::required().isSelect);
+        if (equip) equip->setLooksUnavailable(!panel.isSelect);
     }
 
 private:

@@ -67,6 +67,16 @@ Slider& sliderRow(GameObject& panel, const char* caption, const char* name, int 
     return s;
 }
 
+// The row's step i: a tab of the row's group, after the caption, its label in the steps' size.
+Toggle& stepTab(GameObject& row, int i, const char* label, ToggleGroup& group) {
+    float x = kCaptionWidth + kCaptionGap + float(i) * (kStepWidth + kStepGap);
+    Toggle& t =
+        makeTab(row, std::to_string(i), label, {Anchor::Left, {x, 0}, {kStepWidth, 60}}, &group);
+    if (Transform* text = t.transform().find("Text"))
+        if (auto* l = text->gameObject().getComponent<Label>()) l->fontSize = kStepFont;
+    return t;
+}
+
 void stepRow(GameObject& panel, ComfortOptions& options, const ComfortRow& r, float column,
              int rowIndex) {
     GameObject& row = makeGroup(panel, std::string(r.key.spec().name), rowPlace(column, rowIndex));
@@ -75,11 +85,7 @@ void stepRow(GameObject& panel, ComfortOptions& options, const ComfortRow& r, fl
     auto& buttons = options.steps[std::size_t(r.setting)];
     ComfortOptions* o = &options;
     for (int i = 0; i < r.stepCount; ++i) {
-        float x = kCaptionWidth + kCaptionGap + float(i) * (kStepWidth + kStepGap);
-        Toggle& t = makeTab(row, std::to_string(i), r.steps[std::size_t(i)].label,
-                            {Anchor::Left, {x, 0}, {kStepWidth, 60}}, &group);
-        if (Transform* text = t.transform().find("Text"))
-            if (auto* l = text->gameObject().getComponent<Label>()) l->fontSize = kStepFont;
+        Toggle& t = stepTab(row, i, r.steps[std::size_t(i)].label, group);
         t.onValueChanged.addListener(options.gameObject(), [o, c = r.setting, i](bool on) {
             if (on) o->SetComfort(c, i);
         });
@@ -98,11 +104,7 @@ void fullscreenRow(GameObject& panel, GameObject& owner, int rowIndex) {
     FullscreenOption* o = &option;
     Toggle* steps[2] = {};
     for (int i = 0; i < 2; ++i) {
-        float x = kCaptionWidth + kCaptionGap + float(i) * (kStepWidth + kStepGap);
-        Toggle& t = makeTab(row, std::to_string(i), i ? "开" : "关",
-                            {Anchor::Left, {x, 0}, {kStepWidth, 60}}, &group);
-        if (Transform* text = t.transform().find("Text"))
-            if (auto* l = text->gameObject().getComponent<Label>()) l->fontSize = kStepFont;
+        Toggle& t = stepTab(row, i, i ? "开" : "关", group);
         t.onValueChanged.addListener(owner, [o, i](bool on) {
             if (on) o->SetFullscreen(i == 1);
         });

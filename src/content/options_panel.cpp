@@ -45,7 +45,6 @@ Options1& buildOptionsPanel(GameObject& canvas) {
     const Vec2 size = options_body::kPanelSize;
     Image& panel = makePanel(root, "面板", {Anchor::Center, {0, 0}, size});
     panel.cornerRadius = 30.f;
-    panel.color = art::palette::kUiPanelSolid;
     GameObject& p = panel.gameObject();
     Label& title =
         makeLabel(p, "标题", "设置", {Anchor::Top, {0, 26}, {600, 72}}, 52, TextAlign::Center);

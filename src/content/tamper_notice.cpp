@@ -16,7 +16,6 @@ using namespace ui;
 GameObject& buildTamperNotice(GameObject& canvas) {
     GameObject& root = buildOverlay(canvas, tamper_notice::kName, "存档提示", {760, 480});
     GameObject& panel = overlayPanel(root);
-    panel.getComponent<Image>()->color = art::palette::kUiPanelSolid;
     Label& text = makeLabel(panel, "说明",
                             "铜钱数目与存档校验不符，存档可能在游戏之外被改动过。铜钱保持原样，"
                             "此后游戏内的每次变动都会重新记录。",

@@ -7,11 +7,13 @@
 #include "core/enemy_kinds.hpp"
 #include "core/globalmanager.hpp"
 #include "core/run_record.hpp"
+#include "enemies/enemy_manager_pool.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/os/random.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "platform/scene/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "player/player_controller.hpp"
 #include "progression/treasure_system.hpp"
@@ -241,6 +243,15 @@ void Enemy::WriteKindStats(EnemyKind kind, int armourFrom, int armourTo, bool gr
     const float drawn = float(DrawWhole(armourFrom, armourTo));
     WriteStartStats(gm->*k.baseHealth, gm->*k.baseAttack, gm->*k.baseSpeed, gm->*k.baseExp,
                     grown ? gm->*k.growDefend + drawn : drawn);
+}
+
+void Enemy::PooledDeath(KindPool pool, EnemyKind kind) {
+    if (!gameObject().activeInHierarchy()) return;
+    Enemy::Death();
+    EnemyManagerPool* pools = EnemyManagerPool::instance;
+    EnemyManagerPool::Release(pools ? (pools->*pool).get() : nullptr, gameObject());
+    if (coll) coll->setEnabled(true);
+    CountKindDeath(kind);
 }
 
 void Enemy::CountKindDeath(EnemyKind kind) {

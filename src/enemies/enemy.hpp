@@ -8,6 +8,8 @@
 // body collider off when it starts ("DisableCollider") and runs the kind's "Death" at its end.
 #pragma once
 
+#include <memory>
+
 #include "core/hit_source.hpp"
 #include "platform/scene/behaviour.hpp"
 #include "platform/scene/handle.hpp"
@@ -23,9 +25,16 @@ class SpriteRenderer;
 class Transform;
 class PlayerController;
 struct Template;
+class GameObject;
+class EnemyManagerPool;
+template <class T>
+class ReusePool;
 
 class Enemy : public Behaviour {
 public:
+    // A pool among the run's pools, by its member.
+    using KindPool = std::unique_ptr<ReusePool<GameObject*>> EnemyManagerPool::*;
+
     Rigidbody2D* rb = nullptr;
     Collider2D* coll = nullptr;
     Animator* anim = nullptr;
@@ -61,6 +70,9 @@ public:
     void EnemyHurt(float playerAttack, int id, HitSource source = HitSource::Other);
     // The bookkeeping of a kill, run first by each kind's death ending.
     void Death();
+    // The stats a spawner writes when it takes the enemy again from its pool; nothing for a
+    // kind that is not pooled.
+    virtual void ReuseStats() {}
 
     // Contact damage: a solid contact beginning with the player hurts it once.
     void onContactEnter(Collider2D& other) override;
@@ -91,6 +103,10 @@ protected:
     void WriteKindStats(EnemyKind kind, int armourFrom, int armourTo, bool grown = true);
     // One of the kind has died: its live count and, where kept, its death count.
     void CountKindDeath(EnemyKind kind);
+    // The death ending of a pooled kind: once per life (an enemy already back in its pool
+    // has nothing more to pay), Death's bookkeeping, back to the kind's pool, the collider on
+    // for the next life, the kind's counts.
+    void PooledDeath(KindPool pool, EnemyKind kind);
     // A whole number drawn from a to b, both included.
     int DrawWhole(int a, int b);
 

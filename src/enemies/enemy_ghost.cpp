@@ -113,13 +113,7 @@ void EnemyGhost::HideDangerSign() {
 }
 
 void EnemyGhost::Death() {
-    if (!gameObject().activeInHierarchy()) return;
-    Enemy::Death();
-    EnemyManagerPool::Release(
-        EnemyManagerPool::instance ? EnemyManagerPool::instance->ghostPool.get() : nullptr,
-        gameObject());
-    if (coll) coll->setEnabled(true);
-    CountKindDeath(EnemyKind::Ghost);
+    PooledDeath(&EnemyManagerPool::ghostPool, EnemyKind::Ghost);
 }
 
 }  // namespace lf

@@ -29,7 +29,7 @@ public:
     // The death ending, run by the death clip at its end.
     void Death();
     // The stats a spawner writes when it takes the ghost from its pool.
-    void ReuseStats();
+    void ReuseStats() override;
 
     // A hide of this ghost is still running (its end has not come yet).
     bool IsHiding() const { return hides_ > 0; }

@@ -2,11 +2,8 @@
 
 #include "core/enemy_kinds.hpp"
 #include "core/globalmanager.hpp"
-#include "enemies/enemy_ghost.hpp"
+#include "enemies/enemy.hpp"
 #include "enemies/enemy_manager_pool.hpp"
-#include "enemies/enemy_stone.hpp"
-#include "enemies/enemy_witch.hpp"
-#include "enemies/enemy_zombie.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/os/random.hpp"
 #include "platform/scene/game_object.hpp"
@@ -15,7 +12,7 @@
 namespace lf {
 
 namespace {
-ObjectPool* poolOf(std::unique_ptr<ObjectPool> EnemyManagerPool::*which) {
+ObjectPool* poolOf(Enemy::KindPool which) {
     return (EnemyManagerPool::required().*which).get();
 }
 
@@ -55,38 +52,27 @@ GameObject* EnemyPoint::Generate(float& timer, float interval, ObjectPool* pool)
 }
 
 void EnemyPoint::GenerateZombie() {
-    Globalmanager& gm = Globalmanager::required();
-    float interval = zombieTime / gm.enemyGenerateSpeed + 1.f;
-    if (GameObject* o = Generate(timer1, interval, poolOf(&EnemyManagerPool::zombiePool))) {
-        if (auto* e = o->getComponent<EnemyZombie>()) e->ReuseStats();
-        gm.zombieNum += 1;
-    }
+    GenerateKind(EnemyKind::Zombie, timer1, zombieTime, &EnemyManagerPool::zombiePool);
 }
 
 void EnemyPoint::GenerateWitch() {
-    Globalmanager& gm = Globalmanager::required();
-    float interval = witchTime / gm.enemyGenerateSpeed + 1.f;
-    if (GameObject* o = Generate(timer2, interval, poolOf(&EnemyManagerPool::witchPool))) {
-        if (auto* e = o->getComponent<EnemyWitch>()) e->ReuseStats();
-        gm.witchNum += 1;
-    }
+    GenerateKind(EnemyKind::Witch, timer2, witchTime, &EnemyManagerPool::witchPool);
 }
 
 void EnemyPoint::GenerateGhost() {
-    Globalmanager& gm = Globalmanager::required();
-    float interval = ghostTime / gm.enemyGenerateSpeed + 1.f;
-    if (GameObject* o = Generate(timer3, interval, poolOf(&EnemyManagerPool::ghostPool))) {
-        if (auto* e = o->getComponent<EnemyGhost>()) e->ReuseStats();
-        gm.ghostNum += 1;
-    }
+    GenerateKind(EnemyKind::Ghost, timer3, ghostTime, &EnemyManagerPool::ghostPool);
 }
 
 void EnemyPoint::GenerateStone() {
+    GenerateKind(EnemyKind::Stone, timer4, stoneTime, &EnemyManagerPool::stonePool);
+}
+
+void EnemyPoint::GenerateKind(EnemyKind kind, float& timer, float kindTime, Enemy::KindPool pool) {
     Globalmanager& gm = Globalmanager::required();
-    float interval = stoneTime / gm.enemyGenerateSpeed + 1.f;
-    if (GameObject* o = Generate(timer4, interval, poolOf(&EnemyManagerPool::stonePool))) {
-        if (auto* e = o->getComponent<EnemyStone>()) e->ReuseStats();
-        gm.stoneNum += 1;
+    float interval = kindTime / gm.enemyGenerateSpeed + 1.f;
+    if (GameObject* o = Generate(timer, interval, poolOf(pool))) {
+        if (auto* e = o->getComponent<Enemy>()) e->ReuseStats();
+        gm.*enemyKind(kind).num += 1;
     }
 }
 

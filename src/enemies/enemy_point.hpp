@@ -3,6 +3,7 @@
 // allow. Every point shares the caps, so they hold over the whole map.
 #pragma once
 
+#include "enemies/enemy.hpp"
 #include "platform/scene/behaviour.hpp"
 #include "platform/scene/math.hpp"
 
@@ -33,6 +34,9 @@ private:
     // One kind's generate step: the timer and interval of the kind; returns the object
     // placed, or null while the interval has not passed yet.
     GameObject* Generate(float& timer, float interval, ReusePool<GameObject*>* pool);
+    // A kind's spawn on its timer and its time between spawns (shortened by the run's spawn
+    // speed): the enemy placed takes its reuse stats and counts as alive.
+    void GenerateKind(EnemyKind kind, float& timer, float kindTime, Enemy::KindPool pool);
     GameObject* sky_ = nullptr;
     Animator* skyAnim_ = nullptr;
 };

@@ -8,6 +8,7 @@ namespace {
 // Armoured (trait 2), type 3; heavy armour drawn on top of the stage's. A fresh stone has
 // no grown armour; stones taken again from the pool do.
 constexpr WalkerKind kStone{.kind = EnemyKind::Stone,
+                            .pool = &EnemyManagerPool::stonePool,
                             .trait = 2,
                             .type = 3,
                             .firstArmourFrom = 15,
@@ -18,9 +19,5 @@ constexpr WalkerKind kStone{.kind = EnemyKind::Stone,
 }  // namespace
 
 EnemyStone::EnemyStone() : EnemyWalker(kStone) {}
-
-ObjectPool* EnemyStone::KindPool(EnemyManagerPool& pools) const {
-    return pools.stonePool.get();
-}
 
 }  // namespace lf

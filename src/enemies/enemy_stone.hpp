@@ -8,9 +8,6 @@ namespace lf {
 class EnemyStone : public EnemyWalker {
 public:
     EnemyStone();
-
-protected:
-    ObjectPool* KindPool(EnemyManagerPool& pools) const override;
 };
 
 }  // namespace lf

@@ -1,6 +1,5 @@
 #include "enemies/enemy_walker.hpp"
 
-#include "platform/physics/collider2d.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/time/time.hpp"
 
@@ -39,13 +38,7 @@ void EnemyWalker::Movement() {
 }
 
 void EnemyWalker::Death() {
-    // Once per life: an enemy already back in its pool has nothing more to pay.
-    if (!gameObject().activeInHierarchy()) return;
-    Enemy::Death();
-    EnemyManagerPool* pools = EnemyManagerPool::instance;
-    EnemyManagerPool::Release(pools ? KindPool(*pools) : nullptr, gameObject());
-    if (coll) coll->setEnabled(true);
-    CountKindDeath(kind_.kind);
+    PooledDeath(kind_.pool, kind_.kind);
 }
 
 }  // namespace lf

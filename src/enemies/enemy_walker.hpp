@@ -1,7 +1,7 @@
 // The base of the kinds that only walk straight at the player and hurt it by contact (the
 // zombie, the stone): the kind's constants and starting stats, the walk, the death ending
 // that gives the object back to its pool. A kind names its row of the kinds' table
-// (core/enemy_kinds.hpp) and its pool.
+// (core/enemy_kinds.hpp) and its pool among the run's pools.
 #pragma once
 
 #include "enemies/enemy.hpp"
@@ -11,8 +11,9 @@ namespace lf {
 
 // What a walker kind is, as constants.
 struct WalkerKind {
-    // Its fields in the run manager (base stats, counts).
+    // Its fields in the run manager (base stats, counts) and its pool among the run's pools.
     EnemyKind kind;
+    Enemy::KindPool pool;
     int trait;
     int type;
     // Armour drawn whole from..to (both included) on top of the stage's grown armour, at the
@@ -33,18 +34,13 @@ public:
 
     // Faces the player and steps toward it at the speed left by slows.
     void Movement();
-    // The death ending, run by the death clip at its end: once per life, the kill's
-    // bookkeeping, back to the kind's pool, the collider on for the next life, the kind's
-    // counts.
+    // The death ending, run by the death clip at its end (PooledDeath).
     void Death();
     // The stats a spawner writes when it takes the walker from its pool.
-    void ReuseStats();
+    void ReuseStats() override;
 
 protected:
     explicit EnemyWalker(const WalkerKind& kind);
-
-    // The kind's pool among the run's pools.
-    virtual ObjectPool* KindPool(EnemyManagerPool& pools) const = 0;
 
 private:
     WalkerKind kind_;

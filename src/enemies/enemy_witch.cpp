@@ -85,13 +85,7 @@ void EnemyWitch::Attack() {
 }
 
 void EnemyWitch::Death() {
-    if (!gameObject().activeInHierarchy()) return;
-    Enemy::Death();
-    EnemyManagerPool::Release(
-        EnemyManagerPool::instance ? EnemyManagerPool::instance->witchPool.get() : nullptr,
-        gameObject());
-    if (coll) coll->setEnabled(true);
-    CountKindDeath(EnemyKind::Witch);
+    PooledDeath(&EnemyManagerPool::witchPool, EnemyKind::Witch);
 }
 
 }  // namespace lf

@@ -27,7 +27,7 @@ public:
     // The death ending, run by the death clip at its end.
     void Death();
     // The stats a spawner writes when it takes the witch from its pool.
-    void ReuseStats();
+    void ReuseStats() override;
 
 protected:
     void onActiveChanged(bool active) override;

@@ -7,6 +7,7 @@ namespace lf {
 namespace {
 // Plain (trait 0), type 1; a little armour drawn on top of the stage's, fresh or reused.
 constexpr WalkerKind kZombie{.kind = EnemyKind::Zombie,
+                             .pool = &EnemyManagerPool::zombiePool,
                              .trait = 0,
                              .type = 1,
                              .firstArmourFrom = 1,
@@ -17,9 +18,5 @@ constexpr WalkerKind kZombie{.kind = EnemyKind::Zombie,
 }  // namespace
 
 EnemyZombie::EnemyZombie() : EnemyWalker(kZombie) {}
-
-ObjectPool* EnemyZombie::KindPool(EnemyManagerPool& pools) const {
-    return pools.zombiePool.get();
-}
 
 }  // namespace lf

@@ -8,9 +8,6 @@ namespace lf {
 class EnemyZombie : public EnemyWalker {
 public:
     EnemyZombie();
-
-protected:
-    ObjectPool* KindPool(EnemyManagerPool& pools) const override;
 };
 
 }  // namespace lf

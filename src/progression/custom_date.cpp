@@ -232,14 +232,17 @@ std::optional<CustomDate> CustomDate::fromJson(std::string_view text, std::strin
     return d;
 }
 
+void writeCustomValue(PrefStore& store, const CustomField& f, float v) {
+    if (f.isInt) {
+        if (auto k = IntKey::named(f.storeKey)) SavedData::set(store, *k, std::int32_t(v));
+    } else if (auto k = FloatKey::named(f.storeKey)) {
+        SavedData::set(store, *k, v);
+    }
+}
+
 void CustomDate::writeWorking(PrefStore& store) const {
     const auto& f = fields();
-    for (std::size_t i = 0; i < f.size(); ++i) {
-        if (auto k = IntKey::named(f[i].storeKey); k && f[i].isInt)
-            SavedData::set(store, *k, std::int32_t(values[i]));
-        else if (auto fk = FloatKey::named(f[i].storeKey); fk && !f[i].isInt)
-            SavedData::set(store, *fk, values[i]);
-    }
+    for (std::size_t i = 0; i < f.size(); ++i) writeCustomValue(store, f[i], values[i]);
 }
 
 CustomDate CustomDate::fromWorking(const PrefStore& store) {

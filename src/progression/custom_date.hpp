@@ -55,6 +55,9 @@ bool customAccepts(const CustomField& f, float v);
 std::optional<float> parseCustomInput(const CustomField& f, std::string_view text);
 // The label text of a value.
 std::string customShownText(const CustomField& f, float v);
+// Writes v to the field's working key, as a whole number for an int field; nothing when the
+// key is not in the key table under the field's type.
+void writeCustomValue(PrefStore& store, const CustomField& f, float v);
 
 struct CustomDate {
     std::string gameModeName;

@@ -185,10 +185,7 @@ void CustomPanel::apply(CustomList list) {
         if (!in || !f || in->text().empty()) continue;
         auto v = parseCustomInput(*f, in->text());
         if (v && s) {
-            if (auto k = IntKey::named(f->storeKey); k && f->isInt)
-                SavedData::set(*s, *k, std::int32_t(*v));
-            else if (auto fk = FloatKey::named(f->storeKey); fk && !f->isInt)
-                SavedData::set(*s, *fk, *v);
+            writeCustomValue(*s, *f, *v);
         } else if (Log* log = services().log) {
             log->info("输出失败");
         }

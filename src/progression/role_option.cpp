@@ -12,7 +12,6 @@
 #include "platform/ui/label.hpp"
 #include "platform/ui/toggle.hpp"
 #include "platform/ui/ui.hpp"
-#include "progression/purchase_write.hpp"
 #include "services/audio_cue.hpp"
 #include "services/saved_data.hpp"
 
@@ -100,7 +99,7 @@ void RoleOption::RoleOpenLock() {
     SavedBatch purchase;
     purchase.set("CopperCoin", copper - rolePrice);
     if (auto k = IntKey::named(UnlockKey(role))) purchase.set(*k, 1);
-    commitPurchase(store, purchase);
+    purchase.commit(store);
     playCue(Cue::Menu);
 }
 

@@ -11,7 +11,6 @@
 #include "platform/services.hpp"
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
-#include "progression/purchase_write.hpp"
 #include "services/audio_cue.hpp"
 #include "services/saved_data.hpp"
 
@@ -72,11 +71,11 @@ void Shopping::BuyCopperCoin() {
     int ingots = saved.getInt("GoldIngot");
     if (ingots > 0) {
         std::int64_t copper = std::int64_t(saved.getInt("CopperCoin")) + sv::kCopperPerIngot;
-        commitPurchase(
-            store, SavedBatch()
-                       .set("GoldIngot", ingots - 1)
-                       .set("CopperCoin", std::int32_t(std::min<std::int64_t>(
-                                              copper, std::numeric_limits<std::int32_t>::max()))));
+        SavedBatch()
+            .set("GoldIngot", ingots - 1)
+            .set("CopperCoin", std::int32_t(std::min<std::int64_t>(
+                                   copper, std::numeric_limits<std::int32_t>::max())))
+            .commit(store);
     } else {
         ShowTips("元宝不足");
     }
@@ -90,7 +89,7 @@ void Shopping::BuyConsumable(IntKey key, int price) {
     if (copper >= price) {
         int stock = saved.getInt(key);
         if (stock == std::numeric_limits<std::int32_t>::max()) return;  // nothing more fits
-        commitPurchase(store, SavedBatch().set("CopperCoin", copper - price).set(key, stock + 1));
+        SavedBatch().set("CopperCoin", copper - price).set(key, stock + 1).commit(store);
     } else {
         ShowTips("铜钱不足");
     }
@@ -127,8 +126,7 @@ void Shopping::BuyTreasure(IntKey key, const char* ownedMessage) {
         if (services().log) services().log->info(ownedMessage);
         message = ownedMessage;
     } else {
-        commitPurchase(store,
-                       SavedBatch().set("GoldIngot", ingots - sv::kTreasurePrice).set(key, 1));
+        SavedBatch().set("GoldIngot", ingots - sv::kTreasurePrice).set(key, 1).commit(store);
         message = "购买成功";
     }
     ShowTips(message);

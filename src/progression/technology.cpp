@@ -11,7 +11,6 @@
 #include "platform/store/pref_store.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
-#include "progression/purchase_write.hpp"
 #include "services/audio_cue.hpp"
 #include "services/saved_data.hpp"
 
@@ -150,15 +149,17 @@ void Technology::AddLevel() {
         return;
     }
     SavedBatch purchase;
-    if (auto k = IntKey::named(t.numKey); k && t.intBonus)
-        purchase.set(*k, savedInt(services(), t.numKey) + int(t.step));
-    else if (auto f = FloatKey::named(t.numKey); f && !t.intBonus)
+    if (t.intBonus) {
+        if (auto k = IntKey::named(t.numKey))
+            purchase.set(*k, savedInt(services(), t.numKey) + int(t.step));
+    } else if (auto f = FloatKey::named(t.numKey)) {
         purchase.set(*f, savedFloat(services(), t.numKey) + t.step);
+    }
     if (auto k = IntKey::named(t.levelKey)) purchase.set(*k, level + 1);
     // The copper paid and its tally go with the level, so a reset refunds what was paid.
     purchase.set("CopperCoin", copper - t_coin);
     purchase.set("T_CoinCount", addCopper(saved.getInt("T_CoinCount"), t_coin));
-    commitPurchase(store, purchase);
+    purchase.commit(store);
     Select(t_num);
 }
 

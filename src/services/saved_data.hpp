@@ -96,6 +96,7 @@ private:
 // process all of them hold or none does), each naming its key as SavedData::set does. The
 // removals go first, then the writes in the order they were added. Through the game's store a
 // batch that writes or removes the copper balance carries its checksum in the same commit.
+// A purchase writes its price and its goods in one batch, so copper is never paid for nothing.
 class SavedBatch {
 public:
     template <SavedValue V>

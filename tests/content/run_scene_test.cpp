@@ -47,12 +47,6 @@ TEST(RunScene, ZombiesComeForAPlayerWhoStandsStill) {
     EXPECT_EQ(h.label(run_hud::kMinute).value_or("?").empty(), false);
 }
 
-}  // namespace
-}  // namespace lf
-
-namespace lf {
-namespace {
-
 // Restarting from the settlement builds a fresh run: every manager found anew, the clock
 // back at zero, a new player at full health, and the run plays on.
 TEST(RunScene, RestartFromTheSettlementStartsAFreshRun) {
@@ -111,25 +105,6 @@ TEST(RunScene, TheFirstMinuteBringsAHandfulBeforeTheCrowd) {
     }
 }
 
-}  // namespace
-}  // namespace lf
-
-namespace lf {
-namespace {
-
-// Presses key for one frame and lets it go the next.
-void tapKey(test::SceneHarness& h, Key k) {
-    h.input.setKey(k, true);
-    h.step();
-    h.input.setKey(k, false);
-    h.step();
-}
-
-bool shown(test::SceneHarness& h, const char* path) {
-    GameObject* o = h.scene().find(path);
-    return o && o->activeInHierarchy();
-}
-
 // Esc opens the pause menu in play and closes the panel on top; the arrows walk the focus
 // over the panels and stay the player's while the run is played.
 TEST(RunScene, EscAndTheArrowsServeThePauseMenuAndItsPanels) {
@@ -148,41 +123,35 @@ TEST(RunScene, EscAndTheArrowsServeThePauseMenuAndItsPanels) {
     EXPECT_GT(p.transform().position().x, start.x + 0.1f);
     EXPECT_FALSE(menu.pauseShowing());
 
-    tapKey(h, Key::Pause);
+    h.tapKey(Key::Pause);
     ASSERT_TRUE(menu.pauseShowing());
     EXPECT_FLOAT_EQ(h.scene().time().timeScale(), 0.f);
 
     // Down shows the focus on the main action, Down again moves to the next button, Return
     // presses it: the options open over the pause menu.
-    tapKey(h, Key::Down);
+    h.tapKey(Key::Down);
     auto* ui = ui::UiSystem::find(h.scene());
     ASSERT_TRUE(ui && ui->focusShown());
     EXPECT_EQ(&ui->keyFocus()->gameObject(), h.scene().find(run_menus::kContinue));
-    for (int i = 0; i < 3; ++i) tapKey(h, Key::Down);  // 角色属性, (背包 hidden), 设置
+    for (int i = 0; i < 3; ++i) h.tapKey(Key::Down);  // 角色属性, (背包 hidden), 设置
     EXPECT_EQ(&ui->keyFocus()->gameObject(), h.scene().find(run_menus::kOpenOption));
-    tapKey(h, Key::Confirm);
-    ASSERT_TRUE(shown(h, run_menus::kOptions));
+    h.tapKey(Key::Confirm);
+    ASSERT_TRUE(h.shown(run_menus::kOptions));
     EXPECT_FALSE(menu.pauseShowing());
 
     // Esc closes the top panel only: the options, then the pause menu, back to play.
-    tapKey(h, Key::Pause);
-    EXPECT_FALSE(shown(h, run_menus::kOptions));
+    h.tapKey(Key::Pause);
+    EXPECT_FALSE(h.shown(run_menus::kOptions));
     EXPECT_TRUE(menu.pauseShowing());
     EXPECT_EQ(&ui->keyFocus()->gameObject(), h.scene().find(run_menus::kOpenOption))
         << "the pause menu gets its focus back";
-    tapKey(h, Key::Cancel);  // a pad's B
+    h.tapKey(Key::Cancel);  // a pad's B
     EXPECT_FALSE(menu.pauseShowing());
     EXPECT_FLOAT_EQ(h.scene().time().timeScale(), 1.f);
     EXPECT_FALSE(ui->focusShown()) << "no ring in play";
-    tapKey(h, Key::Pause);
+    h.tapKey(Key::Pause);
     EXPECT_TRUE(menu.pauseShowing()) << "and Esc pauses again";
 }
-
-}  // namespace
-}  // namespace lf
-
-namespace lf {
-namespace {
 
 // The fastest enemy a run can hold, in the real run scene: walking at a player behind a tree's
 // trunk it never passes through the trunk, and walking at a player beyond the fence it never

@@ -63,10 +63,7 @@ struct Settlement {
         menu->GameOver();
         h.step();
     }
-    bool shown(const std::string& path) {
-        GameObject* o = h.scene().find(path);
-        return o && o->activeInHierarchy();
-    }
+    bool shown(const std::string& path) { return h.shown(path); }
     std::string label(const std::string& path) { return h.label(path).value_or("<none>"); }
     Rect rect(const std::string& path) {
         auto* rt = ui::find<ui::RectTransform>(h.scene(), path);
@@ -78,12 +75,6 @@ struct Settlement {
         ASSERT_TRUE(rt) << path;
         Rect r = rt->screenRect();
         h.tap({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
-        h.step();
-    }
-    void key(Key k) {
-        h.input.setKey(k, true);
-        h.step();
-        h.input.setKey(k, false);
         h.step();
     }
 };
@@ -178,14 +169,14 @@ TEST(SettlementPages, TheSecondPageShowsTheFiguresTableAndCharts) {
     EXPECT_EQ(st.label(sd::kSeed), "本局种子：3141592653") << "--seed with it replays the run";
 
     // The keys turn the pages (nothing past either end); the page's button goes back.
-    st.key(Key::Right);
+    st.h.tapKey(Key::Right);
     EXPECT_TRUE(st.shown(sd::kPage));
-    st.key(Key::Left);
+    st.h.tapKey(Key::Left);
     EXPECT_TRUE(st.shown(kFirst));
     EXPECT_FALSE(st.shown(sd::kPage));
-    st.key(Key::Left);
+    st.h.tapKey(Key::Left);
     EXPECT_TRUE(st.shown(kFirst));
-    st.key(Key::Right);
+    st.h.tapKey(Key::Right);
     EXPECT_TRUE(st.shown(sd::kPage));
     st.tapOn(sd::kBack);
     EXPECT_TRUE(st.shown(kFirst));
@@ -204,24 +195,24 @@ TEST(SettlementPages, OnlyAKeyPressedAfterTheSettlementOpenedTurnsThePage) {
     EXPECT_FALSE(st.shown(sd::kPage)) << "the key held through the death";
     st.h.input.setKey(Key::Right, false);
     st.h.step();
-    st.key(Key::Right);
+    st.h.tapKey(Key::Right);
     EXPECT_TRUE(st.shown(sd::kPage)) << "pressed again once the settlement shows";
 
     // Esc (or a pad's B) goes back to the settlement's own page; the arrows up and down
     // move the focus and never the page.
-    st.key(Key::Pause);
+    st.h.tapKey(Key::Pause);
     EXPECT_TRUE(st.shown(kFirst));
     auto* ui = ui::UiSystem::find(st.h.scene());
     ASSERT_TRUE(ui);
-    st.key(Key::Down);
+    st.h.tapKey(Key::Down);
     ASSERT_TRUE(ui->focusShown());
     ui::Selectable* first = ui->keyFocus();
-    st.key(Key::Down);
+    st.h.tapKey(Key::Down);
     EXPECT_NE(ui->keyFocus(), first);
     EXPECT_TRUE(st.shown(kFirst));
-    st.key(Key::Right);
+    st.h.tapKey(Key::Right);
     EXPECT_TRUE(st.shown(sd::kPage));
-    st.key(Key::Cancel);
+    st.h.tapKey(Key::Cancel);
     EXPECT_TRUE(st.shown(kFirst));
 }
 

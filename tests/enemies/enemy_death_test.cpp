@@ -173,10 +173,7 @@ TEST(EnemyDeath, FirstFrameAndReuseArmourDrawsPerKind) {
             bool fresh = round == 0;
             float grown = fresh && !r.firstHasGrown ? 0.f : 100.f;
             if (!fresh) {
-                if (auto* z = o->getComponent<EnemyZombie>()) z->ReuseStats();
-                if (auto* x = o->getComponent<EnemyWitch>()) x->ReuseStats();
-                if (auto* g = o->getComponent<EnemyGhost>()) g->ReuseStats();
-                if (auto* s = o->getComponent<EnemyStone>()) s->ReuseStats();
+                e->ReuseStats();
             }
             float lo = fresh ? r.lo : r.reLo, hi = fresh ? r.hi : r.reHi;
             EXPECT_GE(e->defend, grown + lo) << "kind " << r.kind;
@@ -214,10 +211,7 @@ TEST(EnemyDeath, EachKindStartsFromItsOwnBaseValues) {
             auto* e = o->getComponent<Enemy>();
             if (!fresh) {
                 e->health = e->attackPower = e->speed = e->exp = 0.f;
-                if (auto* z = o->getComponent<EnemyZombie>()) z->ReuseStats();
-                if (auto* x = o->getComponent<EnemyWitch>()) x->ReuseStats();
-                if (auto* g = o->getComponent<EnemyGhost>()) g->ReuseStats();
-                if (auto* s = o->getComponent<EnemyStone>()) s->ReuseStats();
+                e->ReuseStats();
             }
             EXPECT_FLOAT_EQ(e->health, gm.*k.baseHealth);
             EXPECT_FLOAT_EQ(e->attackPower, gm.*k.baseAttack);

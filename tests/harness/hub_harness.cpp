@@ -72,8 +72,7 @@ std::string HubHarness::labelIn(std::string_view panel, std::string_view inner) 
 }
 
 bool HubHarness::shown(std::string_view path) {
-    GameObject* o = ui::findObject(h.scene(), path);
-    return o && !o->isDestroyed() && o->activeInHierarchy();
+    return h.shown(path);
 }
 
 bool HubHarness::shownIn(std::string_view panel, std::string_view inner) {

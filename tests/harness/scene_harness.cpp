@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/scene/game_object.hpp"
 #include "platform/ui/ui.hpp"
 
 namespace lf::test {
@@ -79,6 +80,18 @@ std::optional<std::string> SceneHarness::label(std::string_view path) {
 void SceneHarness::tap(Vec2 at, int pointer) {
     input.pushPointer({PointerEvent::Kind::Down, pointer, at});
     input.pushPointer({PointerEvent::Kind::Up, pointer, at});
+}
+
+void SceneHarness::tapKey(Key k) {
+    input.setKey(k, true);
+    step();
+    input.setKey(k, false);
+    step();
+}
+
+bool SceneHarness::shown(std::string_view path) {
+    GameObject* o = scene_ ? ui::findObject(*scene_, path) : nullptr;
+    return o && !o->isDestroyed() && o->activeInHierarchy();
 }
 
 }  // namespace lf::test

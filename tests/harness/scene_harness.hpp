@@ -57,6 +57,10 @@ public:
     std::optional<std::string> label(std::string_view path);
     // A tap (down and up in one frame) at window pixels.
     void tap(Vec2 at, int pointer = 0);
+    // Presses key for one frame and lets it go the next.
+    void tapKey(Key k);
+    // The object at path is there and active in the hierarchy.
+    bool shown(std::string_view path);
 
     int lastSceneRequest() const { return lastRequest_; }
     void onLoadScene(std::function<void(Scene&, int)> rebuild) { rebuild_ = std::move(rebuild); }

@@ -227,12 +227,6 @@ TEST(LevelUpOffer, TheAutopilotsCloseTakesTheFirstCardOnceOneIsDealt) {
     EXPECT_FLOAT_EQ(w.h.scene().time().timeScale(), 1.f);
 }
 
-}  // namespace
-}  // namespace lf
-
-namespace lf {
-namespace {
-
 // The level-up is answered from the keyboard or a pad: the first key shows the focus on the
 // first card, Right moves along the row, Return (a pad's A) takes the focused card.
 TEST(LevelUpOffer, TheKeysChooseACard) {

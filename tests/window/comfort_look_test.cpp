@@ -36,9 +36,7 @@ namespace {
 using test::outPath;
 using test::Shot;
 
-bool overlaps(Rect a, Rect b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
+using test::overlaps;
 
 class ComfortLook : public ::testing::TestWithParam<int>, protected test::LookHost {
 protected:

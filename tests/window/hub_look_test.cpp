@@ -126,29 +126,22 @@ TEST(HubLook, EveryPanelIsDrawnWithReadableText) {
             };
             std::string png =
                 outPath("hub_" + std::string(v.name) + "_" + std::to_string(int(size.x)) + ".png");
-            drawTo(png);
+            const test::Shot shot = drawTo(png);
+            ASSERT_FALSE(shot.px.empty());
             if (v.solid) {
                 EXPECT_EQ(
                     test::seeThroughPixels(s, v.solid, [&] { return drawTo(test::scratchPath()); }),
                     0)
                     << "the hub shows through " << v.solid;
             }
-            int w = 0, h = 0;
-            std::vector<std::uint32_t> px;
-            ASSERT_TRUE(loadPngRgba(png, w, h, px));
             auto luma = [&](int x, int y) {
-                Color c = Color::rgba(px[std::size_t(y) * std::size_t(w) + std::size_t(x)]);
+                Color c = shot.at(x, y);
                 return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
             };
             if (v.button) {
                 Rect r = ui::find<ui::RectTransform>(s, v.button)->screenRect();
-                int gold = 0;
-                for (int y = int(r.y); y < int(r.y + r.h); ++y)
-                    for (int x = int(r.x); x < int(r.x + r.w); ++x) {
-                        Color c = Color::rgba(px[std::size_t(y) * std::size_t(w) + std::size_t(x)]);
-                        gold += std::abs(c.r - 214) < 30 && std::abs(c.g - 168) < 30 &&
-                                std::abs(c.b - 82) < 30;
-                    }
+                // Within 29 of the gold face on each channel.
+                const int gold = shot.count(r, Color{214, 168, 82, 255}, 29);
                 const float share = float(gold) / (r.w * r.h);
                 if (v.lit)
                     EXPECT_GT(share, 0.3f) << v.button << " shows its gold face";
@@ -164,8 +157,8 @@ TEST(HubLook, EveryPanelIsDrawnWithReadableText) {
                 // The text's strokes differ from the ground of its rect by a clear margin.
                 Rect r = l->rectTransform()->screenRect();
                 std::vector<float> values;
-                for (int y = std::max(0, int(r.y)); y < std::min(h, int(r.y + r.h)); ++y)
-                    for (int x = std::max(0, int(r.x)); x < std::min(w, int(r.x + r.w)); ++x)
+                for (int y = std::max(0, int(r.y)); y < std::min(shot.h, int(r.y + r.h)); ++y)
+                    for (int x = std::max(0, int(r.x)); x < std::min(shot.w, int(r.x + r.w)); ++x)
                         values.push_back(luma(x, y));
                 ASSERT_FALSE(values.empty()) << l->gameObject().name();
                 std::sort(values.begin(), values.end());

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <memory>
@@ -81,6 +82,12 @@ struct LookHost {
         EXPECT_TRUE(backend->saveScreenshot(png));
         EXPECT_TRUE(loadPngRgba(png, s.w, s.h, s.px));
         return s;
+    }
+    // Pixels of the panel at path that change with what lies under it (0: opaque), drawn
+    // to this process's scratch PNG.
+    int seeThrough(const std::string& path) {
+        return seeThroughPixels(scene(), path,
+                                [this] { return draw("scratch-" + std::to_string(::getpid())); });
     }
     Rect screen(const std::string& path) {
         auto* rt = ui::find<ui::RectTransform>(scene(), path);

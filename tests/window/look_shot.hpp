@@ -1,7 +1,7 @@
 // What the look tests draw on and read back: an off-screen software canvas with the game's SDL
 // backend, the pixels of a frame, counts of a colour and mean brightness over a rect, whether
-// a panel lets anything below show through, and where the PNGs go (LINGFU_UI_LOOK_DIR, else
-// the test temp dir).
+// two rects overlap, whether a panel lets anything below show through, and where the PNGs go
+// (LINGFU_UI_LOOK_DIR, else the test temp dir).
 #pragma once
 
 #include <SDL.h>
@@ -58,6 +58,11 @@ struct Shot {
         return n ? float(sum / n) : 0.f;
     }
 };
+
+// The rects share some area (touching edges do not).
+inline bool overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
 
 // How many pixels inside the widget at `path` (inset past its rounded rim) change when
 // everything that is not the widget, its children or one of its ancestors is hidden: 0 for a

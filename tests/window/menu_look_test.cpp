@@ -53,16 +53,9 @@ protected:
         EXPECT_LE(r.x + r.w, float(width)) << path;
         EXPECT_LE(r.y + r.h, 1080.f) << path;
     }
-    // Pixels of the panel at path that change with what lies under it (0: opaque).
-    int opaque(const std::string& path) {
-        return test::seeThroughPixels(
-            scene(), path, [this] { return draw("scratch-" + std::to_string(::getpid())); });
-    }
 };
 
-bool overlaps(Rect a, Rect b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
+using test::overlaps;
 
 TEST_P(MenuLook, TheStartSceneShowsTheTitleOverTheVillageAndTheButtonUnderTheFullBar) {
     ASSERT_TRUE(host->load(scene_number::kStart));
@@ -112,7 +105,7 @@ TEST_P(MenuLook, TheMainMenuAndEachPanelFitTheScreen) {
         frames(2);
         draw(std::string("menu_") + p.name);
         expectOnScreen(std::string(p.root) + "/面板");
-        EXPECT_EQ(opaque(std::string(p.root) + "/面板"), 0) << "the menu shows through";
+        EXPECT_EQ(seeThrough(std::string(p.root) + "/面板"), 0) << "the menu shows through";
         ui::findObject(scene(), p.root)->setActive(false);
         frames(1);
     }
@@ -120,7 +113,7 @@ TEST_P(MenuLook, TheMainMenuAndEachPanelFitTheScreen) {
     frames(2);
     draw("menu_cheat");
     expectOnScreen(std::string(main_menu::kCheatPanel) + "/面板");
-    EXPECT_EQ(opaque(std::string(main_menu::kCheatPanel) + "/面板"), 0);
+    EXPECT_EQ(seeThrough(std::string(main_menu::kCheatPanel) + "/面板"), 0);
 }
 
 // A run left unfinished: the offer over the menu, then the line for one that cannot be used.
@@ -208,7 +201,7 @@ TEST_P(MenuLook, TheHandbookShowsEachFigureLargeOnPaperBesideItsText) {
         // The figure's dark outline on the paper: a figure is drawn, not an empty page.
         EXPECT_GT(shot.count(stage, {30, 25, 20, 255}, 30), 1500);
     }
-    EXPECT_EQ(opaque(root + "面板"), 0) << "the menu shows through";
+    EXPECT_EQ(seeThrough(root + "面板"), 0) << "the menu shows through";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuLook, ::testing::Values(1920, 2400),

@@ -3,7 +3,6 @@
 // portrait frame and for the panel's paper-coloured numbers.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 
@@ -39,10 +38,7 @@ TEST(RoleMenuLook, ThePanelShowsTheRolesPortraitAndNumbersOnAnyScreen) {
                 crimson += c.r > 140 && c.g < 70 && c.b < 90;
             }
         EXPECT_GT(crimson, 3000) << "role 2's crimson robe in the portrait";
-        EXPECT_EQ(test::seeThroughPixels(
-                      look.scene(), "Menus/roleMenu/面板",
-                      [&] { return look.draw("scratch-" + std::to_string(::getpid())); }),
-                  0)
+        EXPECT_EQ(look.seeThrough("Menus/roleMenu/面板"), 0)
             << "the run shows through the attribute panel";
         look.close();
         Globalmanager::player = nullptr;

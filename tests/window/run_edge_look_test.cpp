@@ -17,9 +17,7 @@
 namespace lf {
 namespace {
 
-bool overlaps(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
+using test::overlaps;
 
 class RunEdgeLook : public ::testing::TestWithParam<int>, protected test::LookHost {
 protected:

@@ -110,7 +110,6 @@ constexpr Swatch kUiGoldLight{0xF6D482FF};
 constexpr Swatch kUiInk{0x140E0AFF};
 constexpr Swatch kUiCinnabar{0xB03628FF};
 constexpr Swatch kUiJade{0x408A6CFF};
-constexpr Swatch kUiShadow{0x00000096};
 
 // The dim over the screen behind a window (tip windows and menus take it lighter, with
 // withAlpha); a veil over a locked card or difficulty; a solid box inside a window.
