@@ -486,16 +486,11 @@ struct WorstPresetCrowd : HeadlessRig {
         struct Kind {
             const lf::EnemyKindFields& row;
             lf::ObjectPool* pool;
-            void (*reuse)(lf::GameObject&);
         } kinds[] = {
-            {lf::enemyKind(lf::EnemyKind::Zombie), pools.zombiePool.get(),
-             [](lf::GameObject& o) { o.getComponent<lf::EnemyZombie>()->ReuseStats(); }},
-            {lf::enemyKind(lf::EnemyKind::Witch), pools.witchPool.get(),
-             [](lf::GameObject& o) { o.getComponent<lf::EnemyWitch>()->ReuseStats(); }},
-            {lf::enemyKind(lf::EnemyKind::Ghost), pools.ghostPool.get(),
-             [](lf::GameObject& o) { o.getComponent<lf::EnemyGhost>()->ReuseStats(); }},
-            {lf::enemyKind(lf::EnemyKind::Stone), pools.stonePool.get(),
-             [](lf::GameObject& o) { o.getComponent<lf::EnemyStone>()->ReuseStats(); }},
+            {lf::enemyKind(lf::EnemyKind::Zombie), pools.zombiePool.get()},
+            {lf::enemyKind(lf::EnemyKind::Witch), pools.witchPool.get()},
+            {lf::enemyKind(lf::EnemyKind::Ghost), pools.ghostPool.get()},
+            {lf::enemyKind(lf::EnemyKind::Stone), pools.stonePool.get()},
         };
         int total = 0;
         for (const Kind& k : kinds) total += int(gm.*k.row.numMax);
@@ -505,7 +500,7 @@ struct WorstPresetCrowd : HeadlessRig {
             for (int i = 0, cap = int(gm.*k.row.numMax); i < cap; ++i) {
                 lf::GameObject* o = k.pool->get();
                 o->transform().setPosition(player->transform().position() + at[next++]);
-                k.reuse(*o);
+                o->getComponent<lf::Enemy>()->ReuseStats();
                 gm.*k.row.num += 1.f;
                 ++walkers;
             }
