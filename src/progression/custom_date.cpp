@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "content/values/difficulty_values.hpp"
@@ -23,17 +24,12 @@ namespace {
 struct Kind {
     EnemyKind kind;
     CustomList list;
-    float reset[10];
 };
 
-// One default per value, equal to its reset value (the witch's base experience 50 and attack
-// growth 5 on screen, in the reset and in a saved preset alike).
 constexpr Kind kKinds[5] = {
-    {EnemyKind::Zombie, CustomList::Zombie, {30, 20, 1, 10, 5, 3, 0.1f, 1, 70, 0}},
-    {EnemyKind::Witch, CustomList::Witch, {40, 20, 1, 50, 5, 5, 0.1f, 5, 10, 180}},
-    {EnemyKind::Ghost, CustomList::Ghost, {20, 30, 1, 30, 3, 5, 0.1f, 3, 10, 300}},
-    {EnemyKind::Stone, CustomList::Stone, {200, 20, 1, 50, 10, 2, 0.1f, 5, 10, 600}},
-    {EnemyKind::Bride, CustomList::Bride, {1000, 50, 1, 1000, 500, 25, 0.1f, 500, 1, 300}},
+    {EnemyKind::Zombie, CustomList::Zombie}, {EnemyKind::Witch, CustomList::Witch},
+    {EnemyKind::Ghost, CustomList::Ghost},   {EnemyKind::Stone, CustomList::Stone},
+    {EnemyKind::Bride, CustomList::Bride},
 };
 constexpr const char* kSuffixes[10] = {"BaseHealth", "BaseAttack",    "BaseSpeed", "BaseExp",
                                        "GrowHealth", "GrowAttack",    "GrowSpeed", "GrowExp",
@@ -41,30 +37,37 @@ constexpr const char* kSuffixes[10] = {"BaseHealth", "BaseAttack",    "BaseSpeed
 
 std::vector<CustomField> makeFields() {
     std::vector<CustomField> f;
-    auto add = [&f](std::string name, std::string key, bool isInt, float reset, float max,
-                    CustomList list, int index, CustomShown shown) {
+    // Each value's type, reset (its default: the witch's base experience 50 and attack growth
+    // 5 on screen, in the reset and in a saved preset alike) and range are its working key's
+    // row of the key table.
+    auto add = [&f](std::string name, std::string key, CustomList list, int index,
+                    CustomShown shown) {
+        const SavedKey* row = findSavedKey(key);
+        if (!row) {
+            std::fprintf(stderr, "custom: %s is not a key of the table\n", key.c_str());
+            std::abort();
+        }
         CustomField c;
         c.name = std::move(name);
         c.storeKey = std::move(key);
-        c.isInt = isInt;
-        c.reset = reset;
-        c.max = max;
-        c.inputMax = max;
+        c.isInt = row->type == PrefType::Int;
+        c.reset = float(row->fallback);
+        c.min = float(row->min);
+        c.max = float(row->max);
+        c.inputMax = c.max;
         c.list = list;
         c.index = index;
         c.shown = shown;
         f.push_back(std::move(c));
     };
-    add("sceneTime", "Z_SceneTime", true, 0, 2, CustomList::SceneTime, 0, CustomShown::Toggle);
-    add("gameSpeed", "Z_GameSpeed", true, 0, 1, CustomList::GameSpeed, 0, CustomShown::Toggle);
-    add("goodsGeneratingTime", "Z_GoodsGeneratingTime", true, 60, dv::kMaxSecond, CustomList::Other,
-        0, CustomShown::EverySeconds);
+    add("sceneTime", "Z_SceneTime", CustomList::SceneTime, 0, CustomShown::Toggle);
+    add("gameSpeed", "Z_GameSpeed", CustomList::GameSpeed, 0, CustomShown::Toggle);
+    add("goodsGeneratingTime", "Z_GoodsGeneratingTime", CustomList::Other, 0,
+        CustomShown::EverySeconds);
     const char* enemy[6] = {"Health", "Attack", "Defend", "Speed", "NightAttack", "GenerateSpeed"};
     for (int i = 0; i < 6; ++i) {
-        bool defend = i == 2;
-        add(std::string("enemy") + enemy[i], std::string("Z_Enemy") + enemy[i], false, 0,
-            defend ? dv::kMaxDefend : dv::kMaxModifier, CustomList::Enemy, i,
-            defend ? CustomShown::Whole : CustomShown::Percent);
+        add(std::string("enemy") + enemy[i], std::string("Z_Enemy") + enemy[i], CustomList::Enemy,
+            i, i == 2 ? CustomShown::Whole : CustomShown::Percent);
     }
     for (const Kind& k : kKinds) {
         const EnemyKindFields& kind = enemyKind(k.kind);
@@ -72,13 +75,10 @@ std::vector<CustomField> makeFields() {
         std::string key = field;
         key[0] = char(key[0] - 'a' + 'A');  // the store keys' capital: Z_Zombie...
         for (int i = 0; i < 10; ++i) {
-            bool isInt = i >= 8;
-            float max = i == 8 ? dv::kMaxCount : i == 9 ? dv::kMaxSecond : dv::kMaxStat;
             CustomShown shown = i == 8   ? CustomShown::Count
                                 : i == 9 ? CustomShown::AtSecond
                                          : CustomShown::OneDecimal;
-            add(field + kSuffixes[i], "Z_" + key + kSuffixes[i], isInt, k.reset[i], max, k.list, i,
-                shown);
+            add(field + kSuffixes[i], "Z_" + key + kSuffixes[i], k.list, i, shown);
             if (i == 0) f.back().minExclusive = true;
             if (i == 8) f.back().inputMax = kind.runMaxCount;
         }

@@ -182,7 +182,8 @@ inline constexpr SavedKey kSavedKeys[] = {
     // text of core/run_snapshot.hpp; absent when no run is unfinished)
     stringKey("RunSnapshot"),
     // The custom preset being edited: the editor's working values (progression/custom_date.hpp
-    // lists them with the same defaults and ranges, and checks them where it reads them)
+    // takes each one's type, reset and range from its row here, and checks them where it reads
+    // them)
     intKey("Z_SceneTime", 0, 0, 2),
     intKey("Z_GameSpeed", 0, 0, 1),
     intKey("Z_GoodsGeneratingTime", 60, 0, std::int32_t(difficulty_values::kMaxSecond)),
