@@ -48,7 +48,7 @@ TEST(InputRouter, OneButtonCanStandForSeveralKeys) {
     InputRouter r(in);
     auto padA = InputRouter::padSource(0, 0);
     auto enter = InputRouter::keyboardSource(40);
-    r.keysDown(padA, InputRouter::bit(Key::Attack) | InputRouter::bit(Key::Confirm));
+    r.keysDown(padA, keyBit(Key::Attack) | keyBit(Key::Confirm));
     EXPECT_TRUE(in.keyPressed(Key::Attack));
     EXPECT_TRUE(in.keyPressed(Key::Confirm));
     EXPECT_FALSE(in.keyHeld(Key::Skill));
@@ -61,10 +61,10 @@ TEST(InputRouter, OneButtonCanStandForSeveralKeys) {
     EXPECT_FALSE(in.keyHeld(Key::Confirm));
 
     // Losing the pad or the focus lets go of every key its buttons held.
-    r.keysDown(padA, InputRouter::bit(Key::Attack) | InputRouter::bit(Key::Confirm));
+    r.keysDown(padA, keyBit(Key::Attack) | keyBit(Key::Confirm));
     r.padRemoved(0);
     EXPECT_FALSE(in.keyHeld(Key::Attack) || in.keyHeld(Key::Confirm));
-    r.keysDown(padA, InputRouter::bit(Key::Skill) | InputRouter::bit(Key::Cancel));
+    r.keysDown(padA, keyBit(Key::Skill) | keyBit(Key::Cancel));
     r.releaseAll();
     EXPECT_FALSE(in.keyHeld(Key::Skill) || in.keyHeld(Key::Cancel));
 }

@@ -156,35 +156,32 @@ TEST(PhysicsEvents, ALayerSwitchedOffAgainstItselfPassesThroughItselfSmallOrCrow
                 h.step();
             }
         };
-        auto widestGap = [&] {
-            float gap = 0.f;
-            for (int i = 0; i < pairs; ++i)
-                gap = std::max(
-                    gap, Vec2::distance(left[std::size_t(i)].object->transform().position(),
-                                        right[std::size_t(i)].object->transform().position()));
-            return gap;
+        struct Gaps {
+            float narrowest = 1e9f, widest = 0.f;
         };
-        auto narrowestGap = [&] {
-            float gap = 1e9f;
-            for (int i = 0; i < pairs; ++i)
-                gap = std::min(
-                    gap, Vec2::distance(left[std::size_t(i)].object->transform().position(),
-                                        right[std::size_t(i)].object->transform().position()));
-            return gap;
+        auto gaps = [&] {  // between the two bodies of each pair
+            Gaps g;
+            for (std::size_t i = 0; i < left.size(); ++i) {
+                const float d = Vec2::distance(left[i].object->transform().position(),
+                                               right[i].object->transform().position());
+                g.narrowest = std::min(g.narrowest, d);
+                g.widest = std::max(g.widest, d);
+            }
+            return g;
         };
         press(40);
-        ASSERT_GT(narrowestGap(), 0.5f) << "two radii of 0.3 hold each other off";
+        ASSERT_GT(gaps().narrowest, 0.5f) << "two radii of 0.3 hold each other off";
         ASSERT_EQ(left[0].rec->count("contactEnter r"), 1);
 
         physics.setLayerCollision(7, 7, false);
         EXPECT_EQ(physics.switchesContactsOff(), pairs > PhysicsWorld::kRefilterMax / 2);
         press(40);
-        EXPECT_LT(widestGap(), 0.1f) << "switched off, each pair walks into one spot";
+        EXPECT_LT(gaps().widest, 0.1f) << "switched off, each pair walks into one spot";
 
         physics.setLayerCollision(7, 7, true);
         EXPECT_FALSE(physics.switchesContactsOff());
         press(40);
-        EXPECT_GT(narrowestGap(), 0.5f) << "back on, the pairs push apart again";
+        EXPECT_GT(gaps().narrowest, 0.5f) << "back on, the pairs push apart again";
         EXPECT_EQ(left[0].rec->count("contactEnter r"), 2);
     }
 }

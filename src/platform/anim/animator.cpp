@@ -25,6 +25,7 @@ int AnimatorController::parameterIndex(std::string_view name) const {
 
 void Animator::setController(std::shared_ptr<const AnimatorController> c) {
     controller_ = std::move(c);
+    route();
     reset();
 }
 
@@ -66,7 +67,6 @@ void Animator::reset() {
     values_.clear();
     state_ = -1;
     time_ = 0.f;
-    route();
     if (!controller_ || controller_->states.empty()) return;
     for (auto& p : controller_->parameters) values_.push_back(p.defaultValue);
     int first =
@@ -165,7 +165,7 @@ void Animator::advance(float dt) {
 bool Animator::tryTransitions() {
     if (routes_.size() != controller_->transitions.size() ||
         sameName_.size() != controller_->states.size()) {
-        route();  // the controller grew since the reset
+        route();  // the controller grew since it was set
         settled_ = false;
     }
     if (settled_ && settledState_ == state_ && settledTime_ == time_) return false;

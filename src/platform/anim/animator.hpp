@@ -56,8 +56,9 @@ private:
     bool tryTransitions();
     void fireEvents(float from, float to, bool includeFrom);
 
-    // The controller's transitions with their names looked up once, at each reset: checked
-    // twice a frame by every animator of a crowd, they compare numbers, not names.
+    // The controller's transitions with their names looked up once, when it is set (and again
+    // should it grow): checked twice a frame by every animator of a crowd, they compare
+    // numbers, not names. Pooled objects reset at each reactivation and keep these.
     struct Route {
         int from;  // kFromAny, the first state of that name, or kNowhere
         int to;    // the first state of that name, or kNowhere

@@ -17,16 +17,16 @@ std::uint64_t InputRouter::padSource(std::int32_t pad, int button) {
     return kPadBit | (std::uint64_t(std::uint32_t(pad)) << 16) | std::uint64_t(button & 0xFFFF);
 }
 
-void InputRouter::keysDown(std::uint64_t source, Keys keys, bool repeat) {
+void InputRouter::keysDown(std::uint64_t source, KeySet keys, bool repeat) {
     if (repeat) {
-        if ((keys & bit(Key::Back)) && input_->textInputWanted() && input_->keyHeld(Key::Back)) {
+        if ((keys & keyBit(Key::Back)) && input_->textInputWanted() && input_->keyHeld(Key::Back)) {
             input_->setKey(Key::Back, false);
             input_->setKey(Key::Back, true);
         }
         return;
     }
-    Keys& held = heldSources_[source];
-    Keys was = held;
+    KeySet& held = heldSources_[source];
+    KeySet was = held;
     held = keys;
     refreshKeys(was | keys);
 }
@@ -34,16 +34,16 @@ void InputRouter::keysDown(std::uint64_t source, Keys keys, bool repeat) {
 void InputRouter::keyUp(std::uint64_t source) {
     auto it = heldSources_.find(source);
     if (it == heldSources_.end()) return;
-    Keys keys = it->second;
+    KeySet keys = it->second;
     heldSources_.erase(it);
     refreshKeys(keys);
 }
 
-void InputRouter::refreshKeys(Keys keys) {
-    Keys any = 0;
+void InputRouter::refreshKeys(KeySet keys) {
+    KeySet any = 0;
     for (const auto& s : heldSources_) any |= s.second;
     for (unsigned k = 0; k < unsigned(Key::Count); ++k)
-        if (keys & (Keys(1) << k)) input_->setKey(Key(k), (any >> k) & 1u);
+        if (keys & keyBit(Key(k))) input_->setKey(Key(k), (any & keyBit(Key(k))) != 0);
 }
 
 Vec2 InputRouter::shapeStick(float x, float yDown) {
@@ -68,7 +68,7 @@ void InputRouter::padRemoved(std::int32_t pad) {
             ++it;
             continue;
         }
-        Keys keys = it->second;
+        KeySet keys = it->second;
         it = heldSources_.erase(it);
         refreshKeys(keys);
     }
@@ -127,7 +127,7 @@ void InputRouter::fingerUp(std::int64_t finger, Vec2 at) {
 }
 
 void InputRouter::releaseAll() {
-    Keys keys = 0;
+    KeySet keys = 0;
     for (const auto& s : heldSources_) keys |= s.second;
     heldSources_.clear();
     refreshKeys(keys);

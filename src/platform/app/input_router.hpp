@@ -25,17 +25,13 @@ public:
     static std::uint64_t keyboardSource(int scancode);
     static std::uint64_t padSource(std::int32_t pad, int button);
 
-    // A set of game keys, one bit each.
-    using Keys = std::uint32_t;
-    static constexpr Keys bit(Key k) { return Keys(1) << unsigned(k); }
-
     // repeat: the key is held down and the system repeats it. Only Back repeats as fresh
     // presses, and only while text is being entered (holding Backspace deletes on).
     void keyDown(std::uint64_t source, Key key, bool repeat = false) {
-        keysDown(source, bit(key), repeat);
+        keysDown(source, keyBit(key), repeat);
     }
     // One source that stands for several game keys at once.
-    void keysDown(std::uint64_t source, Keys keys, bool repeat = false);
+    void keysDown(std::uint64_t source, KeySet keys, bool repeat = false);
     void keyUp(std::uint64_t source);
 
     // A pad's left stick, each axis in [-1, 1] with y pointing down as pads report it. The
@@ -63,11 +59,11 @@ public:
     void releaseAll();
 
 private:
-    void refreshKeys(Keys keys);
+    void refreshKeys(KeySet keys);
     void refreshStick();
 
     InputState* input_;
-    std::map<std::uint64_t, Keys> heldSources_;
+    std::map<std::uint64_t, KeySet> heldSources_;
     std::map<std::int32_t, Vec2> sticks_;
     bool mouseDown_ = false;
     Vec2 mouseAt_;

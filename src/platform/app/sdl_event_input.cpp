@@ -46,25 +46,24 @@ std::optional<Key> keyForScancode(SDL_Scancode sc) {
 // A pad's A attacks in play and presses the focused button on a panel; B uses the skill in
 // play and closes the panel on top. The interface takes the keys first while a panel is on
 // top, so one press never does both.
-InputRouter::Keys keysForPadButton(Uint8 button) {
-    using R = InputRouter;
+KeySet keysForPadButton(Uint8 button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_A:
-            return R::bit(Key::Attack) | R::bit(Key::Confirm);
+            return keyBit(Key::Attack) | keyBit(Key::Confirm);
         case SDL_CONTROLLER_BUTTON_B:
-            return R::bit(Key::Skill) | R::bit(Key::Cancel);
+            return keyBit(Key::Skill) | keyBit(Key::Cancel);
         case SDL_CONTROLLER_BUTTON_BACK:
-            return R::bit(Key::Cancel);
+            return keyBit(Key::Cancel);
         case SDL_CONTROLLER_BUTTON_START:
-            return R::bit(Key::Pause);
+            return keyBit(Key::Pause);
         case SDL_CONTROLLER_BUTTON_DPAD_UP:
-            return R::bit(Key::Up);
+            return keyBit(Key::Up);
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-            return R::bit(Key::Down);
+            return keyBit(Key::Down);
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-            return R::bit(Key::Left);
+            return keyBit(Key::Left);
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-            return R::bit(Key::Right);
+            return keyBit(Key::Right);
         default:
             return 0;
     }
@@ -153,7 +152,7 @@ void SdlEventInput::handle(const SDL_Event& e) {
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
-            InputRouter::Keys keys = keysForPadButton(e.cbutton.button);
+            KeySet keys = keysForPadButton(e.cbutton.button);
             if (!keys) break;
             auto source = InputRouter::padSource(e.cbutton.which, e.cbutton.button);
             if (e.type == SDL_CONTROLLERBUTTONDOWN)

@@ -201,8 +201,7 @@ LoopTask runInWindow(const AppConfig& config, const SceneFactory& factory, const
             co_return 1;
         }
         setIcon(window.get(), config);
-        SdlWindowControl windowControl(window.get(),
-                                       {placement.width, placement.height, placement.fullscreen});
+        SdlWindowControl windowControl(window.get(), placement);
         startup.phase("window");
         std::unique_ptr<SDL_Renderer, RendererDeleter> sdlRenderer(
             createWindowRenderer(window.get(), log));
@@ -308,10 +307,9 @@ LoopTask runInWindow(const AppConfig& config, const SceneFactory& factory, const
                     enterForeground();
                     break;
                 case SDL_KEYDOWN:
-                    if (SdlEventInput::isFullscreenToggle(e)) {
-                        if (!e.key.repeat) windowControl.setFullscreen(!windowControl.fullscreen());
-                        break;
-                    }
+                    // The game never hears the toggle: handle() passes it over.
+                    if (SdlEventInput::isFullscreenToggle(e) && !e.key.repeat)
+                        windowControl.setFullscreen(!windowControl.fullscreen());
                     events.handle(e);
                     break;
                 case SDL_WINDOWEVENT:

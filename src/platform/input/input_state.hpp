@@ -27,6 +27,13 @@ enum class Key : std::uint8_t {
     Count
 };
 
+// A set of keys, one bit each.
+using KeySet = std::uint32_t;
+static_assert(unsigned(Key::Count) <= 32, "a KeySet has a bit for every key");
+constexpr KeySet keyBit(Key k) {
+    return KeySet(1) << unsigned(k);
+}
+
 // What the system did to the app since the last frame, for the game to react to (pause, keep
 // what it must). FocusLost: the window lost the keyboard focus. Background: the window was
 // minimised or hidden, or the app is going to the background (the loop runs one frame for it

@@ -13,9 +13,7 @@ constexpr std::uint32_t kContactHooks = kHookContactEnter | kHookContactStay;
 }  // namespace
 
 std::uint64_t ContactTracker::keyOf(const Collider2D& a, const Collider2D& b) {
-    std::uint32_t lo = a.id_, hi = b.id_;
-    if (lo > hi) std::swap(lo, hi);
-    return (std::uint64_t{lo} << 32) | hi;
+    return keyOfIds(a.id_, b.id_);
 }
 
 void ContactTracker::beginStep() {
@@ -37,7 +35,7 @@ void ContactTracker::touch(Collider2D& first, Collider2D& second) {
     // A pair nobody listens to is not tracked at all: most solid pairs of a crowd.
     if (!wanted) return;
 
-    const std::uint64_t key = (std::uint64_t{a->id_} << 32) | b->id_;
+    const std::uint64_t key = keyOfIds(a->id_, b->id_);
     const std::uint8_t flags = sensorPair ? kSensorPair : 0;
     std::uint32_t i = index_.find(key);
     if (i == PairMap::kMissing) {

@@ -22,13 +22,13 @@ void prefetchAhead(const std::vector<T*>& list, std::size_t i, Second second) {
     if (i + kAhead < list.size()) __builtin_prefetch(list[i + kAhead]);
     if (i + kNear < list.size()) __builtin_prefetch(second(*list[i + kNear]));
 }
-}  // namespace
 
 // A fixture's layer rides in its filter data (the filter below is ours, so Box2D's own
 // category rules never read it): the checks below need no trip to the collider.
 int layerOf(const b2Fixture* f) {
     return f->GetFilterData().categoryBits;
 }
+}  // namespace
 
 // Asked by Box2D about new fixture pairs, and about pairs refiltered after a change.
 class PhysicsWorld::LayerFilter final : public b2ContactFilter {

@@ -21,21 +21,20 @@ GameObject::GameObject(Scene& scene, std::string name, std::uint32_t index)
 }
 
 void GameObject::setTag(std::string t) {
-    if (counted_) scene_->countTag(tagSlot_, -1);
+    const std::uint32_t was = tagSlot_;
     tag_ = std::move(t);
     tagSlot_ = scene_->tagSlot(tag_);
-    if (counted_) {
-        scene_->countTag(tagSlot_, 1);
-        scene_->noteCounted(index_, tagSlot_);
-    }
+    if (counted_) scene_->moveCounted(index_, was, tagSlot_);
 }
 
 void GameObject::recount() {
     const bool now = activeInHierarchy_ && !destroyed_;
     if (now == counted_) return;
     counted_ = now;
-    scene_->countTag(tagSlot_, now ? 1 : -1);
-    scene_->noteCounted(index_, now ? tagSlot_ : Scene::kUncounted);
+    if (now)
+        scene_->moveCounted(index_, Scene::kUncounted, tagSlot_);
+    else
+        scene_->moveCounted(index_, tagSlot_, Scene::kUncounted);
 }
 
 GameObject::~GameObject() = default;

@@ -147,8 +147,13 @@ GameObject* Scene::find(std::string_view path) const {
 }
 
 GameObject* Scene::findWithTag(std::string_view tag) const {
-    for (auto& o : objects_)
-        if (o && !o->destroyed_ && o->activeInHierarchy() && o->tag() == tag) return o.get();
+    for (const TagCount& t : tagCounts_)
+        if (t.tag == tag) {
+            if (t.members.empty()) return nullptr;
+            // Unloading marks every object destroyed without taking it off its tag's list.
+            GameObject* first = slots_[t.members.front()].object;
+            return first->destroyed_ ? nullptr : first;
+        }
     return nullptr;
 }
 
@@ -162,31 +167,29 @@ void Scene::findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) 
         }
 }
 
-void Scene::noteCounted(std::uint32_t index, std::uint32_t tag) {
-    const std::uint32_t was = slots_[index].countedTag;
-    if (was == tag) return;
-    slots_[index].countedTag = tag;
-    if (was != kUncounted) {
-        std::vector<std::uint32_t>& m = tagCounts_[was].members;
+void Scene::moveCounted(std::uint32_t index, std::uint32_t fromTag, std::uint32_t toTag) {
+    if (fromTag == toTag) return;
+    if (fromTag != kUncounted) {
+        std::vector<std::uint32_t>& m = tagCounts_[fromTag].members;
         auto at = std::lower_bound(m.begin(), m.end(), index);
         if (at != m.end() && *at == index) m.erase(at);
     }
-    if (tag != kUncounted) {
-        std::vector<std::uint32_t>& m = tagCounts_[tag].members;
+    if (toTag != kUncounted) {
+        std::vector<std::uint32_t>& m = tagCounts_[toTag].members;
         m.insert(std::lower_bound(m.begin(), m.end(), index), index);
     }
 }
 
 int Scene::countActiveWithTag(std::string_view tag) const {
     for (const TagCount& t : tagCounts_)
-        if (t.tag == tag) return t.active;
+        if (t.tag == tag) return int(t.members.size());
     return 0;
 }
 
 std::uint32_t Scene::tagSlot(std::string_view tag) {
     for (std::size_t i = 0; i < tagCounts_.size(); ++i)
         if (tagCounts_[i].tag == tag) return std::uint32_t(i);
-    tagCounts_.push_back({std::string(tag), 0, {}});
+    tagCounts_.push_back({std::string(tag), {}});
     return std::uint32_t(tagCounts_.size() - 1);
 }
 

@@ -102,9 +102,8 @@ public:
     void bumpGeneration(std::uint32_t index) { ++slots_[index].generation; }
     void registerBehaviour(Behaviour& b);
     std::uint32_t tagSlot(std::string_view tag);
-    void countTag(std::uint32_t slot, int change) { tagCounts_[slot].active += change; }
     static constexpr std::uint32_t kUncounted = ~0u;
-    void noteCounted(std::uint32_t index, std::uint32_t tag);
+    void moveCounted(std::uint32_t index, std::uint32_t fromTag, std::uint32_t toTag);
     void markForDestroy(GameObject& o);
     void attachRoot(GameObject& o);
     void detachRoot(GameObject& o);
@@ -118,16 +117,13 @@ public:
 private:
     struct TagCount {
         std::string tag;
-        int active = 0;  // objects active in the hierarchy and not destroyed
-        // The slots of those objects, in order: a search by tag reads this.
+        // The slots of its objects active in the hierarchy and not destroyed, in order: a
+        // search or count by tag reads this rather than every object.
         std::vector<std::uint32_t> members;
     };
     struct Slot {
         GameObject* object = nullptr;
         std::uint32_t generation = 1;
-        // The tag entry its object is counted under while active and not destroyed, so a
-        // search by tag reads this list rather than every object.
-        std::uint32_t countedTag = kUncounted;
     };
     struct Sequence {
         std::uint64_t id;

@@ -3,7 +3,6 @@
 // focus ring then leaves alone while the panel is on top.
 #pragma once
 
-#include <cstdint>
 #include <initializer_list>
 
 #include "platform/input/input_state.hpp"
@@ -13,12 +12,12 @@ namespace lf::ui {
 
 class KeptKeys : public Component {
 public:
-    std::uint32_t keys = 0;  // one bit per Key
+    KeySet keys = 0;
 
     void keep(std::initializer_list<Key> ks) {
-        for (Key k : ks) keys |= std::uint32_t(1) << unsigned(k);
+        for (Key k : ks) keys |= keyBit(k);
     }
-    bool keeps(Key k) const { return (keys >> unsigned(k)) & 1u; }
+    bool keeps(Key k) const { return (keys & keyBit(k)) != 0; }
 };
 
 }  // namespace lf::ui

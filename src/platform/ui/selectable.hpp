@@ -26,7 +26,6 @@ public:
     // Greyed as a disabled widget is while it still takes presses, so the game can answer a
     // press on something unavailable (a refusal cue) instead of letting it fall silent.
     void setLooksUnavailable(bool unavailable);
-    bool looksUnavailable() const { return looksUnavailable_; }
     bool isPressed() const { return pressedBy_ >= 0; }
 
     bool blocksPointer() const override { return true; }

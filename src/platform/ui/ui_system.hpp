@@ -92,9 +92,8 @@ public:
     // Whether the ring is drawn: a key was pressed since the last pointer press, and a
     // widget has the focus.
     bool focusShown() const { return keyMode_ && keyFocus(); }
-    // The ring as of the last frame that looked at it, in its order.
+    // How many widgets the ring held as of the last frame that looked at it.
     std::size_t ringSize() const { return ring_.size(); }
-    Selectable* ringAt(std::size_t i) const { return ring_[i].widget; }
 
     struct Node {
         GameObject* object;
